@@ -1,0 +1,48 @@
+# One wrapper for every target of the project, so that warnings, sanitizers and
+# dependencies are set per target and the same way everywhere.
+
+function(lomira_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
+                         -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+                         -Woverloaded-virtual -Wnull-dereference)
+  if(LOMIRA_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(LOMIRA_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined
+                           -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+endfunction()
+
+# lomira_library(<name> SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
+# The library's own folder is its public include root, so users write
+# #include "db/TDataM.h" relative to src/.
+function(lomira_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  lomira_target_defaults(${name})
+endfunction()
+
+# lomira_program(<name> SOURCES ... [DEPS ...])
+function(lomira_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  lomira_target_defaults(${name})
+endfunction()
+
+# lomira_test(<name> SOURCES ... [DEPS ...])
+# One small executable per unit; every test runs on Qt's offscreen platform.
+function(lomira_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} lomira_test_support GTest::gtest GTest::gmock)
+  lomira_target_defaults(${name})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LOMIRA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+endfunction()

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+namespace lomira {
+
+class Prompt;
+
+// Where the program, its settings and its writable data live. On Linux the
+// program folder is the executable's folder, the user settings folder sits
+// under the XDG config home and the writable data folder falls back to the
+// XDG data home when the program folder is read-only.
+class AppFolders {
+public:
+    AppFolders(QString programFolder, QString executableName, QString configHome,
+               QString dataHome);
+    // The folders of the running executable and of the user running it.
+    static AppFolders forThisProcess();
+
+    // Every folder is returned with a trailing "/".
+    QString ProgramFolder() const { return m_programFolder; }
+    QString UserSettingsFolder() const;
+    QString UserSettingsFile() const;
+    QString SettingsFilePath(const QString& name) const;
+    // Empty when the folder is missing and could not be created (the user is told).
+    QString WritableDataFolder(bool create, Prompt& prompt) const;
+    void CopySettingsFile(const QString& name, Prompt& prompt) const;
+    QString DatabaseLocationFile() const;
+    QString DefaultDatabaseFile() const;
+    QString ExecutableBaseName() const { return m_baseName; }
+
+private:
+    QString m_programFolder;
+    QString m_executableName;
+    QString m_baseName;
+    QString m_configHome;
+    QString m_dataHome;
+};
+
+// The settings files every user gets a factory copy of, in the order they are copied.
+extern const char* const kFactorySettingsFiles[8];
+
+QString withTrailingSlash(const QString& folder);
+
+} // namespace lomira

@@ -1,0 +1,75 @@
+#include "app/base/StartupSettings.h"
+
+#include "app/base/IniFile.h"
+
+namespace lomira {
+
+namespace {
+
+constexpr int kMaxSortFieldLength = 10;
+const QString kColumnWidthPrefix = QStringLiteral("WIDTH_COL_");
+
+double positiveOr(double value, double fallback) { return value == 0.0 ? fallback : value; }
+
+} // namespace
+
+bool isUsableColumnWidth(int width) { return width > 20 && width < 600; }
+
+StartupSettings ReadStartupSettings(const IniFile& ini) {
+    auto text = [&ini](const char* section, const char* key, const QString& fallback) {
+        return ini.readString(QString::fromUtf8(section), QString::fromUtf8(key), fallback);
+    };
+    auto integer = [&ini](const char* section, const char* key, int fallback) {
+        return ini.readInteger(QString::fromUtf8(section), QString::fromUtf8(key), fallback);
+    };
+    auto boolean = [&ini](const char* section, const char* key, bool fallback) {
+        return ini.readBool(QString::fromUtf8(section), QString::fromUtf8(key), fallback);
+    };
+    auto real = [&ini](const char* section, const char* key, double fallback) {
+        return ini.readFloat(QString::fromUtf8(section), QString::fromUtf8(key), fallback);
+    };
+
+    StartupSettings s;
+    s.numberFirstPage = boolean("NUMERACJA STRON", "Numeruj1st", false);
+    s.headerPlacement = integer("NAGŁÓWEK", "LOKALIZACJA", 0);
+    s.footerPlacement = integer("STOPKA", "LOKALIZACJA", 0);
+    s.wallpaperFile = text("TAPETA", "PLIK", QString());
+    s.wallpaperStretched = boolean("TAPETA", "ROZCIAGNIETA", false);
+    s.chartEditorSavesOnExit = boolean("EDYTOR_WYKRESU", "ZAPISUJ_USTAWIENIA_PRZY_WYJSCIU", true);
+    s.curveDeviationSource = integer("OBLICZENIA", "RSD KRZYWEJ", 0);
+    s.precisionOfCalibrationOnly = boolean("OBLICZENIA", "PRECYZJA TYLKO KALIBRACJI", false);
+    s.detectionLimitMultiplier = positiveOr(real("obliczenia", "mnożnik granicy wykrywalności", 3), 3);
+    s.quantificationLimitMultiplier =
+        positiveOr(real("obliczenia", "mnożnik granicy oznaczalności", 6), 6);
+    s.blankCardAsDeviations = integer("karta prób ślepych dla stężeń", "jak odchylenia", 0);
+    s.repeatedCardAbsoluteR = boolean("KARTA PROB POWTORZONYCH", "ABS(R%)", true);
+    s.repeatedCardLimits = boolean("KARTA PROB POWTORZONYCH", "GRANICE", true);
+    s.repeatedCardRangeLimits = integer("KARTA PROB POWTORZONYCH", "GRANICE ROZSTĘPU", 0);
+    s.repeatedCardDrawLimits = boolean("KARTA PROB POWTORZONYCH", "RYSOWAC GRANICE", true);
+    s.cardsEnterSampleNumbers = boolean("KARTY KONTROLNE", "WPROWADZANIE NUMERÓW PRÓB", false);
+    s.cardsPrintSampleNumbers = s.cardsEnterSampleNumbers &&
+                                boolean("KARTY KONTROLNE", "DRUKOWANIE NUMERÓW PRÓB", false);
+    s.cardsPrintAnalystNames = integer("KARTY KONTROLNE", "DRUKOWANIE NAZWISK ANALITYKÓW", 1);
+    s.probabilityF = integer("TESTY_STAT", "PRAWD_F", 0);
+    s.probabilityT = integer("TESTY_STAT", "PRAWD_T", 0);
+    s.probabilityGrubbs = integer("TESTY_STAT", "PRAWD_GRUBBSA", 0);
+    s.newCardAveragingOption =
+        integer("TWORZENIE NOWEJ KARTY Z DWOCH POPRZEDNICH", "OPCJA USREDNIANIA", 0);
+    s.showDixonReport = boolean("DIXON", "POKAZAC_RAPORT", false);
+    s.sortField = text("SORT", "FIELD", QStringLiteral("DATA")).left(kMaxSortFieldLength);
+    s.sortByDate = boolean("SORT", "DATE", false);
+    for (const QString& key : ini.keys(QStringLiteral("DBGRID"))) {
+        if (!key.startsWith(kColumnWidthPrefix, Qt::CaseInsensitive))
+            continue;
+        bool isNumber = false;
+        const int column = key.mid(kColumnWidthPrefix.size()).toInt(&isNumber);
+        const int width = ini.readInteger(QStringLiteral("DBGRID"), key, 0);
+        if (isNumber && isUsableColumnWidth(width))
+            s.columnWidths.insert(column, width);
+    }
+    s.windowStyle = text("STYL", "OKNA", QString());
+    s.ownStudiesOnly = boolean("WYBOR", "WLASNE", false);
+    return s;
+}
+
+} // namespace lomira

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+namespace lomira {
+
+class IniFile;
+
+// The user preferences read while the program starts, each with its default.
+// Preferences a window reads only when it opens belong to that window.
+struct StartupSettings {
+    bool numberFirstPage = false;
+    int headerPlacement = 0;
+    int footerPlacement = 0;
+    QString wallpaperFile;
+    bool wallpaperStretched = false;
+    bool chartEditorSavesOnExit = true;
+    int curveDeviationSource = 0;
+    bool precisionOfCalibrationOnly = false;
+    double detectionLimitMultiplier = 3.0;
+    double quantificationLimitMultiplier = 6.0;
+    int blankCardAsDeviations = 0;
+    bool repeatedCardAbsoluteR = true;
+    bool repeatedCardLimits = true;
+    int repeatedCardRangeLimits = 0;
+    bool repeatedCardDrawLimits = true;
+    bool cardsEnterSampleNumbers = false;
+    bool cardsPrintSampleNumbers = false;
+    int cardsPrintAnalystNames = 1;
+    int probabilityF = 0;
+    int probabilityT = 0;
+    int probabilityGrubbs = 0;
+    int newCardAveragingOption = 0;
+    bool showDixonReport = false;
+    QString sortField = QStringLiteral("DATA");
+    bool sortByDate = false;
+    // Study-list column widths by column number, only those worth applying.
+    QMap<int, int> columnWidths;
+    QString windowStyle;
+    bool ownStudiesOnly = false;
+};
+
+StartupSettings ReadStartupSettings(const IniFile& userSettings);
+
+// A stored column width is applied only inside this open range.
+bool isUsableColumnWidth(int width);
+
+} // namespace lomira
