@@ -35,12 +35,19 @@ function(lomira_program name)
   lomira_target_defaults(${name})
 endfunction()
 
-# lomira_test(<name> SOURCES ... [DEPS ...])
-# One small executable per unit; every test runs on Qt's offscreen platform.
+# lomira_test(<name> [WIDGETS] SOURCES ... [DEPS ...])
+# One small executable per unit; every test runs on Qt's offscreen platform,
+# inside a QApplication when WIDGETS is given, else a QCoreApplication.
 function(lomira_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} lomira_test_support GTest::gtest GTest::gmock)
+  if(ARG_WIDGETS)
+    set(test_main lomira_test_main_widgets)
+  else()
+    set(test_main lomira_test_main_core)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${test_main} lomira_test_support
+                        GTest::gtest GTest::gmock Qt6::Test)
   lomira_target_defaults(${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -1,9 +1,9 @@
 #include "app/base/IniFile.h"
+
 #include "app/base/StartupSettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace lomira;
@@ -28,7 +28,8 @@ TEST(IniFile, NamesAreComparedWithoutRegardToCaseIncludingPolishLetters) {
     const IniFile ini(path);
     EXPECT_EQ(ini.readInteger(QStringLiteral("nagłówek"), QStringLiteral("lokalizacja"), 0), 2);
     EXPECT_DOUBLE_EQ(ini.readFloat(QStringLiteral("OBLICZENIA"),
-                                   QStringLiteral("MNOŻNIK GRANICY WYKRYWALNOŚCI"), 3), 2.5);
+                                   QStringLiteral("MNOŻNIK GRANICY WYKRYWALNOŚCI"), 3),
+                     2.5);
 }
 
 TEST(IniFile, MissingOrMalformedValuesGiveTheDefault) {
@@ -45,7 +46,8 @@ TEST(IniFile, WritesKeepTheFirstSpellingAndOtherKeys) {
     QTemporaryDir dir;
     const QString path = writeFile(dir, "a.ini", "[Sort]\nField=NAZWISKO\nDate=1\n");
     IniFile ini(path);
-    ASSERT_TRUE(ini.writeString(QStringLiteral("SORT"), QStringLiteral("FIELD"), QStringLiteral("DATA")));
+    ASSERT_TRUE(
+        ini.writeString(QStringLiteral("SORT"), QStringLiteral("FIELD"), QStringLiteral("DATA")));
     const IniFile reread(path);
     EXPECT_EQ(reread.readString(QStringLiteral("sort"), QStringLiteral("field"), QString()),
               QStringLiteral("DATA"));
@@ -57,7 +59,8 @@ TEST(IniFile, WritesKeepTheFirstSpellingAndOtherKeys) {
 
 TEST(StartupSettings, DefaultsWhenTheFileIsMissing) {
     QTemporaryDir dir;
-    const StartupSettings s = ReadStartupSettings(IniFile(dir.filePath(QStringLiteral("none.ini"))));
+    const StartupSettings s =
+        ReadStartupSettings(IniFile(dir.filePath(QStringLiteral("none.ini"))));
     EXPECT_DOUBLE_EQ(s.detectionLimitMultiplier, 3.0);
     EXPECT_DOUBLE_EQ(s.quantificationLimitMultiplier, 6.0);
     EXPECT_TRUE(s.chartEditorSavesOnExit);
@@ -69,12 +72,12 @@ TEST(StartupSettings, DefaultsWhenTheFileIsMissing) {
 
 TEST(StartupSettings, StoredValuesAreNormalised) {
     QTemporaryDir dir;
-    const QString path = writeFile(
-        dir, "u.ini",
-        "[obliczenia]\nmnożnik granicy wykrywalności=0\nmnożnik granicy oznaczalności=0\n"
-        "[KARTY KONTROLNE]\nWPROWADZANIE NUMERÓW PRÓB=0\nDRUKOWANIE NUMERÓW PRÓB=1\n"
-        "[SORT]\nFIELD=NAZWISKO_OSOBY\n"
-        "[DBGRID]\nWIDTH_COL_0=20\nWIDTH_COL_1=21\nWIDTH_COL_2=599\nWIDTH_COL_3=600\n");
+    const QString path =
+        writeFile(dir, "u.ini",
+                  "[obliczenia]\nmnożnik granicy wykrywalności=0\nmnożnik granicy oznaczalności=0\n"
+                  "[KARTY KONTROLNE]\nWPROWADZANIE NUMERÓW PRÓB=0\nDRUKOWANIE NUMERÓW PRÓB=1\n"
+                  "[SORT]\nFIELD=NAZWISKO_OSOBY\n"
+                  "[DBGRID]\nWIDTH_COL_0=20\nWIDTH_COL_1=21\nWIDTH_COL_2=599\nWIDTH_COL_3=600\n");
     const StartupSettings s = ReadStartupSettings(IniFile(path));
     EXPECT_DOUBLE_EQ(s.detectionLimitMultiplier, 3.0);
     EXPECT_DOUBLE_EQ(s.quantificationLimitMultiplier, 6.0);

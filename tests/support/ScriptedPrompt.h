@@ -3,7 +3,6 @@
 #include "app/base/Prompt.h"
 
 #include <QStringList>
-
 #include <deque>
 #include <optional>
 #include <variant>
@@ -15,7 +14,7 @@ namespace lomira::test {
 class ScriptedPrompt : public Prompt {
 public:
     struct Shown {
-        QString kind;  // "message", "question", "text", "choice", "open", "save", "folder"
+        QString kind; // "message", "question", "text", "choice", "open", "save", "folder"
         QString caption;
         QString text;
         MessageIcon icon = MessageIcon::None;

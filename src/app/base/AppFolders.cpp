@@ -63,8 +63,8 @@ AppFolders AppFolders::forThisProcess() {
 QString AppFolders::UserSettingsFolder() const {
     if (m_configHome.isEmpty())
         return m_programFolder;
-    const QString folder =
-        withTrailingSlash(QDir(m_configHome).filePath(kMakerFolder + QLatin1Char('/') + m_baseName));
+    const QString folder = withTrailingSlash(
+        QDir(m_configHome).filePath(kMakerFolder + QLatin1Char('/') + m_baseName));
     if (!QDir().mkpath(folder))
         return m_programFolder;
     return folder;
@@ -100,8 +100,8 @@ void AppFolders::CopySettingsFile(const QString& name, Prompt& prompt) const {
         return;
     QDir().mkpath(QFileInfo(target).absolutePath());
     if (!QFile::copy(source, target)) {
-        prompt.error(QStringLiteral("Błąd"),
-                     QStringLiteral("Nie można skopiować pliku: ") + source + QStringLiteral(" do ") + target);
+        prompt.error(QStringLiteral("Błąd"), QStringLiteral("Nie można skopiować pliku: ") +
+                                                 source + QStringLiteral(" do ") + target);
         return;
     }
     // The factory copy may be read-only; the user's copy must take the user's changes.

@@ -12,8 +12,7 @@ class Prompt;
 // XDG data home when the program folder is read-only.
 class AppFolders {
 public:
-    AppFolders(QString programFolder, QString executableName, QString configHome,
-               QString dataHome);
+    AppFolders(QString programFolder, QString executableName, QString configHome, QString dataHome);
     // The folders of the running executable and of the user running it.
     static AppFolders forThisProcess();
 

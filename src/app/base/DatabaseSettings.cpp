@@ -47,14 +47,16 @@ QString DatabaseSettings::userPassword() const {
 DatabaseSettings ReadDatabaseSettings(const IniFile& locationFile, const QString& currentPath) {
     DatabaseSettings settings;
     settings.path = locationFile.readString(kDatabase, QStringLiteral("FILENAME"), currentPath);
-    settings.useAdministratorAccount = locationFile.readBool(kUser, QStringLiteral("DEFAULT"), true);
-    settings.login = decodeStoredCredential(locationFile.readString(kUser, QStringLiteral("LOGIN"), QString()));
-    settings.password =
-        decodeStoredCredential(locationFile.readString(kUser, QStringLiteral("PASSWORD"), QString()));
+    settings.useAdministratorAccount =
+        locationFile.readBool(kUser, QStringLiteral("DEFAULT"), true);
+    settings.login =
+        decodeStoredCredential(locationFile.readString(kUser, QStringLiteral("LOGIN"), QString()));
+    settings.password = decodeStoredCredential(
+        locationFile.readString(kUser, QStringLiteral("PASSWORD"), QString()));
     settings.administratorPassword = locationFile.readString(
         kUser, QStringLiteral("ADMINISTRATOR_PASSWORD"), kDefaultAdministratorPassword);
-    const QString separator = locationFile.readString(QStringLiteral("WPROWADZANIE DANYCH"),
-                                                      QStringLiteral("DECIMAL SEPARATOR"), QString());
+    const QString separator = locationFile.readString(
+        QStringLiteral("WPROWADZANIE DANYCH"), QStringLiteral("DECIMAL SEPARATOR"), QString());
     settings.decimalSeparator = separator.isEmpty() ? QLatin1Char(',') : separator.at(0);
     return settings;
 }

@@ -4,11 +4,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+// Text stays UTF-8 throughout; no wide-character conversion is needed.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION // this file is the one that instantiates the parser
 #include <SimpleIni.h>
 
 namespace lomira {
 
-namespace {
+namespace ini_detail {
 
 // SimpleIni folds only ASCII letters; Windows folds Polish ones too.
 struct CaseInsensitiveUtf8Less {
@@ -18,9 +21,15 @@ struct CaseInsensitiveUtf8Less {
     }
 };
 
-using Ini = CSimpleIniTempl<char, CaseInsensitiveUtf8Less, SI_ConvertA<char>>;
+} // namespace ini_detail
 
-QByteArray utf8(const QString& text) { return text.toUtf8(); }
+namespace {
+
+using Ini = CSimpleIniTempl<char, ini_detail::CaseInsensitiveUtf8Less, SI_ConvertA<char>>;
+
+QByteArray utf8(const QString& text) {
+    return text.toUtf8();
+}
 
 } // namespace
 
@@ -28,13 +37,17 @@ struct IniFile::Store {
     Ini ini{true, false, false};
 };
 
-IniFile::IniFile(QString path) : m_path(std::move(path)), m_store(std::make_unique<Store>()) {
+IniFile::IniFile(QString path)
+    : m_path(std::move(path))
+    , m_store(std::make_unique<Store>()) {
     reload();
 }
 
 IniFile::~IniFile() = default;
 
-bool IniFile::exists() const { return QFileInfo::exists(m_path); }
+bool IniFile::exists() const {
+    return QFileInfo::exists(m_path);
+}
 
 void IniFile::reload() const {
     m_store->ini.Reset();

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 namespace lomira {
@@ -32,9 +31,15 @@ public:
                                                   const QString& defaultExtension) = 0;
     virtual std::optional<QString> chooseFolder(const QString& caption, const QString& path) = 0;
 
-    void information(const QString& text) { showMessage(MessageIcon::Information, QStringLiteral("Informacja"), text); }
-    void error(const QString& caption, const QString& text) { showMessage(MessageIcon::Error, caption, text); }
-    void warning(const QString& caption, const QString& text) { showMessage(MessageIcon::Warning, caption, text); }
+    void information(const QString& text) {
+        showMessage(MessageIcon::Information, QStringLiteral("Informacja"), text);
+    }
+    void error(const QString& caption, const QString& text) {
+        showMessage(MessageIcon::Error, caption, text);
+    }
+    void warning(const QString& caption, const QString& text) {
+        showMessage(MessageIcon::Warning, caption, text);
+    }
 };
 
 } // namespace lomira

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <utility>
 #include <variant>
 
@@ -11,7 +10,8 @@ namespace lomira {
 // either a value or a Polish message. Stands in for std::expected until C++23.
 template <typename T> class Result {
 public:
-    Result(T value) : m_state(std::move(value)) {}
+    Result(T value)
+        : m_state(std::move(value)) {}
     static Result failure(QString message) { return Result(Failure{std::move(message)}); }
 
     [[nodiscard]] bool ok() const { return std::holds_alternative<T>(m_state); }
@@ -29,8 +29,15 @@ private:
     struct Failure {
         QString message;
     };
-    explicit Result(Failure failure) : m_state(std::move(failure)) {}
+    explicit Result(Failure failure)
+        : m_state(std::move(failure)) {}
     std::variant<T, Failure> m_state;
 };
+
+// The outcome of an operation that yields nothing but can fail.
+using Status = Result<std::monostate>;
+inline Status success() {
+    return std::monostate{};
+}
 
 } // namespace lomira

@@ -9,11 +9,15 @@ namespace {
 constexpr int kMaxSortFieldLength = 10;
 const QString kColumnWidthPrefix = QStringLiteral("WIDTH_COL_");
 
-double positiveOr(double value, double fallback) { return value == 0.0 ? fallback : value; }
+double positiveOr(double value, double fallback) {
+    return value == 0.0 ? fallback : value;
+}
 
 } // namespace
 
-bool isUsableColumnWidth(int width) { return width > 20 && width < 600; }
+bool isUsableColumnWidth(int width) {
+    return width > 20 && width < 600;
+}
 
 StartupSettings ReadStartupSettings(const IniFile& ini) {
     auto text = [&ini](const char* section, const char* key, const QString& fallback) {
@@ -38,7 +42,8 @@ StartupSettings ReadStartupSettings(const IniFile& ini) {
     s.chartEditorSavesOnExit = boolean("EDYTOR_WYKRESU", "ZAPISUJ_USTAWIENIA_PRZY_WYJSCIU", true);
     s.curveDeviationSource = integer("OBLICZENIA", "RSD KRZYWEJ", 0);
     s.precisionOfCalibrationOnly = boolean("OBLICZENIA", "PRECYZJA TYLKO KALIBRACJI", false);
-    s.detectionLimitMultiplier = positiveOr(real("obliczenia", "mnożnik granicy wykrywalności", 3), 3);
+    s.detectionLimitMultiplier =
+        positiveOr(real("obliczenia", "mnożnik granicy wykrywalności", 3), 3);
     s.quantificationLimitMultiplier =
         positiveOr(real("obliczenia", "mnożnik granicy oznaczalności", 6), 6);
     s.blankCardAsDeviations = integer("karta prób ślepych dla stężeń", "jak odchylenia", 0);
@@ -47,8 +52,8 @@ StartupSettings ReadStartupSettings(const IniFile& ini) {
     s.repeatedCardRangeLimits = integer("KARTA PROB POWTORZONYCH", "GRANICE ROZSTĘPU", 0);
     s.repeatedCardDrawLimits = boolean("KARTA PROB POWTORZONYCH", "RYSOWAC GRANICE", true);
     s.cardsEnterSampleNumbers = boolean("KARTY KONTROLNE", "WPROWADZANIE NUMERÓW PRÓB", false);
-    s.cardsPrintSampleNumbers = s.cardsEnterSampleNumbers &&
-                                boolean("KARTY KONTROLNE", "DRUKOWANIE NUMERÓW PRÓB", false);
+    s.cardsPrintSampleNumbers =
+        s.cardsEnterSampleNumbers && boolean("KARTY KONTROLNE", "DRUKOWANIE NUMERÓW PRÓB", false);
     s.cardsPrintAnalystNames = integer("KARTY KONTROLNE", "DRUKOWANIE NAZWISK ANALITYKÓW", 1);
     s.probabilityF = integer("TESTY_STAT", "PRAWD_F", 0);
     s.probabilityT = integer("TESTY_STAT", "PRAWD_T", 0);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/base/Prompt.h"
+
+namespace lomira {
+
+// The prompt of the headless programs: messages go to standard error as
+// "caption: text", questions are answered No and choices cancelled, since
+// nobody is there to answer them.
+class ConsolePrompt : public Prompt {
+public:
+    void showMessage(MessageIcon icon, const QString& caption, const QString& text) override;
+    bool askYesNo(const QString& caption, const QString& text) override;
+    std::optional<QString> askText(const QString& caption, const QString& label,
+                                   const QString& initial) override;
+    std::optional<int> chooseItem(const QString& caption, const QString& label,
+                                  const QStringList& items, int current) override;
+    std::optional<QString> chooseOpenFile(const QString& caption, const QString& path,
+                                          const QString& filter) override;
+    std::optional<QString> chooseSaveFile(const QString& caption, const QString& path,
+                                          const QString& filter,
+                                          const QString& defaultExtension) override;
+    std::optional<QString> chooseFolder(const QString& caption, const QString& path) override;
+};
+
+} // namespace lomira

@@ -1,0 +1,267 @@
+#include "db/SchemaUpgrade.h"
+
+#include "app/base/Prompt.h"
+#include "db/DatabaseError.h"
+#include "db/SchemaResources.h"
+#include "db/TDataM.h"
+#include "db/WriteTransaction.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <functional>
+
+namespace lomira {
+
+namespace {
+
+const QStringList kNotColumnMarkers = {
+    QStringLiteral("CREATE TABLE"), QStringLiteral("ALTER TABLE"), QStringLiteral("CONSTRAINT"),
+    QStringLiteral("FOREIGN KEY"),  QStringLiteral("PRIMARY KEY"), QStringLiteral("USING INDEX")};
+
+const QString kStudyTableFailureDump =
+    QStringLiteral("błąd podczas rozszerzania tabeli BADANIA.sql");
+
+SqlStatement statement(const char* text) {
+    return SqlStatement(QString::fromUtf8(text));
+}
+
+// A step the upgrade tries after the essential ones: when it is needed it runs
+// in its own write and a failure is reported without stopping the upgrade.
+struct OptionalStep {
+    std::function<bool()> needed;
+    std::function<std::vector<SqlStatement>()> statements;
+    QString caption;
+    QString messagePrefix;
+};
+
+} // namespace
+
+QString normaliseDefinitionLine(const QString& line) {
+    QString text = line;
+    const qsizetype commentStart = text.indexOf(QStringLiteral("/*"));
+    if (commentStart >= 0) {
+        const qsizetype commentEnd = text.indexOf(QStringLiteral("*/"), commentStart + 2);
+        text.remove(commentStart,
+                    commentEnd < 0 ? text.size() - commentStart : commentEnd + 2 - commentStart);
+    }
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    text.remove(QLatin1Char(';'));
+    text = text.trimmed();
+    if (text.endsWith(QLatin1Char(',')))
+        text.chop(1);
+    return text.toUpper();
+}
+
+QStringList columnDefinitions(const QString& createTableText) {
+    QStringList definitions;
+    const QStringList lines = createTableText.split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const QString definition = normaliseDefinitionLine(line);
+        if (definition.size() <= 4)
+            continue;
+        const bool isColumn = std::none_of(
+            kNotColumnMarkers.begin(), kNotColumnMarkers.end(),
+            [&definition](const QString& marker) { return definition.contains(marker); });
+        if (isColumn)
+            definitions << definition;
+    }
+    return definitions;
+}
+
+QString missingColumnsStatement(const QString& createTableText, const QStringList& existingNames) {
+    QStringList additions;
+    for (const QString& definition : columnDefinitions(createTableText)) {
+        const QString name = definition.section(QLatin1Char(' '), 0, 0);
+        if (!existingNames.contains(name, Qt::CaseInsensitive))
+            additions << QStringLiteral("add  ") + definition;
+    }
+    if (additions.isEmpty())
+        return QString();
+    return QStringLiteral("ALTER TABLE BADANIA ") + additions.join(QStringLiteral(",\n")) +
+           QLatin1Char('\n');
+}
+
+SchemaUpgrade::SchemaUpgrade(TDataM& dataModule)
+    : m_dataModule(dataModule) {}
+
+Status SchemaUpgrade::run() {
+    try {
+        addMissingStudyColumns();
+        addMissingMethodColumns();
+        addMissingPointColumns();
+    } catch (const DatabaseError& error) {
+        return Status::failure(
+            QStringLiteral("Nie można uaktualnić struktury bazy danych:\n%1").arg(error.message()));
+    }
+    runOptionalSteps();
+    return success();
+}
+
+void SchemaUpgrade::write(const std::vector<SqlStatement>& statements) {
+    WriteTransaction transaction(m_dataModule);
+    if (!transaction.isOpen())
+        throw DatabaseError(QStringLiteral("Nie można otworzyć transakcji do zapisu danych."));
+    for (const SqlStatement& each : statements)
+        m_dataModule.execute(each);
+    transaction.commit();
+}
+
+QStringList SchemaUpgrade::studyColumnNames() {
+    QSqlQuery query = m_dataModule.select(statement(
+        "select RDB$RELATION_FIELDS.RDB$FIELD_NAME AS FN,   RDB$FIELDS.rdb$character_length AS CH "
+        "from rdb$fields, RDB$RELATION_FIELDS "
+        "where RDB$FIELDS.rdb$field_name = RDB$RELATION_FIELDS.rdb$field_source "
+        "AND RDB$RELATION_FIELDS.RDB$RELATION_NAME='BADANIA'"));
+    QStringList names;
+    while (query.next())
+        names << query.value(0).toString().trimmed();
+    return names;
+}
+
+void SchemaUpgrade::addMissingStudyColumns() {
+    const QString alter =
+        missingColumnsStatement(resourceText(schema::kTworzBadania), studyColumnNames());
+    if (alter.isEmpty())
+        return;
+    const SqlStatement alterStatement(alter);
+    try {
+        write({alterStatement});
+    } catch (const DatabaseError&) {
+        m_dataModule.DumpStatementWithParams(alterStatement, kStudyTableFailureDump);
+        throw;
+    }
+}
+
+void SchemaUpgrade::addMissingMethodColumns() {
+    if (!m_dataModule.ColumnExists(QStringLiteral("METODYKI"), QStringLiteral("LOG")))
+        write({statement("ALTER TABLE METODYKI\nADD LOG T_BOOL")});
+    if (!m_dataModule.ColumnExists(QStringLiteral("METODYKI"), QStringLiteral("TYP_ODZYSK")))
+        write({statement("ALTER TABLE METODYKI\nADD TYP_ODZYSK SMALLINT")});
+}
+
+void SchemaUpgrade::addMissingPointColumns() {
+    if (!m_dataModule.ColumnExists(QStringLiteral("OZNACZENIA"), QStringLiteral("V1"))) {
+        write({statement("ALTER TABLE OZNACZENIA\nADD V1 T_FLOAT,\nADD V2 T_FLOAT,\n"
+                         "ADD V3 T_FLOAT,\nADD ID_OSOBY INTEGER")});
+    }
+    if (!m_dataModule.ColumnExists(QStringLiteral("OZNACZENIA"), QStringLiteral("NR_PROBY")))
+        write({statement("ALTER TABLE OZNACZENIA\nADD NR_PROBY  VARCHAR(60)")});
+}
+
+bool SchemaUpgrade::actionRecorded(int code) {
+    try {
+        QSqlQuery query =
+            m_dataModule.select(statement("SELECT COUNT(*) FROM AKCJE WHERE KOD = :KOD")
+                                    .bind(QStringLiteral("KOD"), code));
+        return query.next() && query.value(0).toInt() > 0;
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+bool SchemaUpgrade::triggerExists(const QString& name) {
+    try {
+        QSqlQuery query = m_dataModule.select(
+            statement("SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = :NAME")
+                .bind(QStringLiteral("NAME"), name));
+        return query.next();
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+std::vector<SqlStatement> SchemaUpgrade::replaceTrigger(const QString& name,
+                                                        const QString& resource, int actionCode,
+                                                        const QString& description) {
+    std::vector<SqlStatement> statements;
+    // A file that never had the trigger would otherwise fail here at every start.
+    if (triggerExists(name))
+        statements.emplace_back(QStringLiteral("DROP TRIGGER ") + name);
+    statements.emplace_back(resourceText(resource));
+    statements.push_back(statement("INSERT INTO AKCJE (KOD,DATA,OPIS) VALUES (:KOD, :DATA, :OPIS)")
+                             .bind(QStringLiteral("KOD"), actionCode)
+                             .bind(QStringLiteral("DATA"), QDate::currentDate())
+                             .bind(QStringLiteral("OPIS"), description));
+    return statements;
+}
+
+void SchemaUpgrade::runOptionalSteps() {
+    TDataM& db = m_dataModule;
+    const std::vector<OptionalStep> steps = {
+        {[&db] { return db.ColumnLength(QStringLiteral("OSOBY"), QStringLiteral("DANE")) < 100; },
+         [] {
+             return std::vector{
+                 statement("ALTER TABLE OSOBY  ALTER COLUMN DANE TYPE VARCHAR(255)")};
+         },
+         QStringLiteral("Bład przy rozszerzaniu pola OSOBY"), QString()},
+        {[&db] { return !db.TableExists(QStringLiteral("WZORCE")); },
+         [] {
+             return std::vector{SqlStatement(resourceText(schema::kTworzWzorce)),
+                                statement("CREATE GENERATOR G_WZORCE")};
+         },
+         QStringLiteral("Błąd przy tworzeniu tabeli WZORCE"), QString()},
+        {[&db] { return !db.TableExists(QStringLiteral("GRUPY")); },
+         [] {
+             return std::vector{SqlStatement(resourceText(schema::kTworzGrupy)),
+                                statement("CREATE GENERATOR G_GRUPY"),
+                                SqlStatement(resourceText(schema::kTworzSkladnGrup)),
+                                SqlStatement(resourceText(schema::kTriggerGrupy))};
+         },
+         QStringLiteral("Błąd przy tworzeniu tabeli GRUPY"), QString()},
+        {[&db] {
+             return !db.ColumnExists(QStringLiteral("SKLADN_GRUP"), QStringLiteral("ODRZUC_SRE"));
+         },
+         [] {
+             return std::vector{statement("ALTER TABLE SKLADN_GRUP\nADD ODRZUC_SRE\tSmallint,\n"
+                                          "ADD ODRZUC_ODC\tSmallint,\nADD U_ODRZ_SRE\tSmallint,\n"
+                                          "ADD U_ODRZ_ODC\tSmallint")};
+         },
+         QStringLiteral("Błąd przy rozszerzaniu tabeli SKLADN_GRUP"), QString()},
+        {[&db] { return !db.TableExists(QStringLiteral("AKCJE")); },
+         [] {
+             return std::vector{statement("CREATE TABLE AKCJE \n(\nKOD INTEGER,\nDATA DATE,\n"
+                                          "OPIS VARCHAR(40),\nID_OSOBY INTEGER )")};
+         },
+         QStringLiteral("Błąd przy tworzen tabeli akcje"), QString()},
+        {[this] { return !actionRecorded(101); },
+         [this] {
+             return replaceTrigger(QStringLiteral("TRG_BD_WSKAZNIKI"), schema::kTriggerWskazniki,
+                                   101, QStringLiteral("Zmiana triggera TRG_BD_WSKAZNIKI "));
+         },
+         QStringLiteral("Błąd przy zmianie triggera"), QString()},
+        {[this] { return !actionRecorded(102); },
+         [this] {
+             return replaceTrigger(QStringLiteral("TRG_BD_BADANIA"), schema::kTriggerBadania, 102,
+                                   QStringLiteral("Zmiana triggera TRG_BD_BADANIA "));
+         },
+         QStringLiteral("Błąd"), QStringLiteral("Błąd przy zmianie triggera TRG_BD_BADANIA\n")},
+        {[this] { return !actionRecorded(103); },
+         [] {
+             return std::vector{
+                 statement("alter table oblicz1 alter column odczyt type decimal(18,10)"),
+                 statement("INSERT INTO AKCJE (KOD,DATA,OPIS) VALUES (:KOD, :DATA, :OPIS)")
+                     .bind(QStringLiteral("KOD"), 103)
+                     .bind(QStringLiteral("DATA"), QDate::currentDate())
+                     .bind(QStringLiteral("OPIS"),
+                           QStringLiteral("Zmiana pola odczyt w tabeli obliczeń"))};
+         },
+         QStringLiteral("Błąd"), QString()},
+        {[&db] { return !db.ColumnExists(QStringLiteral("GRUPY"), QStringLiteral("P")); },
+         [] {
+             return std::vector{statement("ALTER TABLE GRUPY \nADD P SMALLINT, \n"
+                                          "ADD N_POCZ  SMALLINT,\nADD POWT_POCZ SMALLINT")};
+         },
+         QStringLiteral("Błąd przy rozszerzaniu tabeli GRUPY"), QString()},
+    };
+    for (const OptionalStep& step : steps) {
+        if (!step.needed())
+            continue;
+        try {
+            write(step.statements());
+        } catch (const DatabaseError& error) {
+            m_dataModule.prompt().warning(step.caption, step.messagePrefix + error.message());
+        }
+    }
+}
+
+} // namespace lomira

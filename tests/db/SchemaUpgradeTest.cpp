@@ -1,0 +1,170 @@
+#include "db/SchemaUpgrade.h"
+
+#include "ScriptedPrompt.h"
+#include "TempDatabase.h"
+#include "db/SchemaResources.h"
+#include "db/TDataM.h"
+#include "db/WriteTransaction.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+using lomira::test::ScriptedPrompt;
+using lomira::test::TempDatabase;
+
+namespace {
+
+int count(TDataM& db, const QString& sql) {
+    QSqlQuery query = db.select(SqlStatement(sql));
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+// Turns a fresh file into one an older edition of the program left behind.
+void makeOlder(TDataM& db, const QStringList& statements) {
+    for (const QString& sql : statements) {
+        WriteTransaction write(db);
+        ASSERT_TRUE(write.isOpen());
+        db.execute(SqlStatement(sql));
+        write.commit();
+    }
+}
+
+} // namespace
+
+TEST(SchemaUpgradeText, NormalisesDefinitionLines) {
+    EXPECT_EQ(normaliseDefinitionLine(
+                  QStringLiteral("\tTYP_KPS\t\tSMALLINT, /* typ karty prob slepych */")),
+              QStringLiteral("TYP_KPS  SMALLINT"));
+    EXPECT_EQ(normaliseDefinitionLine(QStringLiteral("  a T_FLOAT,,")),
+              QStringLiteral("A T_FLOAT,"));
+    EXPECT_EQ(normaliseDefinitionLine(QStringLiteral("/* wyniki */")), QString());
+    EXPECT_EQ(normaliseDefinitionLine(QStringLiteral("OPCJE T_MEMO);")),
+              QStringLiteral("OPCJE T_MEMO)"));
+}
+
+TEST(SchemaUpgradeText, AddsExactlyTheMissingStudyColumns) {
+    const QString definition = resourceText(schema::kTworzBadania);
+    QStringList existing;
+    for (const QString& column : columnDefinitions(definition))
+        existing << column.section(QLatin1Char(' '), 0, 0).toLower();
+    EXPECT_TRUE(existing.contains(QStringLiteral("sd")));
+    EXPECT_FALSE(existing.contains(QStringLiteral("constraint")));
+    EXPECT_EQ(missingColumnsStatement(definition, existing), QString());
+
+    existing.removeAll(QStringLiteral("tytul_osi_x2"));
+    existing.removeAll(QStringLiteral("opcje_wykr_shewh"));
+    EXPECT_EQ(missingColumnsStatement(definition, existing),
+              QStringLiteral("ALTER TABLE BADANIA add  TYTUL_OSI_X2 VARCHAR(180),\n"
+                             "add  OPCJE_WYKR_SHEWH T_MEMO\n"));
+}
+
+TEST(SchemaUpgrade, FreshFileIsLeftAsItIs) {
+    TempDatabase database;
+    ScriptedPrompt prompt;
+    auto db = database.connect(prompt);
+    const int actions = count(*db, QStringLiteral("SELECT COUNT(*) FROM AKCJE"));
+    ASSERT_TRUE(db->UpgradeSchema());
+    EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM AKCJE")), actions);
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST(SchemaUpgrade, OlderFileIsBroughtUpToDateOnceAndOnlyOnce) {
+    TempDatabase database;
+    ScriptedPrompt prompt;
+    {
+        auto db = database.connect(prompt);
+        makeOlder(
+            *db,
+            {QStringLiteral("ALTER TABLE BADANIA DROP TYTUL_OSI_X2, DROP OPCJE_WYKR_SHEWH"),
+             QStringLiteral("ALTER TABLE METODYKI DROP LOG, DROP TYP_ODZYSK"),
+             QStringLiteral(
+                 "ALTER TABLE OZNACZENIA DROP V1, DROP V2, DROP V3, DROP ID_OSOBY, DROP NR_PROBY"),
+             QStringLiteral("ALTER TABLE SKLADN_GRUP DROP ODRZUC_SRE, DROP ODRZUC_ODC, "
+                            "DROP U_ODRZ_SRE, DROP U_ODRZ_ODC"),
+             QStringLiteral("ALTER TABLE OSOBY DROP DANE"),
+             QStringLiteral("ALTER TABLE OSOBY ADD DANE VARCHAR(99)"),
+             QStringLiteral("DROP TABLE AKCJE"), QStringLiteral("DROP TRIGGER TRG_BD_BADANIA")});
+    }
+    auto db = std::make_unique<TDataM>(prompt, database.folder());
+    ASSERT_TRUE(db->Testuj_polaczenie(database.settings()));
+    EXPECT_TRUE(prompt.shown().empty())
+        << prompt.messages().join(QStringLiteral(" / ")).toStdString();
+    for (const auto& [table, column] : {std::pair{"BADANIA", "TYTUL_OSI_X2"},
+                                        {"BADANIA", "OPCJE_WYKR_SHEWH"},
+                                        {"METODYKI", "LOG"},
+                                        {"METODYKI", "TYP_ODZYSK"},
+                                        {"OZNACZENIA", "V3"},
+                                        {"OZNACZENIA", "NR_PROBY"},
+                                        {"SKLADN_GRUP", "U_ODRZ_ODC"}})
+        EXPECT_TRUE(db->ColumnExists(QString::fromUtf8(table), QString::fromUtf8(column)))
+            << column;
+    EXPECT_EQ(db->ColumnLength(QStringLiteral("OSOBY"), QStringLiteral("DANE")), 255);
+    EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM AKCJE WHERE KOD IN (101, 102, 103)")),
+              3);
+    EXPECT_EQ(
+        count(*db,
+              QStringLiteral(
+                  "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'TRG_BD_BADANIA'")),
+        1);
+
+    // A second workstation connecting afterwards changes nothing.
+    TDataM again(prompt, database.folder());
+    ASSERT_TRUE(again.Testuj_polaczenie(database.settings()));
+    EXPECT_EQ(count(again, QStringLiteral("SELECT COUNT(*) FROM AKCJE")), 3);
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST(SchemaUpgrade, PersonDataWideningFollowsTheDeclaredLength) {
+    for (const auto& [length, expected] : {std::pair{100, 100}, {99, 255}}) {
+        TempDatabase database;
+        ScriptedPrompt prompt;
+        auto db = database.connect(prompt);
+        makeOlder(*db, {QStringLiteral("ALTER TABLE OSOBY DROP DANE"),
+                        QStringLiteral("ALTER TABLE OSOBY ADD DANE VARCHAR(%1)").arg(length)});
+        ASSERT_TRUE(db->UpgradeSchema());
+        EXPECT_EQ(db->ColumnLength(QStringLiteral("OSOBY"), QStringLiteral("DANE")), expected)
+            << length;
+    }
+}
+
+TEST(SchemaUpgrade, MissingTablesOfStandardsAndGroupsAreCreated) {
+    TempDatabase database;
+    ScriptedPrompt prompt;
+    auto db = database.connect(prompt);
+    makeOlder(*db, {QStringLiteral("DROP TRIGGER TRG_BD_GRUPY"),
+                    QStringLiteral("DROP TRIGGER TRG_BD_BADANIA"),
+                    QStringLiteral("DELETE FROM AKCJE WHERE KOD = 102"),
+                    QStringLiteral("DROP TABLE SKLADN_GRUP"), QStringLiteral("DROP TABLE GRUPY"),
+                    QStringLiteral("DROP GENERATOR G_GRUPY"),
+                    QStringLiteral("DROP TRIGGER TRG_BD_WSKAZNIKI"),
+                    QStringLiteral("DROP TABLE WZORCE"), QStringLiteral("DROP GENERATOR G_WZORCE"),
+                    QStringLiteral("DELETE FROM AKCJE WHERE KOD = 101")});
+    ASSERT_TRUE(db->UpgradeSchema());
+    EXPECT_TRUE(prompt.shown().empty())
+        << prompt.messages().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(db->TableExists(QStringLiteral("wzorce")));
+    EXPECT_TRUE(db->TableExists(QStringLiteral("GRUPY")));
+    EXPECT_TRUE(db->ColumnExists(QStringLiteral("GRUPY"), QStringLiteral("POWT_POCZ")));
+    EXPECT_TRUE(db->NextId(QStringLiteral("GRUPY")));
+    EXPECT_TRUE(db->NextId(QStringLiteral("WZORCE")));
+}
+
+TEST(SchemaUpgrade, AFailedOptionalStepIsReportedAndTheRestGoesOn) {
+    TempDatabase database;
+    ScriptedPrompt prompt;
+    auto db = database.connect(prompt);
+    // OBLICZ1 holding a value that DECIMAL(18,10) cannot take makes step 103 fail.
+    makeOlder(*db, {QStringLiteral("ALTER TABLE OBLICZ1 DROP ODCZYT"),
+                    QStringLiteral("ALTER TABLE OBLICZ1 ADD ODCZYT VARCHAR(30)"),
+                    QStringLiteral("INSERT INTO OBLICZ1 (ID_BAD, ID_OBL, TYP, N, POWT, ODCZYT) "
+                                   "VALUES (1, 1, 0, 1, 1, 'x')"),
+                    QStringLiteral("DELETE FROM AKCJE WHERE KOD = 103"),
+                    QStringLiteral("ALTER TABLE GRUPY DROP P, DROP N_POCZ, DROP POWT_POCZ")});
+    ASSERT_TRUE(db->UpgradeSchema());
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown().front().caption, QStringLiteral("Błąd"));
+    EXPECT_EQ(prompt.shown().front().icon, MessageIcon::Warning);
+    EXPECT_TRUE(db->ColumnExists(QStringLiteral("GRUPY"), QStringLiteral("POWT_POCZ")));
+    EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM AKCJE WHERE KOD = 103")), 0);
+}

@@ -1,0 +1,31 @@
+#include "TempDatabase.h"
+
+#include "db/DatabaseMaker.h"
+
+#include <gtest/gtest.h>
+
+namespace lomira::test {
+
+TempDatabase::TempDatabase()
+    : m_path(m_folder.filePath(QStringLiteral("lomira.baza"))) {
+    const Status made = makeDatabase(m_path);
+    if (!made)
+        ADD_FAILURE() << made.error().toStdString();
+}
+
+DatabaseSettings TempDatabase::settings() const {
+    DatabaseSettings settings;
+    settings.path = m_path;
+    settings.administratorPassword = kDefaultAdministratorPassword;
+    return settings;
+}
+
+std::unique_ptr<TDataM> TempDatabase::connect(Prompt& prompt) const {
+    auto dataModule = std::make_unique<TDataM>(prompt, m_folder.path());
+    const Status connected = dataModule->connectTo(settings());
+    if (!connected)
+        ADD_FAILURE() << connected.error().toStdString();
+    return dataModule;
+}
+
+} // namespace lomira::test

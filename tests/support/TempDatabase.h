@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ScriptedPrompt.h"
+#include "app/base/DatabaseSettings.h"
+#include "db/TDataM.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace lomira::test {
+
+// A fresh database made from the program's schema in a temporary folder,
+// removed with the fixture. Tests run against the real embedded engine.
+class TempDatabase {
+public:
+    TempDatabase();
+    const QString& path() const { return m_path; }
+    DatabaseSettings settings() const;
+    QString folder() const { return m_folder.path(); }
+    // A data module connected (without the upgrade) to the fresh file.
+    std::unique_ptr<TDataM> connect(Prompt& prompt) const;
+
+private:
+    QTemporaryDir m_folder;
+    QString m_path;
+};
+
+} // namespace lomira::test
