@@ -1,0 +1,86 @@
+#include "app/ui/ProgramStart.h"
+
+#include "app/base/AppFolders.h"
+#include "app/core/AppContext.h"
+#include "app/core/DatabaseLocationEditor.h"
+#include "app/ui/DatabaseLocationDialog.h"
+#include "app/ui/QtPrompt.h"
+#include "app/ui/SingleInstanceGuard.h"
+#include "app/ui/TfrmLomira.h"
+#include "app/ui/TfrmStart.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QStandardPaths>
+#include <QTranslator>
+
+namespace lomira {
+
+namespace {
+
+// Qt's own dialogs (file chooser, colour picker) speak Polish like the rest.
+void installPolishTranslation(QTranslator& translator) {
+    if (translator.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&translator);
+}
+
+QString lockFolder() {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::TempLocation) : runtime;
+}
+
+DatabaseLocationEditor::Dialog locationDialog(Prompt& prompt) {
+    return [&prompt](const QString& title, const QString& filter, const QString& extension,
+                     const QString& path) {
+        return EditDatabaseLocation(prompt, title, filter, extension, path);
+    };
+}
+
+} // namespace
+
+int runProgram() {
+    QTranslator translator;
+    installPolishTranslation(translator);
+    QtPrompt prompt;
+    const AppFolders folders = AppFolders::forThisProcess();
+
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("/B")) {
+        DatabaseLocationEditor(folders, prompt, locationDialog(prompt)).runSwitchB();
+        return 0;
+    }
+
+    SingleInstanceGuard guard(lockFolder());
+    if (!guard.acquire()) {
+        prompt.information(QStringLiteral("Program jest już uruchomiony"));
+        return 0;
+    }
+
+    TfrmStart splash;
+    splash.show();
+    QApplication::processEvents();
+    splash.advance(15);
+    QApplication::setApplicationDisplayName(QStringLiteral("Lomira kalibracji "));
+
+    AppContext context(folders, prompt);
+    context.copyFactorySettings();
+    TfrmLomira mainWindow(
+        context, [&splash](int step) { splash.advance(step); },
+        [&splash] {
+            splash.advance(20);
+            splash.close();
+        });
+    splash.advance(20);
+
+    if (const Status connected = context.connectDatabase(); !connected) {
+        splash.close();
+        prompt.error(QStringLiteral("Błąd połączenia z bazą danych"), connected.error());
+        return 1;
+    }
+    splash.advance(40);
+    mainWindow.show();
+    return QApplication::exec();
+}
+
+} // namespace lomira

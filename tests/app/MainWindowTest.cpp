@@ -1,0 +1,119 @@
+#include "app/base/IniFile.h"
+#include "app/core/AppContext.h"
+#include "app/ui/DatabaseLocationDialog.h"
+#include "app/ui/TfrmLomira.h"
+
+#include "ScriptedPrompt.h"
+#include "TempDatabase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace lomira;
+using lomira::test::ScriptedPrompt;
+
+namespace {
+
+struct WindowFixture : ::testing::Test {
+    QTemporaryDir root;
+    AppFolders folders{root.filePath(QStringLiteral("program")), QStringLiteral("lomira_cs"),
+                       root.filePath(QStringLiteral("config")), root.filePath(QStringLiteral("data"))};
+    ScriptedPrompt prompt;
+    AppContext context{folders, prompt};
+
+    WindowFixture() { QDir().mkpath(root.filePath(QStringLiteral("program"))); }
+    void writeUserSettings(const QByteArray& content) const {
+        QFile file(folders.UserSettingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+};
+
+QString checkedStyle(const TfrmLomira& window) {
+    for (QAction* item : window.styleMenu()->actions()) {
+        if (item->isChecked())
+            return item->text();
+    }
+    return QString();
+}
+
+} // namespace
+
+TEST_F(WindowFixture, AStoredStyleThatNoLongerExistsFallsBackToTheDefault) {
+    writeUserSettings("[STYL]\nOKNA=Iceberg Classico\n[DIXON]\nPOKAZAC_RAPORT=1\n");
+    TfrmLomira window(context, [](int) {}, {});
+    EXPECT_EQ(checkedStyle(window), defaultStyleName());
+    EXPECT_TRUE(window.dixonReportAction()->isChecked());
+}
+
+TEST_F(WindowFixture, ChoosingAStyleIsRememberedAndClosingWritesTheDixonOption) {
+    writeUserSettings("[STYL]\nOKNA=windows\n");
+    int progress = 0;
+    TfrmLomira window(context, [&progress](int step) { progress += step; }, {});
+    EXPECT_EQ(progress, 30);
+    EXPECT_EQ(checkedStyle(window).toLower(), QStringLiteral("windows"));
+    window.chooseStyle(QStringLiteral("&Fusion"));
+    window.dixonReportAction()->setChecked(true);
+    window.close();
+    const IniFile settings(folders.UserSettingsFile());
+    EXPECT_EQ(settings.readString(QStringLiteral("STYL"), QStringLiteral("OKNA"), QString()), QStringLiteral("Fusion"));
+    EXPECT_TRUE(settings.readBool(QStringLiteral("DIXON"), QStringLiteral("POKAZAC_RAPORT"), false));
+}
+
+TEST_F(WindowFixture, ConnectingToAMissingDatabaseNamesItInTheMessage) {
+    const Status connected = context.connectDatabase();
+    ASSERT_FALSE(connected);
+    EXPECT_TRUE(connected.error().contains(folders.DefaultDatabaseFile()));
+    EXPECT_EQ(context.dataModule(), nullptr);
+}
+
+TEST_F(WindowFixture, ConnectingToTheDefaultDatabaseUpgradesIt) {
+    lomira::test::TempDatabase database;
+    QDir().mkpath(QFileInfo(folders.DefaultDatabaseFile()).absolutePath());
+    ASSERT_TRUE(QFile::copy(database.path(), folders.DefaultDatabaseFile()));
+    ASSERT_TRUE(context.connectDatabase()) ;
+    ASSERT_NE(context.dataModule(), nullptr);
+    EXPECT_TRUE(context.dataModule()->isConnected());
+}
+
+TEST(DatabaseLocationDialog, CopyIsOfferedOnlyForFilesOnThisComputer) {
+    ScriptedPrompt prompt;
+    DatabaseLocationDialog dialog(prompt, QStringLiteral("Plik"), QStringLiteral("Pliki *.baza|*.baza"),
+                                  QStringLiteral("baza"), QStringLiteral("/dane/lomira.baza"));
+    EXPECT_FALSE(dialog.copyButton()->isHidden());
+    EXPECT_TRUE(isLocalDatabasePath(QStringLiteral("/dane/lomira.baza")));
+    for (const char* remote : {"serwer:/dane/lomira.baza", "serwer/3051:/dane/lomira.baza", "lomira.baza"})
+        EXPECT_FALSE(isLocalDatabasePath(QString::fromUtf8(remote))) << remote;
+}
+
+TEST(DatabaseLocationDialog, CopyNeverOverwritesAndReportsTheNewName) {
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("a.baza"));
+    const QString target = dir.filePath(QStringLiteral("b.baza"));
+    for (const QString& path : {source, target}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(path.toUtf8());
+    }
+    ScriptedPrompt prompt;
+    DatabaseLocationDialog dialog(prompt, QStringLiteral("Plik"), QString(), QStringLiteral("baza"), source);
+    prompt.answer(target);
+    dialog.copyButton()->click();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().front().startsWith(QStringLiteral("Nie można skopiować pliku")));
+
+    const QString fresh = dir.filePath(QStringLiteral("c.baza"));
+    prompt.answer(fresh);
+    dialog.copyButton()->click();
+    EXPECT_EQ(prompt.messages().back(), QStringLiteral("Plik został skopiowany pod nazwą: \"") + fresh + QLatin1Char('"'));
+    QFile copy(fresh);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), source.toUtf8());
+}
