@@ -1,0 +1,133 @@
+#include "charts/DrawingExport.h"
+
+#include "ReferencePicture.h"
+#include "ScriptedPrompt.h"
+#include "charts/RealDrawing.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace lomira {
+namespace {
+
+// Renders may differ from the stored reference only along glyph edges.
+constexpr double kAllowedShare = 0.005;
+
+class Export : public testing::Test {
+protected:
+    Export() { test::RecordReferencePicture(drawing); }
+
+    QImage reference() {
+        const QString path = test::ReferenceFile(QStringLiteral("reference_picture.png"));
+        QImage stored(path);
+        // Set LOMIRA_WRITE_REFERENCES=1 once to store a new reference after a deliberate change.
+        if (qEnvironmentVariableIsSet("LOMIRA_WRITE_REFERENCES")) {
+            stored = exporter.RenderBitmap(1, QImage::Format_RGB32);
+            stored.save(path);
+        }
+        return stored;
+    }
+
+    test::ScriptedPrompt prompt;
+    TRealDrawing drawing{prompt};
+    DrawingExport exporter{drawing, ExportSettings{}};
+    QTemporaryDir folder;
+};
+
+TEST_F(Export, BitmapMatchesTheStoredReference) {
+    const QImage expected = reference();
+    ASSERT_FALSE(expected.isNull());
+    const QImage actual = exporter.RenderBitmap(1, QImage::Format_RGB32);
+    EXPECT_EQ(actual.size(), QSize(987, 1010)); // frame edges 977 and 1000, + 10
+    EXPECT_LT(test::DifferingShare(actual, expected), kAllowedShare);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(Export, SvgShowsTheSamePicture) {
+    const QByteArray svg = exporter.RenderSvg();
+    ASSERT_FALSE(svg.isEmpty());
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 1001, 1024));
+    QImage rendered(renderer.viewBox().size(), QImage::Format_RGB32);
+    rendered.fill(Qt::white);
+    {
+        QPainter painter(&rendered);
+        renderer.render(&painter);
+    }
+    const QImage expected = reference();
+    EXPECT_LT(test::DifferingShare(rendered.copy(QRect(QPoint(0, 0), expected.size())), expected),
+              kAllowedShare);
+}
+
+TEST_F(Export, ExportZoomScalesRasterFilesAndKeepsTheDrawingsZoom) {
+    drawing.Zoom = 1.5;
+    const QString path = folder.filePath(QStringLiteral("wykres.png"));
+    ASSERT_TRUE(exporter.SavetoPNG(path));
+    const QImage png(path);
+    EXPECT_EQ(png.size(), QSize(1964, 2010));
+    EXPECT_EQ(png.depth(), 64);
+    EXPECT_EQ(png.text(QStringLiteral("Program")), ExportSettings{}.programNotice);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("tIME"));
+    EXPECT_EQ(drawing.Zoom, 1.5);
+    EXPECT_TRUE(drawing.ready());
+}
+
+TEST_F(Export, StreamsAndCopiesApplyTheirZoomRanges) {
+    DrawingExport zoomed(drawing, ExportSettings{4, 80, QStringLiteral("x")});
+    QBuffer bmp;
+    bmp.open(QIODevice::WriteOnly);
+    EXPECT_DOUBLE_EQ(zoomed.SavetoBitmapStream(bmp), 1964.0 / 2010);
+    EXPECT_EQ(QImage::fromData(bmp.data()).width(), 1964); // 4 is outside 0.5..3.5
+    QBuffer jpeg;
+    jpeg.open(QIODevice::WriteOnly);
+    zoomed.SavetoJPEGStream(jpeg);
+    EXPECT_EQ(QImage::fromData(jpeg.data()).width(), 3918);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    EXPECT_DOUBLE_EQ(zoomed.CopyasBitmap(*clipboard), 3918.0 / 4010);
+    EXPECT_EQ(clipboard->image().width(), 3918);
+}
+
+TEST_F(Export, EveryFileFormatIsWrittenByItsExtension) {
+    for (const char* name : {"a.png", "b.JPG", "c.jpeg", "d.bmp", "e.svg", "f.pdf"}) {
+        const QString path = folder.filePath(QLatin1String(name));
+        EXPECT_TRUE(exporter.SavePicture(path)) << name;
+        EXPECT_GT(QFileInfo(path).size(), 1000) << name;
+    }
+    QFile pdf(folder.filePath(QStringLiteral("f.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(Export, WindowsOnlyFormatsNameTheirReplacement) {
+    struct Case {
+        const char* name;
+        const char* replacement;
+    };
+    for (const Case& c : {Case{"w.wmf", "SVG"}, Case{"w.EMF", "SVG"}, Case{"w.gif", "PNG"}}) {
+        EXPECT_FALSE(exporter.SavePicture(folder.filePath(QLatin1String(c.name))));
+        ASSERT_FALSE(prompt.messages().isEmpty());
+        EXPECT_TRUE(prompt.messages().last().contains(QLatin1String(c.replacement))) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath(QLatin1String(c.name))));
+    }
+}
+
+TEST_F(Export, UnwritableFileIsReported) {
+    EXPECT_FALSE(exporter.SavetoSVG(folder.filePath(QStringLiteral("brak/folderu/w.svg"))));
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].caption, QStringLiteral("Zapis rysunku"));
+}
+
+} // namespace
+} // namespace lomira
