@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/base/Prompt.h"
+
+#include <QTextStream>
+
+namespace lomira::cli {
+
+// The prompt of a headless command: messages go to stderr as "caption: text",
+// questions are answered "no" and choices cancelled, since nobody is there to answer.
+class CliPrompt : public Prompt {
+public:
+    explicit CliPrompt(QTextStream& err)
+        : m_err(err) {}
+
+    void showMessage(MessageIcon icon, const QString& caption, const QString& text) override;
+    bool askYesNo(const QString& caption, const QString& text) override;
+    std::optional<QString> askText(const QString& caption, const QString& label,
+                                   const QString& initial) override;
+    std::optional<int> chooseItem(const QString& caption, const QString& label,
+                                  const QStringList& items, int current) override;
+    std::optional<QString> chooseOpenFile(const QString& caption, const QString& path,
+                                          const QString& filter) override;
+    std::optional<QString> chooseSaveFile(const QString& caption, const QString& path,
+                                          const QString& filter,
+                                          const QString& defaultExtension) override;
+    std::optional<QString> chooseFolder(const QString& caption, const QString& path) override;
+
+private:
+    void unanswered(const QString& caption, const QString& text);
+
+    QTextStream& m_err;
+};
+
+} // namespace lomira::cli

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/base/Result.h"
+
+#include <QString>
+#include <QTextStream>
+#include <vector>
+
+namespace lomira::cli {
+
+// Reads the numbers of a text: one or more a line, separated by blanks, tabs
+// or semicolons, with a decimal comma or point. A token that is not a number
+// is a failure naming its line.
+Result<std::vector<double>> ReadNumberList(QTextStream& in);
+
+} // namespace lomira::cli

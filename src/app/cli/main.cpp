@@ -1,0 +1,32 @@
+// lomira-cli: the program's computations as headless batch commands.
+#include "app/base/AppFolders.h"
+#include "app/base/IniFile.h"
+#include "app/cli/CliDispatcher.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QFile input;
+    QFile output;
+    QFile errors;
+    if (!input.open(stdin, QIODevice::ReadOnly) || !output.open(stdout, QIODevice::WriteOnly) ||
+        !errors.open(stderr, QIODevice::WriteOnly))
+        return lomira::cli::kExitFailed;
+    QTextStream in(&input);
+    QTextStream out(&output);
+    QTextStream err(&errors);
+
+    const lomira::AppFolders folders = lomira::AppFolders::forThisProcess();
+    lomira::cli::CliContext context{
+        in, out, err, lomira::ReadTestProbabilities(lomira::IniFile(folders.UserSettingsFile())),
+        QLatin1Char(',')};
+    lomira::cli::CliDispatcher dispatcher;
+    lomira::cli::RegisterCommands(dispatcher);
+    const int code = dispatcher.run(application.arguments().mid(1), context);
+    out.flush();
+    err.flush();
+    return code;
+}
