@@ -32,15 +32,15 @@ TEST(RegressionCertified, NorrisStraightLine) {
     ASSERT_TRUE(fit.Oblicz()) << fit.errorstr.toStdString();
     EXPECT_EQ(fit.nn, 36);
     ExpectAgreement(fit, {
-                             {"a", &TRegresjaPola::AX, -0.262323073774029, 11},
+                             {"a", &TRegresjaPola::AX, -0.262323073774029, 12},
                              {"b", &TRegresjaPola::BX, 1.00211681802045, 13},
-                             {"Sa", &TRegresjaPola::Sa, 0.232818234301152, 11},
-                             {"Sb", &TRegresjaPola::Sb, 0.429796848199937e-03, 11},
-                             {"RSD", &TRegresjaPola::RSD, 0.884796396144373, 11},
-                             {"odchyl", &TRegresjaPola::odchyl, 0.884796396144373, 11},
+                             {"Sa", &TRegresjaPola::Sa, 0.232818234301152, 12},
+                             {"Sb", &TRegresjaPola::Sb, 0.429796848199937e-03, 12},
+                             {"RSD", &TRegresjaPola::RSD, 0.884796396144373, 12},
+                             {"odchyl", &TRegresjaPola::odchyl, 0.884796396144373, 12},
                          });
     EXPECT_GE(AgreeingDigits(fit.R * fit.R, 0.999993745883712), 13);
-    EXPECT_GE(AgreeingDigits(fit.RSS, 26.6173985294224), 11);
+    EXPECT_GE(AgreeingDigits(fit.RSS, 26.6173985294224), 12);
 }
 
 TEST(RegressionCertified, NoInt1LineThroughZero) {
@@ -59,11 +59,11 @@ TEST(RegressionCertified, PontiusQuadratic) {
     auto fit = LoadPoints("pontius.txt", kWielomian2st);
     ASSERT_TRUE(fit.Oblicz()) << fit.errorstr.toStdString();
     ExpectAgreement(fit, {
-                             {"a", &TRegresjaPola::AX, 0.673565789473684e-03, 9},
-                             {"b", &TRegresjaPola::BX, 0.732059160401003e-06, 9},
-                             {"c", &TRegresjaPola::CX, -0.316081871345029e-14, 9},
-                             {"RSD", &TRegresjaPola::RSD, 0.205177424076185e-03, 9},
+                             {"a", &TRegresjaPola::AX, 0.673565789473684e-03, 12},
+                             {"b", &TRegresjaPola::BX, 0.732059160401003e-06, 12},
+                             {"c", &TRegresjaPola::CX, -0.316081871345029e-14, 12},
+                             {"RSD", &TRegresjaPola::RSD, 0.205177424076185e-03, 12},
                          });
     EXPECT_EQ(fit.DX, 0);
-    EXPECT_GE(AgreeingDigits(fit.R * fit.R, 0.999999900178537), 9);
+    EXPECT_GE(AgreeingDigits(fit.R * fit.R, 0.999999900178537), 14);
 }
