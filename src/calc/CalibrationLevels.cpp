@@ -58,9 +58,6 @@ Result<std::vector<CalibrationLevel>> ParseCalibrationLevels(const QString& text
             return Levels::failure(QStringLiteral("Więcej niż %1 poziomów").arg(kMaxPoziomow));
         }
     }
-    if (levels.empty()) {
-        return Levels::failure(QStringLiteral("Brak danych"));
-    }
     return levels;
 }
 
