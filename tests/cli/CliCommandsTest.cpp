@@ -1,0 +1,217 @@
+#include "app/cli/CliDispatcher.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+using namespace lomira::cli;
+
+namespace {
+
+struct CliRun {
+    int code;
+    QString out;
+    QString err;
+};
+
+CliRun runCli(const QStringList& args, const QString& input = QString(),
+              TestProbabilities probabilities = {}) {
+    QString inText = input;
+    QString outText;
+    QString errText;
+    QTextStream in(&inText);
+    QTextStream out(&outText);
+    QTextStream err(&errText);
+    CliContext context{in, out, err, probabilities, QLatin1Char(',')};
+    CliDispatcher dispatcher;
+    RegisterCommands(dispatcher);
+    const int code = dispatcher.run(args, context);
+    out.flush();
+    err.flush();
+    return {code, outText, errText};
+}
+
+QJsonObject jsonOf(const CliRun& run) {
+    return QJsonDocument::fromJson(run.out.toUtf8()).object();
+}
+
+QStringList words(const char* text) {
+    return QString::fromUtf8(text).split(QLatin1Char(' '));
+}
+
+struct LookupCase {
+    const char* name;
+    const char* args;
+    double expected;
+};
+
+void PrintTo(const LookupCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KrytLookup : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(KrytLookup, PrintsTheValueTheProgramUses) {
+    const CliRun run = runCli(words(GetParam().args) << QStringLiteral("--json"));
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_NEAR(jsonOf(run).value(QStringLiteral("wartosc")).toDouble(), GetParam().expected, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kryt, KrytLookup,
+    ::testing::Values(LookupCase{"t10", "kryt t 10", 2.2281},
+                      LookupCase{"t1at99", "kryt t 1 --p 99", 63.6567},
+                      LookupCase{"tZeroFallsBack", "kryt t 0", 1.96},
+                      LookupCase{"tBeyondTableAt99", "kryt t 300 --p=99", 2.58},
+                      LookupCase{"f255", "kryt f 255 255", 1.23},
+                      LookupCase{"fOrderMatters", "kryt f 2 1", 199.5},
+                      LookupCase{"f99", "kryt f 1 2 --p 99", 98.5025101},
+                      LookupCase{"dixon9", "kryt dixon 9", 0.564},
+                      LookupCase{"dixonLarge", "kryt dixon 100", 0.371},
+                      LookupCase{"grubbs11", "kryt grubbs 11 1", 2.23},
+                      LookupCase{"grubbs60UsesFifty", "kryt grubbs 60 3 --p 99", 0.333}),
+    [](const ::testing::TestParamInfo<LookupCase>& param) {
+        return std::string(param.param.name);
+    });
+
+TEST(Kryt, WithoutTheOptionTheUsersLevelHolds) {
+    TestProbabilities settings;
+    settings.t = Tprawd_testu::p99;
+    const CliRun run = runCli(words("kryt t 10"), QString(), settings);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out, QStringLiteral("t(10; 0,99) = 3,1693\n"));
+}
+
+TEST(Kryt, BadInputGivesCodeTwoAndAPolishMessage) {
+    const char* bad[] = {"kryt",
+                         "kryt x 3",
+                         "kryt t",
+                         "kryt t abc",
+                         "kryt f 3 300",
+                         "kryt f 0 5",
+                         "kryt dixon 2",
+                         "kryt grubbs 10 4",
+                         "kryt t 5 --p 97",
+                         "kryt t 5 --foo",
+                         "kryt dixon 5 --p 99",
+                         "nieznane"};
+    for (const char* args : bad) {
+        const CliRun run = runCli(words(args));
+        EXPECT_EQ(run.code, 2) << args;
+        EXPECT_TRUE(run.out.isEmpty()) << args;
+        EXPECT_FALSE(run.err.trimmed().isEmpty()) << args;
+    }
+}
+
+TEST(Odrzuty, DixonReproducesTheStepsAndTheResult) {
+    const CliRun run = runCli(words("odrzuty --test dixon -"), QStringLiteral("1 2;3\n\t100\n"));
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral(
+                           "Wyniki analiz:\n"
+                           "  1      2      3    100    \n"
+                           "n = 4  1 iteracja   Qmin =   0,010 Qmax =   0,980 Qkryt =   0,829\n"
+                           "Qmax > Qkryt odrzucono ostatnią próbę   100      \n"
+                           "n = 3  2 iteracja   Qmin =   0,500 Qmax =   0,500 Qkryt =   0,970  OK\n"
+                           "Po przeprowadzeniu testu Dixona   n = 3\n"
+                           "\n"
+                           "Odrzucone: 100\n"
+                           "Przyjęte: 1; 2; 3\n"
+                           "Średnia przyjętych: 2\n"));
+}
+
+TEST(Odrzuty, DixonJsonListsRejectedKeptAndMean) {
+    const CliRun run =
+        runCli(words("odrzuty --json --test dixon -"), QStringLiteral("1,5 1,6 1,55\n1,58 9,9\n"));
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QJsonObject json = jsonOf(run);
+    EXPECT_EQ(json.value(QStringLiteral("odrzucone")).toArray(), QJsonArray({9.9}));
+    EXPECT_EQ(json.value(QStringLiteral("przyjete")).toArray().size(), 4);
+    EXPECT_NEAR(json.value(QStringLiteral("srednia")).toDouble(), (1.5 + 1.6 + 1.55 + 1.58) / 4,
+                1e-12);
+}
+
+TEST(Odrzuty, EqualValuesRejectNothing) {
+    const CliRun run = runCli(words("odrzuty --test dixon --json -"),
+                              QStringLiteral("2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5"));
+    ASSERT_EQ(run.code, 0);
+    const QJsonObject json = jsonOf(run);
+    EXPECT_TRUE(json.value(QStringLiteral("odrzucone")).toArray().isEmpty());
+    EXPECT_TRUE(json.value(QStringLiteral("raport"))
+                    .toArray()
+                    .contains(QStringLiteral("Nie można przeprowadzić testu - zerowa różnica")));
+}
+
+TEST(Odrzuty, GrubbsJsonHasTheStatisticsAndCriticalValues) {
+    const CliRun run =
+        runCli(words("odrzuty --test grubbs --p 95 --json -"), QStringLiteral("10\n1\n1,01\n"));
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QJsonObject json = jsonOf(run);
+    EXPECT_EQ(json.value(QStringLiteral("odrzucone")).toArray(), QJsonArray({10}));
+    const QJsonObject upper = json.value(QStringLiteral("statystyki"))
+                                  .toObject()
+                                  .value(QStringLiteral("gorny"))
+                                  .toObject();
+    EXPECT_DOUBLE_EQ(upper.value(QStringLiteral("Gkryt")).toDouble(), 1.15);
+    EXPECT_GT(upper.value(QStringLiteral("G")).toDouble(), 1.15);
+    EXPECT_EQ(json.value(QStringLiteral("najgorszy")).toString(), QStringLiteral("gorny"));
+}
+
+TEST(Odrzuty, ReadsAFileAndRefusesBadNumbers) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("liczby.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1;2;3\n4 5 abc\n");
+    file.close();
+    const CliRun run = runCli(
+        {QStringLiteral("odrzuty"), QStringLiteral("--test"), QStringLiteral("dixon"), path});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, QStringLiteral("Wiersz 2: To nie jest liczba: abc\n"));
+
+    const CliRun missing =
+        runCli({QStringLiteral("odrzuty"), QStringLiteral("--test"), QStringLiteral("grubbs"),
+                dir.filePath(QStringLiteral("brak.txt"))});
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_TRUE(missing.err.startsWith(QStringLiteral("Nie można otworzyć pliku")));
+
+    const CliRun noTest = runCli({QStringLiteral("odrzuty"), path});
+    EXPECT_EQ(noTest.code, 2);
+}
+
+TEST(LomiraCli, TheProgramAnswersOnItsStreamsWithItsExitCodes) {
+    QTemporaryDir home;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    process.setProcessEnvironment(environment);
+
+    process.start(QStringLiteral(LOMIRA_CLI_PATH), {QStringLiteral("kryt"), QStringLiteral("f"),
+                                                    QStringLiteral("10"), QStringLiteral("10")});
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardOutput(), QByteArray("F(10,10; 0,95) = 2,98\n"));
+
+    process.start(QStringLiteral(LOMIRA_CLI_PATH),
+                  {QStringLiteral("odrzuty"), QStringLiteral("--test"), QStringLiteral("dixon"),
+                   QStringLiteral("--json"), QStringLiteral("-")});
+    process.write("1 2 3 100\n");
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitCode(), 0);
+    const QJsonObject json = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    EXPECT_EQ(json.value(QStringLiteral("odrzucone")).toArray(), QJsonArray({100}));
+    EXPECT_DOUBLE_EQ(json.value(QStringLiteral("srednia")).toDouble(), 2);
+
+    process.start(QStringLiteral(LOMIRA_CLI_PATH), {QStringLiteral("kryt"), QStringLiteral("t")});
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(
+        QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("Użycie")));
+}
+
+} // namespace
