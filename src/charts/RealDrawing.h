@@ -108,7 +108,10 @@ public:
     // Device extent found by the extent pass, used to size exported pictures.
     QRect AbsoluteRect;
 
+    // A complete replay has been done since the list was cleared; screen paints
+    // replay only then. A print job marks it again when it ends, cancelled or not.
     bool ready() const { return m_ready; }
+    void setReady(bool value) { m_ready = value; }
     int Drawcount() const { return DrawList.Count(); }
 
     // Empties the list; offsets 0, Border.Rect back to 0..500, zoom 1 unless
