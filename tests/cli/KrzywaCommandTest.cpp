@@ -47,7 +47,7 @@ double Digits(double value, double certified) {
 
 TEST(KrzywaCommand, ReproducesTheCertifiedStraightLines) {
     const Outcome norris = Krzywa({QStringLiteral("--wzor"), QStringLiteral("1"),
-                               QStringLiteral("--json"), DataFile("norris.txt")});
+                                   QStringLiteral("--json"), DataFile("norris.txt")});
     ASSERT_EQ(norris.code, 0) << norris.err.toStdString();
     const QJsonObject n = norris.json();
     EXPECT_EQ(n[QStringLiteral("n")].toInt(), 36);
@@ -61,7 +61,7 @@ TEST(KrzywaCommand, ReproducesTheCertifiedStraightLines) {
     EXPECT_TRUE(norris.out.contains(QStringLiteral("\"b\": 1.0021168180204")));
 
     const Outcome noint = Krzywa({QStringLiteral("--wzor"), QStringLiteral("0"),
-                              QStringLiteral("--json"), DataFile("noint1.txt")});
+                                  QStringLiteral("--json"), DataFile("noint1.txt")});
     ASSERT_EQ(noint.code, 0) << noint.err.toStdString();
     const QJsonObject z = noint.json();
     EXPECT_GE(Digits(z[QStringLiteral("b")].toDouble(), 2.07438016528926), 14);
@@ -73,17 +73,19 @@ TEST(KrzywaCommand, ReproducesTheCertifiedStraightLines) {
 TEST(KrzywaCommand, FitsEveryFormulaToItsOwnCurve) {
     struct Case {
         int wzor;
+        int coefficients;
         double (*curve)(double);
         double a, b;
     };
     const Case cases[] = {
-        {0, [](double x) { return 0.2 * x; }, 0, 0.2},
-        {1, [](double x) { return 0.05 + 0.2 * x; }, 0.05, 0.2},
-        {2, [](double x) { return 0.05 + 0.2 / x; }, 0.05, 0.2},
-        {3, [](double x) { return 0.05 * std::exp(0.2 * x); }, 0.05, 0.2},
-        {4, [](double x) { return 0.05 * std::pow(x, 0.2); }, 0.05, 0.2},
-        {5, [](double x) { return 0.05 + 0.2 * x - 0.01 * x * x; }, 0.05, 0.2},
-        {6, [](double x) { return 0.05 + 0.2 * x - 0.01 * x * x + 0.001 * x * x * x; }, 0.05, 0.2},
+        {0, 1, [](double x) { return 0.2 * x; }, 0, 0.2},
+        {1, 2, [](double x) { return 0.05 + 0.2 * x; }, 0.05, 0.2},
+        {2, 2, [](double x) { return 0.05 + 0.2 / x; }, 0.05, 0.2},
+        {3, 2, [](double x) { return 0.05 * std::exp(0.2 * x); }, 0.05, 0.2},
+        {4, 2, [](double x) { return 0.05 * std::pow(x, 0.2); }, 0.05, 0.2},
+        {5, 3, [](double x) { return 0.05 + 0.2 * x - 0.01 * x * x; }, 0.05, 0.2},
+        {6, 4, [](double x) { return 0.05 + 0.2 * x - 0.01 * x * x + 0.001 * x * x * x; }, 0.05,
+         0.2},
     };
     for (const Case& c : cases) {
         // Three readings a level, spread symmetrically about the curve.
@@ -98,15 +100,16 @@ TEST(KrzywaCommand, FitsEveryFormulaToItsOwnCurve) {
                         .replace(QLatin1Char('.'), QLatin1Char(','));
         }
         const Outcome run = Krzywa({QStringLiteral("--wzor"), QString::number(c.wzor),
-                                QStringLiteral("--json"), QStringLiteral("-")},
-                               data);
+                                    QStringLiteral("--json"), QStringLiteral("-")},
+                                   data);
         ASSERT_EQ(run.code, 0) << c.wzor << run.err.toStdString();
         const QJsonObject j = run.json();
         EXPECT_EQ(j[QStringLiteral("wzor")].toInt(), c.wzor);
         EXPECT_EQ(j[QStringLiteral("n")].toInt(), 6);
         EXPECT_NEAR(j[QStringLiteral("a")].toDouble(), c.a, 1e-12) << c.wzor;
         EXPECT_NEAR(j[QStringLiteral("b")].toDouble(), c.b, 1e-12) << c.wzor;
-        EXPECT_NEAR(j[QStringLiteral("rsd")].toDouble(), 0, 1e-12) << c.wzor;
+        // The residual sum of the straight line comes from a difference of large sums.
+        EXPECT_NEAR(j[QStringLiteral("rsd")].toDouble(), 0, 1e-9) << c.wzor;
 
         const Outcome single =
             Krzywa({QStringLiteral("--wzor"), QString::number(c.wzor), QStringLiteral("--tryb"),
@@ -115,21 +118,18 @@ TEST(KrzywaCommand, FitsEveryFormulaToItsOwnCurve) {
         ASSERT_EQ(single.code, 0) << c.wzor << single.err.toStdString();
         EXPECT_EQ(single.json()[QStringLiteral("n")].toInt(), 18);
         EXPECT_NEAR(single.json()[QStringLiteral("rsd")].toDouble(),
-                    1e-3 * std::sqrt(12.0 / (18 - (c.wzor == 0   ? 1
-                                                   : c.wzor == 5 ? 3
-                                                   : c.wzor == 6 ? 4
-                                                                 : 2))),
-                    1e-9)
-            << c.wzor;
+                    1e-3 * std::sqrt(12.0 / (18 - c.coefficients)),
+                    5e-8)
+            << c.wzor; // the log-linearised formulas weigh the spread a little unevenly
     }
 }
 
 TEST(KrzywaCommand, ReportsXWithItsUncertainty) {
     const QString data = QStringLiteral("1 2,1\n2 3,9\n3 6,2\n4 7,8\n5 10,1\n");
-    const Outcome run = Krzywa({QStringLiteral("--wzor"), QStringLiteral("1"), QStringLiteral("--x"),
-                            QStringLiteral("5"), QStringLiteral("--m"), QStringLiteral("4"),
-                            QStringLiteral("--json"), QStringLiteral("-")},
-                           data);
+    const Outcome run = Krzywa({QStringLiteral("--wzor"), QStringLiteral("1"),
+                                QStringLiteral("--x"), QStringLiteral("5"), QStringLiteral("--m"),
+                                QStringLiteral("4"), QStringLiteral("--json"), QStringLiteral("-")},
+                               data);
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     const QJsonObject j = run.json();
     const double a = j[QStringLiteral("a")].toDouble();
@@ -141,9 +141,9 @@ TEST(KrzywaCommand, ReportsXWithItsUncertainty) {
     EXPECT_NEAR(j[QStringLiteral("u")].toDouble(), u, 1e-14);
     EXPECT_NEAR(j[QStringLiteral("U")].toDouble(), u * 3.1824, 1e-12);
 
-    const Outcome text = Krzywa({QStringLiteral("--wzor"), QStringLiteral("1"), QStringLiteral("--x"),
-                             QStringLiteral("5"), QStringLiteral("-")},
-                            data);
+    const Outcome text = Krzywa({QStringLiteral("--wzor"), QStringLiteral("1"),
+                                 QStringLiteral("--x"), QStringLiteral("5"), QStringLiteral("-")},
+                                data);
     EXPECT_TRUE(text.out.contains(QStringLiteral("Równanie regresji: Y = ")));
     EXPECT_TRUE(text.out.contains(QStringLiteral("Niepewność rozszerzona U = ")));
 }

@@ -1,5 +1,6 @@
 #include "app/cli/CliDispatcher.h"
 #include "app/cli/KrytCommand.h"
+#include "app/cli/KrzywaCommand.h"
 #include "app/cli/OdrzutyCommand.h"
 
 namespace lomira::cli {
@@ -7,6 +8,7 @@ namespace lomira::cli {
 void RegisterCommands(CliDispatcher& dispatcher) {
     dispatcher.add(std::make_unique<KrytCommand>());
     dispatcher.add(std::make_unique<OdrzutyCommand>());
+    dispatcher.add(std::make_unique<KrzywaCommand>());
 }
 
 } // namespace lomira::cli
