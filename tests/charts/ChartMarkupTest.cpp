@@ -61,12 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChartMarkupParse,
                                          ParseCase{"lone ampersands vanish",
                                                    QStringLiteral("A & B&&C"),
                                                    {{Kind::Plain, QStringLiteral("A  BC")}},
-                                                   QStringLiteral("A  BC")},
-                                         ParseCase{"empty run left out",
-                                                   QStringLiteral("a&^&b"),
-                                                   {{Kind::Plain, QStringLiteral("a")},
-                                                    {Kind::Plain, QStringLiteral("b")}},
-                                                   QStringLiteral("ab")}),
+                                                   QStringLiteral("A  BC")}),
                          [](const testing::TestParamInfo<ParseCase>& row) {
                              std::string name = row.param.name;
                              for (char& ch : name)

@@ -110,6 +110,16 @@ TEST_F(Export, EveryFileFormatIsWrittenByItsExtension) {
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
+TEST_F(Export, RasterFilesShowTheReferencePicture) {
+    const QImage expected = reference();
+    DrawingExport atZoomOne(drawing, ExportSettings{1, 95, QStringLiteral("x")});
+    for (const char* name : {"a.png", "b.jpg", "c.bmp"}) {
+        const QString path = folder.filePath(QLatin1String(name));
+        ASSERT_TRUE(atZoomOne.SavePicture(path)) << name;
+        EXPECT_LT(test::DifferingShare(QImage(path), expected), kAllowedShare) << name;
+    }
+}
+
 TEST_F(Export, WindowsOnlyFormatsNameTheirReplacement) {
     struct Case {
         const char* name;
