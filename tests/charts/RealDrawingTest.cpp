@@ -189,6 +189,32 @@ TEST_F(Drawing, ExtentPassSnapsNearEdgesToTheFrame) {
     EXPECT_EQ(drawing.AbsoluteRect, QRect(QPoint(0, 0), QPoint(977, 1000)));
 }
 
+TEST_F(Drawing, WorldExtentWidensTheWorldWindow) {
+    drawing.WMF_SizeX = 1000;
+    drawing.WMF_SizeY = 1000;
+    drawing.Line(0, 0, 600, 100);
+    const TRealRect world = drawing.CalcRealMinMax();
+    EXPECT_NEAR(world.right, 600, 0.6); // device 1172 back in world units
+    EXPECT_EQ(world.left, 0);
+    EXPECT_EQ(world.top, 512);
+    EXPECT_EQ(world.bottom, 0);
+}
+
+TEST_F(Drawing, PdfPreparationPlacesThePictureInsideTheMargins) {
+    drawing.Initialize_PDF(4961, 600, 13, 15, 10, 10);
+    EXPECT_EQ(drawing.offsetX, 307);
+    EXPECT_EQ(drawing.offsetY, 354);
+    EXPECT_EQ(drawing.offsetD, 236);
+    EXPECT_EQ(drawing.papersize, 4418);
+    drawing.Where = dPDF;
+    EXPECT_EQ(drawing.SizeX(), 4418);
+    EXPECT_DOUBLE_EQ(drawing.linew_ratio, 4418 / 800.0);
+    EXPECT_DOUBLE_EQ(drawing.FontMult, 4418 / 800.0 / 4);
+    drawing.ScalePrintFonts = false;
+    drawing.Initialize_PDF(4961, 600, 13, 15, 10, 10);
+    EXPECT_EQ(drawing.FontMult, 1);
+}
+
 TEST_F(Drawing, ExtentPassReportsAFailingCommand) {
     drawing.Line(0, 0, std::numeric_limits<double>::infinity(), 1);
     EXPECT_FALSE(drawing.CalcMaxSize());
