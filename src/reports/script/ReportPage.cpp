@@ -2,7 +2,7 @@
 
 #include "reports/script/ReportMetrics.h"
 
-#include <QRect>
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 
@@ -13,12 +13,16 @@ int CmToScreenPixels(double cm) {
 }
 
 int PrintableWidth(const ReportPage& page) {
-    const QRect printable = page.printer.paintRectPixels(kTableUnitsPerInch);
-    const int x = printable.width() - CmToScreenPixels(page.leftCm);
+    const QRectF printable = page.printer.paintRect(QPageLayout::Millimeter);
+    const auto pixels = [](qreal millimetres) {
+        return static_cast<int>(
+            std::lround(static_cast<long double>(millimetres) * kTableUnitsPerInch / 25.4L));
+    };
+    const int x = pixels(printable.width()) - CmToScreenPixels(page.leftCm);
     // The bottom margin is added here, as the program has always measured it;
     // in portrait the width is the smaller value anyway.
     const int y =
-        printable.height() - CmToScreenPixels(page.topCm) + CmToScreenPixels(page.bottomCm);
+        pixels(printable.height()) - CmToScreenPixels(page.topCm) + CmToScreenPixels(page.bottomCm);
     return page.printer.orientation() == QPageLayout::Portrait ? std::min(x, y) : std::max(x, y);
 }
 
