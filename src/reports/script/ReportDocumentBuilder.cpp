@@ -63,7 +63,8 @@ void insertTable(QTextCursor& cursor, const TTableInfo& info) {
     format.setBorderCollapse(true);
     format.setBorder(0);
     format.setCellSpacing(0);
-    format.setCellPadding(info.gaph + 1);
+    // As in RTF, gaph is the space on either side of a cell's text within its width.
+    format.setCellPadding(info.gaph);
     format.setLeftMargin(info.left);
     format.setAlignment(Qt::AlignLeft);
     QList<QTextLength> widths;

@@ -2,8 +2,10 @@
 
 #include "reports/script/ReportMetrics.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace lomira {
 
@@ -12,6 +14,8 @@ namespace {
 int roundToInt(long double value) {
     return static_cast<int>(std::lround(value));
 }
+
+const ReportFont kNoFont;
 
 } // namespace
 
@@ -142,11 +146,20 @@ void TMyTable::SetRowHeight(int arow) {
 void TMyTable::FitCol(int c) {
     if (c < 1 || c > col)
         return;
-    int widest = 0;
+    // Cells of a column mostly share one font: its metrics are made once.
+    const ReportFont* measured = nullptr;
+    std::optional<QFontMetricsF> metrics;
+    long double widest = 0;
     for (int r = 1; r <= row; ++r) {
         const TFormattedText& ft = cell(c, r);
+        const ReportFont* font = ft.font ? ft.font.get() : &kNoFont;
+        if (!metrics || font != measured) {
+            metrics.emplace(ReportQFont(*font));
+            measured = font;
+        }
         // The raw text, codes included, errs on the wide side.
-        widest = std::max(widest, ReportTextWidth(ft.font ? *ft.font : ReportFont{}, ft.text) + 1);
+        widest = std::max(
+            widest, std::round(static_cast<long double>(metrics->horizontalAdvance(ft.text))) + 1);
     }
     colWidth[static_cast<std::size_t>(c - 1)] = roundToInt(1.1L * widest);
 }

@@ -1,0 +1,30 @@
+// How long the largest report of a study takes to build and write as RTF.
+#include "ReportSample.h"
+#include "reports/script/ReportScript.h"
+#include "reports/script/ReportScriptRtf.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BuildAndWriteLargestTable(benchmark::State& state) {
+    lomira::ReportScript script;
+    for (auto _ : state) {
+        lomira::FillSampleReport(script, 200, 22);
+        benchmark::DoNotOptimize(lomira::ReportScriptToRtf(script));
+    }
+}
+BENCHMARK(BuildAndWriteLargestTable)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Column widths are measured with the fonts, which needs the GUI side of Qt.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
