@@ -41,6 +41,8 @@ QByteArray RtfEscapedText(const QString& text) {
 }
 
 QByteArray GetRTFText(const QString& text) {
+    if (!text.contains(u'&'))
+        return RtfEscapedText(text);
     QByteArray out;
     for (const MarkupRun& run : ParseMarkup(text, MarkupDialect::Report)) {
         switch (run.kind) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace lomira {
 
@@ -44,7 +45,7 @@ QByteArray fontEntry(int index, const QString& name) {
     return "{\\f" + number(index) + "\\fcharset238 " + RtfEscapedText(name) + ";}";
 }
 
-QByteArray alignWord(TAlignment align) {
+QByteArrayView alignWord(TAlignment align) {
     switch (align) {
     case taLeftJustify:
         return "\\ql ";
@@ -107,22 +108,27 @@ int TRTFFile::fontIndex(const QString& name) {
     return static_cast<int>(m_fontNames.size() - 1);
 }
 
-void TRTFFile::add(const QByteArray& statement) {
+void TRTFFile::add(QByteArrayView statement) {
     QByteArray& last = m_lines.back();
     if (last.size() + statement.size() <= kMaxLine)
         last += statement;
     else
-        m_lines.append(statement);
+        m_lines.append(statement.toByteArray());
 }
 
 void TRTFFile::FormatTextOut(const TFormattedText& ft) {
     const ReportFont font = ft.font ? *ft.font : ReportFont{};
+    // Runs and cells mostly share a font: its statements are made once.
+    if (!m_lastFont || !(m_lastFont->font == font)) {
+        m_lastFont = FontStatements{font,
+                                    {"\\f" + number(fontIndex(font.name)) + ' ',
+                                     "\\fs" + number(2LL * font.size) + ' ', styleWords(font.style),
+                                     "\\cf" + number(RtfColorIndex(font.color)) + ' '}};
+    }
     add(alignWord(ft.align));
     add("{");
-    add("\\f" + number(fontIndex(font.name)) + ' ');
-    add("\\fs" + number(2LL * font.size) + ' ');
-    add(styleWords(font.style));
-    add("\\cf" + number(RtfColorIndex(font.color)) + ' ');
+    for (const QByteArray& statement : m_lastFont->statements)
+        add(statement);
     add(GetRTFText(ft.text));
     add("}");
 }
@@ -134,14 +140,17 @@ void TRTFFile::MakeTable(const TTableInfo& table) {
             number(kTwipsPerUnit * table.left));
         if (table.fixedheight)
             add("\\trrh" + number(std::lround(table.defaultheight * kTwipsPerUnit * 1.1L)));
+        std::vector<TFormattedText> cells;
+        cells.reserve(static_cast<std::size_t>(table.col));
         int rightEdge = table.left;
         for (int c = 1; c <= table.col; ++c) {
+            cells.push_back(table.GetCellProc(c, r));
             rightEdge += table.colWidth[static_cast<std::size_t>(c - 1)];
-            add(cellFrame(table.GetCellProc(c, r), rightEdge));
+            add(cellFrame(cells.back(), rightEdge));
         }
         add("\\intbl");
-        for (int c = 1; c <= table.col; ++c) {
-            FormatTextOut(table.GetCellProc(c, r));
+        for (const TFormattedText& cell : cells) {
+            FormatTextOut(cell);
             add("\\cell");
         }
         add("\\row}");

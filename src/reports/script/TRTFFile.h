@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPageLayout>
 #include <QStringList>
+#include <array>
+#include <optional>
 
 namespace lomira {
 
@@ -30,10 +32,16 @@ public:
 
 private:
     int fontIndex(const QString& name);
-    void add(const QByteArray& statement);
+    void add(QByteArrayView statement);
+
+    struct FontStatements {
+        ReportFont font;
+        std::array<QByteArray, 4> statements; // font, size, style, colour
+    };
 
     QStringList m_fontNames;
     QList<QByteArray> m_lines;
+    std::optional<FontStatements> m_lastFont;
 };
 
 } // namespace lomira
