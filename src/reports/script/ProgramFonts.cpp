@@ -1,0 +1,33 @@
+#include "reports/script/ProgramFonts.h"
+
+#include "app/base/IniFile.h"
+
+namespace lomira {
+
+namespace {
+
+const QString kArial = QStringLiteral("Arial");
+const QString kCourier = QStringLiteral("Courier");
+const QString kTimes = QStringLiteral("Times");
+const QString kSymbol = QStringLiteral("Symbol");
+
+} // namespace
+
+ProgramFonts ReadProgramFonts(const IniFile& settings) {
+    const ProgramFonts defaults;
+    ProgramFonts fonts;
+    fonts.arial = settings.readString(ProgramFonts::kSection, kArial, defaults.arial);
+    fonts.courier = settings.readString(ProgramFonts::kSection, kCourier, defaults.courier);
+    fonts.times = settings.readString(ProgramFonts::kSection, kTimes, defaults.times);
+    fonts.symbol = settings.readString(ProgramFonts::kSection, kSymbol, defaults.symbol);
+    return fonts;
+}
+
+bool WriteProgramFonts(IniFile& settings, const ProgramFonts& fonts) {
+    return settings.writeString(ProgramFonts::kSection, kArial, fonts.arial) &&
+           settings.writeString(ProgramFonts::kSection, kCourier, fonts.courier) &&
+           settings.writeString(ProgramFonts::kSection, kTimes, fonts.times) &&
+           settings.writeString(ProgramFonts::kSection, kSymbol, fonts.symbol);
+}
+
+} // namespace lomira
