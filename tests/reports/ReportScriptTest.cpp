@@ -2,6 +2,7 @@
 
 #include "reports/script/ReportDocumentBuilder.h"
 #include "reports/script/ReportScriptRtf.h"
+#include "reports/script/ShowReport.h"
 #include "reports/script/TMyTable.h"
 
 #include <QTextBlock>
@@ -118,6 +119,29 @@ TEST(ReportDocument, KeepsScriptsFontsAndTableCells) {
     EXPECT_EQ(value.firstCursorPosition().block().blockFormat().alignment(), Qt::AlignRight);
     EXPECT_EQ(document.lastBlock().text(), QString());
     EXPECT_EQ(document.lastBlock().previous().text(), QStringLiteral("Koniec "));
+}
+
+class RecordingViewer : public ReportViewer {
+public:
+    void ShowReportDocument(QTextDocument& document, const QByteArray& written) override {
+        text = document.toPlainText();
+        title = document.metaInformation(QTextDocument::DocumentTitle);
+        rtf = written;
+    }
+    QString text;
+    QString title;
+    QByteArray rtf;
+};
+
+TEST(ShowReport, HandsTheDocumentAndTheRtfToTheViewer) {
+    ReportScript script;
+    script.ReportLine(QStringLiteral("Wynik Y&*i&"));
+    RecordingViewer viewer;
+    ShowReport(script, viewer);
+    EXPECT_EQ(viewer.text, QStringLiteral("Wynik Yi \n"));
+    EXPECT_EQ(viewer.title, QStringLiteral("Raport"));
+    EXPECT_EQ(viewer.rtf, ReportScriptToRtf(script));
+    EXPECT_EQ(script.TokenCount(), 2) << "the next report clears the script";
 }
 
 } // namespace
