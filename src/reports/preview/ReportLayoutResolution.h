@@ -1,0 +1,16 @@
+#pragma once
+
+class QTextDocument;
+
+namespace lomira {
+
+// Report documents are laid out in table units (1/96 inch) whatever the screen
+// or printer, so a page breaks at the same line in the preview, on paper and in
+// a PDF file. Painting scales from these units to the device.
+inline constexpr double kLayoutUnitsPerInch = 96.0;
+
+// Lays the document out at 96 dots per inch, without a frame margin. The
+// measuring device lives as long as the document.
+void UseReportLayoutResolution(QTextDocument& document);
+
+} // namespace lomira
