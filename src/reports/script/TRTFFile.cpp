@@ -72,17 +72,24 @@ QByteArray cellFrame(const TFormattedText& cell, int rightEdge) {
         BorderWidthIndex width;
         const char* word;
     };
-    static constexpr std::array<Side, 4> kSides = {{{brTop, bwTop, "\\clbrdrt\\brdrs"},
-                                                    {brLeft, bwLeft, "\\clbrdrl\\brdrs"},
-                                                    {brRight, bwRight, "\\clbrdrr\\brdrs"},
-                                                    {brBottom, bwBottom, "\\clbrdrb\\brdrs"}}};
+    static constexpr std::array<Side, 4> kSides = {
+        {{brTop, bwTop, "\\clbrdrt\\brdrs\\brdrw"},
+         {brLeft, bwLeft, "\\clbrdrl\\brdrs\\brdrw"},
+         {brRight, bwRight, "\\clbrdrr\\brdrs\\brdrw"},
+         {brBottom, bwBottom, "\\clbrdrb\\brdrs\\brdrw"}}};
+    // Built by appending only: tables write thousands of these.
     QByteArray statement;
+    statement.reserve(120);
     for (const Side& side : kSides) {
-        if (cell.hasSide(side.side))
-            statement += side.word + QByteArray("\\brdrw") +
-                         number(kTwipsPerUnit * cell.borderWidths[side.width]) + ' ';
+        if (cell.hasSide(side.side)) {
+            statement.append(side.word);
+            statement.append(number(kTwipsPerUnit * cell.borderWidths[side.width]));
+            statement.append(' ');
+        }
     }
-    return statement + "\\cellx" + number(kTwipsPerUnit * rightEdge);
+    statement.append("\\cellx");
+    statement.append(number(kTwipsPerUnit * rightEdge));
+    return statement;
 }
 
 } // namespace
@@ -110,10 +117,14 @@ int TRTFFile::fontIndex(const QString& name) {
 
 void TRTFFile::add(QByteArrayView statement) {
     QByteArray& last = m_lines.back();
-    if (last.size() + statement.size() <= kMaxLine)
+    if (last.size() + statement.size() <= kMaxLine) {
         last += statement;
-    else
-        m_lines.append(statement.toByteArray());
+        return;
+    }
+    QByteArray line;
+    line.reserve(std::max<qsizetype>(kMaxLine, statement.size()));
+    line += statement;
+    m_lines.append(std::move(line));
 }
 
 void TRTFFile::FormatTextOut(const TFormattedText& ft) {
@@ -136,8 +147,11 @@ void TRTFFile::FormatTextOut(const TFormattedText& ft) {
 void TRTFFile::MakeTable(const TTableInfo& table) {
     for (int r = 1; r <= table.row; ++r) {
         add("{\\trowd");
-        add("\\trgaph" + number(kTwipsPerUnit * table.gaph) + "\\trleft" +
-            number(kTwipsPerUnit * table.left));
+        QByteArray gap("\\trgaph");
+        gap.append(number(kTwipsPerUnit * table.gaph))
+            .append("\\trleft")
+            .append(number(kTwipsPerUnit * table.left));
+        add(gap);
         if (table.fixedheight)
             add("\\trrh" + number(std::lround(table.defaultheight * kTwipsPerUnit * 1.1L)));
         std::vector<TFormattedText> cells;
@@ -183,7 +197,17 @@ QByteArray TRTFFile::SavetoStream(QPageLayout::Orientation orientation) const {
     lines.append(paper);
     lines.append(m_lines);
     lines.append("}");
-    return lines.join("\r\n");
+    qsizetype size = 0;
+    for (const QByteArray& line : lines)
+        size += line.size() + 2;
+    QByteArray document;
+    document.reserve(size);
+    for (const QByteArray& line : lines) {
+        if (!document.isEmpty())
+            document.append("\r\n");
+        document.append(line);
+    }
+    return document;
 }
 
 } // namespace lomira
