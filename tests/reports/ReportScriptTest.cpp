@@ -79,6 +79,8 @@ TEST(ReportDocument, KeepsScriptsFontsAndTableCells) {
     table->Wstaw_pelna_siatke();
     table->InsertCellC(1, 1, QStringLiteral("X&*i&"));
     table->InsertCellR(2, 2, QStringLiteral("1,25"));
+    table->fixedheight = true;
+    table->defaultheight = 30;
     script.ReportTable(table, 0);
     script.ReportLine(QStringLiteral("Koniec"));
 
@@ -117,6 +119,7 @@ TEST(ReportDocument, KeepsScriptsFontsAndTableCells) {
     const QTextTableCell value = built->cellAt(1, 1);
     EXPECT_EQ(value.firstCursorPosition().block().text(), QStringLiteral("1,25"));
     EXPECT_EQ(value.firstCursorPosition().block().blockFormat().alignment(), Qt::AlignRight);
+    EXPECT_EQ(value.firstCursorPosition().block().blockFormat().lineHeight(), 33);
     EXPECT_EQ(document.lastBlock().text(), QString());
     EXPECT_EQ(document.lastBlock().previous().text(), QStringLiteral("Koniec "));
 }

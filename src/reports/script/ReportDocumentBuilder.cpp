@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <cmath>
 
 namespace lomira {
 
@@ -81,6 +82,13 @@ void insertTable(QTextCursor& cursor, const TTableInfo& info) {
             setCellFrame(cellFormat, ft);
             cell.setFormat(cellFormat);
             QTextCursor cellCursor = cell.firstCursorPosition();
+            if (info.fixedheight) {
+                // The row height the RTF gives as \trrh, a height the row keeps at least.
+                QTextBlockFormat block;
+                block.setLineHeight(std::lround(info.defaultheight * 1.1L),
+                                    QTextBlockFormat::MinimumHeight);
+                cellCursor.mergeBlockFormat(block);
+            }
             insertFormattedText(cellCursor, ft);
         }
     }
