@@ -8,8 +8,6 @@
 
 namespace lomira {
 
-class TPierwTabela;
-
 enum TTokenName { tnCell, tnTable, tnNewParagraph, tnNewPage, tnTextAlign };
 
 // One entry of the report script. A text run carries its own font state; a

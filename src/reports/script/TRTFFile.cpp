@@ -41,6 +41,11 @@ QByteArray number(long long value) {
     return QByteArray::number(value);
 }
 
+// Table units as twips.
+QByteArray twips(int units) {
+    return number(static_cast<long long>(kTwipsPerUnit) * units);
+}
+
 QByteArray fontEntry(int index, const QString& name) {
     return "{\\f" + number(index) + "\\fcharset238 " + RtfEscapedText(name) + ";}";
 }
@@ -83,12 +88,12 @@ QByteArray cellFrame(const TFormattedText& cell, int rightEdge) {
     for (const Side& side : kSides) {
         if (cell.hasSide(side.side)) {
             statement.append(side.word);
-            statement.append(number(kTwipsPerUnit * cell.borderWidths[side.width]));
+            statement.append(twips(cell.borderWidths[side.width]));
             statement.append(' ');
         }
     }
     statement.append("\\cellx");
-    statement.append(number(kTwipsPerUnit * rightEdge));
+    statement.append(twips(rightEdge));
     return statement;
 }
 
@@ -148,9 +153,7 @@ void TRTFFile::MakeTable(const TTableInfo& table) {
     for (int r = 1; r <= table.row; ++r) {
         add("{\\trowd");
         QByteArray gap("\\trgaph");
-        gap.append(number(kTwipsPerUnit * table.gaph))
-            .append("\\trleft")
-            .append(number(kTwipsPerUnit * table.left));
+        gap.append(twips(table.gaph)).append("\\trleft").append(twips(table.left));
         add(gap);
         if (table.fixedheight)
             add("\\trrh" + number(std::lround(table.defaultheight * kTwipsPerUnit * 1.1L)));
