@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
 #include <cstdio>
@@ -31,8 +32,11 @@ int main(int argc, char** argv) {
         QPdfWriter pdf(QString::fromLocal8Bit(argv[2]));
         pdf.setPageLayout(script.page().printer);
         pdf.setResolution(96);
-        document.setPageSize(pdf.pageLayout().paintRectPixels(96).size());
-        document.print(&pdf);
+        // Painted as laid out on the screen (96 dots per inch): the sample fits
+        // one page, so no paginating is needed.
+        document.setTextWidth(script.PrintableWidth());
+        QPainter painter(&pdf);
+        document.drawContents(&painter);
     }
     return 0;
 }

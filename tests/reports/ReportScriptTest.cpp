@@ -5,10 +5,12 @@
 #include "reports/script/ShowReport.h"
 #include "reports/script/TMyTable.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <gtest/gtest.h>
 
@@ -122,6 +124,35 @@ TEST(ReportDocument, KeepsScriptsFontsAndTableCells) {
     EXPECT_EQ(value.firstCursorPosition().block().blockFormat().lineHeight(), 33);
     EXPECT_EQ(document.lastBlock().text(), QString());
     EXPECT_EQ(document.lastBlock().previous().text(), QStringLiteral("Koniec "));
+}
+
+// A column fitted to its widest text keeps that text on one line in the
+// document, whatever the frame lines take, as it does in RTF.
+TEST(ReportDocument, FittedColumnsDoNotWrap) {
+    ReportScript script;
+    const auto font =
+        std::make_shared<const ReportFont>(ReportFont{QStringLiteral("Arial"), 9, 0, clBlack});
+    auto table = std::make_shared<TMyTable>(2, 2, font);
+    table->InsertCellC(1, 1, QStringLiteral("Lp."));
+    table->InsertCellC(2, 1, QStringLiteral("Stężenie"));
+    table->InsertCellR(1, 2, QStringLiteral("12"));
+    table->InsertCellR(2, 2, QStringLiteral("0,0125"));
+    table->Wstaw_pelna_siatke();
+    table->FitCol(1);
+    table->FitCol(2);
+    script.AddCentred(table);
+    QTextDocument document;
+    BuildReportDocument(script, document);
+    document.setTextWidth(script.PrintableWidth());
+    auto* built = qobject_cast<QTextTable*>(document.rootFrame()->childFrames().first());
+    ASSERT_NE(built, nullptr);
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 2; ++c) {
+            const QTextBlock block = built->cellAt(r, c).firstCursorPosition().block();
+            document.documentLayout()->blockBoundingRect(block);
+            EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+        }
+    }
 }
 
 class RecordingViewer : public ReportViewer {

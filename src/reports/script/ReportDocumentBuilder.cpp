@@ -8,7 +8,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace lomira {
 
@@ -57,9 +59,27 @@ void setCellFrame(QTextTableCellFormat& format, const TFormattedText& ft) {
     format.setBorderBrush(Qt::black);
 }
 
+// Half of a cell's left and right frame lines: what collapsed frames take from
+// the cell's width in the document, while in RTF they lie on the cell's edges.
+qreal frameAllowance(const TFormattedText& ft) {
+    const int left = ft.hasSide(brLeft) ? ft.borderWidths[bwLeft] : 0;
+    const int right = ft.hasSide(brRight) ? ft.borderWidths[bwRight] : 0;
+    return (left + right) / 2.0;
+}
+
 void insertTable(QTextCursor& cursor, const TTableInfo& info) {
     if (info.col < 1 || info.row < 1)
         return;
+    std::vector<TFormattedText> cells; // row by row
+    cells.reserve(static_cast<std::size_t>(info.col) * static_cast<std::size_t>(info.row));
+    std::vector<qreal> allowance(static_cast<std::size_t>(info.col), 0);
+    for (int r = 1; r <= info.row; ++r) {
+        for (int c = 1; c <= info.col; ++c) {
+            cells.push_back(info.GetCellProc(c, r));
+            qreal& column = allowance[static_cast<std::size_t>(c - 1)];
+            column = std::max(column, frameAllowance(cells.back()));
+        }
+    }
     QTextTableFormat format;
     format.setBorderCollapse(true);
     format.setBorder(0);
@@ -69,17 +89,19 @@ void insertTable(QTextCursor& cursor, const TTableInfo& info) {
     format.setLeftMargin(info.left);
     format.setAlignment(Qt::AlignLeft);
     QList<QTextLength> widths;
-    for (int c = 0; c < info.col; ++c)
+    for (int c = 0; c < info.col; ++c) {
+        const auto column = static_cast<std::size_t>(c);
         widths.append(
-            QTextLength(QTextLength::FixedLength, info.colWidth[static_cast<std::size_t>(c)]));
+            QTextLength(QTextLength::FixedLength, info.colWidth[column] + allowance[column]));
+    }
     format.setColumnWidthConstraints(widths);
     QTextTable* table = cursor.insertTable(info.row, info.col, format);
-    for (int r = 1; r <= info.row; ++r) {
-        for (int c = 1; c <= info.col; ++c) {
-            const TFormattedText ft = info.GetCellProc(c, r);
-            QTextTableCell cell = table->cellAt(r - 1, c - 1);
+    auto ft = cells.cbegin();
+    for (int r = 0; r < info.row; ++r) {
+        for (int c = 0; c < info.col; ++c, ++ft) {
+            QTextTableCell cell = table->cellAt(r, c);
             QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
-            setCellFrame(cellFormat, ft);
+            setCellFrame(cellFormat, *ft);
             cell.setFormat(cellFormat);
             QTextCursor cellCursor = cell.firstCursorPosition();
             if (info.fixedheight) {
@@ -89,7 +111,7 @@ void insertTable(QTextCursor& cursor, const TTableInfo& info) {
                                     QTextBlockFormat::MinimumHeight);
                 cellCursor.mergeBlockFormat(block);
             }
-            insertFormattedText(cellCursor, ft);
+            insertFormattedText(cellCursor, *ft);
         }
     }
     cursor = table->lastCursorPosition();
