@@ -1,0 +1,201 @@
+#include "reports/preview/RtfReader.h"
+
+#include "SampleReport.h"
+#include "reports/preview/HeaderFooterSettings.h"
+#include "reports/preview/PageFields.h"
+#include "reports/preview/RtfDocumentWriter.h"
+#include "reports/script/ReportDocumentBuilder.h"
+#include "reports/script/ReportScriptRtf.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+
+namespace {
+
+const QPageLayout kA4{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(13, 15, 10, 10),
+                      QPageLayout::Millimeter};
+
+// The runs of a document in order with what a reader must keep of them.
+QStringList runsOf(const QTextDocument& document) {
+    QStringList runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            QString run = it.fragment().text();
+            if (f.fontWeight() >= QFont::Bold)
+                run += QStringLiteral(" [b]");
+            if (f.fontItalic())
+                run += QStringLiteral(" [i]");
+            if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+                run += QStringLiteral(" [sup]");
+            if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
+                run += QStringLiteral(" [sub]");
+            runs.append(run);
+        }
+    }
+    return runs;
+}
+
+QTextTable* firstTable(const QTextDocument& document) {
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            return table;
+    }
+    return nullptr;
+}
+
+QByteArray fixture(const char* name) {
+    QFile file(QStringLiteral(LOMIRA_REPORTS_TEST_DATA "/") + QString::fromLatin1(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+TEST(RtfReader, ReadsADocumentSavedByLibreOffice) {
+    QTextDocument body;
+    RtfReader reader;
+    ASSERT_TRUE(reader.read(fixture("libreoffice.rtf"), body));
+    const QStringList lines = body.toPlainText().split(u'\n');
+    EXPECT_EQ(lines.value(0), QStringLiteral("Raport z badania"));
+    EXPECT_EQ(lines.value(1), QStringLiteral("Zażółć gęślą jaźń – kursywa, wzór Xi i X2."));
+    const QStringList runs = runsOf(body);
+    EXPECT_TRUE(runs.contains(QStringLiteral("Raport z badania [b]")));
+    EXPECT_TRUE(runs.contains(QStringLiteral("kursywa [i]")));
+    EXPECT_TRUE(runs.contains(QStringLiteral("i [sub]")));
+    EXPECT_TRUE(runs.contains(QStringLiteral("2 [sup]")));
+
+    const QTextBlock title = body.begin();
+    EXPECT_EQ(title.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    const QTextCharFormat titleFormat = title.begin().fragment().charFormat();
+    EXPECT_EQ(titleFormat.fontPointSize(), 14);
+    EXPECT_EQ(titleFormat.fontFamilies().toStringList().value(0),
+              QStringLiteral("Liberation Sans"));
+
+    QTextTable* table = firstTable(body);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->columns(), 2);
+    const QTextTableCell cell = table->cellAt(0, 0);
+    QTextCursor cellText = cell.firstCursorPosition();
+    cellText.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    EXPECT_EQ(cellText.selectedText(), QStringLiteral("Stężenie"));
+    EXPECT_GT(cell.format().toTableCellFormat().topBorder(), 0);
+    EXPECT_EQ(table->cellAt(1, 1).firstCursorPosition().block().text(), QStringLiteral("0,123"));
+
+    EXPECT_EQ(FieldNames(body), (QStringList{"PAGE", "NUMPAGES"}));
+    EXPECT_TRUE(body.toPlainText().contains(QStringLiteral("Strona 1 z 1")));
+    // The shape's picture, once, as the red 4 by 2 image.
+    int pictures = 0;
+    for (QTextBlock block = body.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (!it.fragment().charFormat().isImageFormat())
+                continue;
+            ++pictures;
+            const QImage image =
+                body.resource(QTextDocument::ImageResource,
+                              QUrl(it.fragment().charFormat().toImageFormat().name()))
+                    .value<QImage>();
+            EXPECT_EQ(image.size(), QSize(4, 2));
+            EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::red));
+        }
+    }
+    EXPECT_EQ(pictures, 1);
+}
+
+TEST(RtfReader, ReadsTheReportWritersOwnOutput) {
+    ReportScript script;
+    test::FillSampleReport(script, 2);
+    QTextDocument built;
+    BuildReportDocument(script, built);
+    QTextDocument read;
+    ASSERT_TRUE(RtfReader().read(ReportScriptToRtf(script), read));
+    EXPECT_EQ(runsOf(read), runsOf(built));
+    QTextTable* table = firstTable(read);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 3);
+    EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().text(),
+              QStringLiteral("Absorbancja"));
+    EXPECT_EQ(table->format().leftMargin(), 20);
+    EXPECT_EQ(table->cellAt(0, 0).format().toTableCellFormat().topBorder(), 2);
+}
+
+TEST(RtfDocumentWriter, ASavedReportReopensUnchanged) {
+    ReportScript script;
+    test::FillSampleReport(script, 3);
+    QTextDocument report;
+    BuildReportDocument(script, report);
+    const QByteArray saved = WriteRtfDocument(report, kA4);
+    QTextDocument reopened;
+    ASSERT_TRUE(RtfReader().read(saved, reopened));
+    EXPECT_EQ(reopened.toPlainText().toStdString(), report.toPlainText().toStdString());
+    EXPECT_EQ(runsOf(reopened).join(u'|').toStdString(), runsOf(report).join(u'|').toStdString());
+    // What is read back writes the same file again.
+    EXPECT_EQ(WriteRtfDocument(reopened, kA4).toStdString(), saved.toStdString());
+}
+
+TEST(RtfDocumentWriter, HeaderAndFooterAreSavedWithLiveFields) {
+    QTextDocument body(QStringLiteral("Treść"));
+    QTextDocument header(QStringLiteral("Strona PAGE z NUMPAGES"));
+    MarkPageWords(header);
+    QTextDocument footer;
+    QTextCursor cursor(&footer);
+    InsertField(cursor, QStringLiteral("DATA"));
+    const QByteArray saved =
+        WriteRtfDocument(body, kA4, RtfHeaderFooter{&header, ppFirstPage, &footer, ppAllPages, 5});
+    EXPECT_TRUE(saved.contains("{\\field{\\*\\fldinst PAGE}"));
+    EXPECT_TRUE(saved.contains("{\\field{\\*\\fldinst DATE"));
+    EXPECT_TRUE(saved.contains("\\titlepg"));
+    EXPECT_TRUE(saved.contains("{\\headerf "));
+    EXPECT_TRUE(saved.contains("\\pgnstarts5"));
+    QTextDocument readBody;
+    QTextDocument readHeader;
+    QTextDocument readFooter;
+    ASSERT_TRUE(RtfReader().read(saved, readBody, &readHeader, &readFooter));
+    EXPECT_EQ(readBody.toPlainText(), QStringLiteral("Treść"));
+    EXPECT_EQ(FieldNames(readHeader), (QStringList{"PAGE", "NUMPAGES"}));
+    EXPECT_EQ(readHeader.toPlainText(), QStringLiteral("Strona PAGE z NUMPAGES"));
+    EXPECT_EQ(FieldNames(readFooter), QStringList{"DATA"});
+}
+
+struct OddInput {
+    const char* name;
+    const char* rtf;
+    const char* text;
+};
+
+class RtfReaderOddInput : public testing::TestWithParam<OddInput> {};
+
+TEST_P(RtfReaderOddInput, KeepsTheTextAndSkipsTheRest) {
+    QTextDocument body;
+    ASSERT_TRUE(RtfReader().read(QByteArray(GetParam().rtf), body));
+    EXPECT_EQ(body.toPlainText(), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RtfReaderOddInput,
+    testing::Values(
+        OddInput{"UnknownWordsAndDestinations",
+                 "{\\rtf1\\ansi{\\*\\unknowndest secret}\\foo12 A{\\bar B}\\par}", "AB"},
+        OddInput{"Cp1250WithoutFontCharset", "{\\rtf1\\ansi\\ansicpg1250 \\'b9\\'9c\\'e6}", "ąść"},
+        OddInput{"UnicodeWithFallback", "{\\rtf1\\uc1 \\u321?\\u-3856?x}", "Ł\xEF\x83\xB0x"},
+        OddInput{"EscapedBraces", "{\\rtf1 a\\{b\\}c\\\\}", "a{b}c\\"},
+        OddInput{"MissingClosingBraces", "{\\rtf1 {\\b tekst", "tekst"},
+        OddInput{"SymbolFont", "{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}{\\f1 a}b}", "αb"},
+        OddInput{"EmptyFieldShowsItsName", "{\\rtf1{\\field{\\*\\fldinst MERGEFIELD PLIK}}}",
+                 "PLIK"}),
+    [](const testing::TestParamInfo<OddInput>& row) { return row.param.name; });
+
+TEST(RtfReader, RefusesWhatIsNotRtf) {
+    QTextDocument body;
+    const Status result = RtfReader().read("<html>raport</html>", body);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error(), QStringLiteral("To nie jest dokument RTF."));
+}
+
+} // namespace
