@@ -7,7 +7,7 @@ packages=(
   firebird3.0-server-core firebird3.0-utils firebird-dev
   libsimpleini-dev libboost-math-dev libgtest-dev libgmock-dev
   libxlsxwriter-dev fonts-liberation qt6-translations-l10n
-  libbenchmark-dev
+  libbenchmark-dev poppler-utils
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/base/Result.h"
+#include "reports/preview/HeaderFooterSettings.h"
+
+#include <QTextDocument>
+#include <memory>
+
+namespace lomira {
+
+// The header and footer texts of the reports, as the header and footer dialog
+// keeps them beside a settings file.
+struct HeaderFooterDocuments {
+    std::unique_ptr<QTextDocument> header; // never null after loading
+    std::unique_ptr<QTextDocument> footer; // null when there is no footer file
+};
+
+// The header used when there is no header file: one centred 11-point
+// paragraph holding the page-number field.
+std::unique_ptr<QTextDocument> BuiltInHeader();
+
+// Reads ".header.rtf" and ".footer.rtf" beside the options file; the words
+// PAGE and NUMPAGES in them become fields. A file that cannot be read fails
+// with its reason.
+Result<HeaderFooterDocuments> LoadHeaderFooter(const QString& optionsFile);
+
+// Writes both documents beside the options file (an empty footer removes the
+// footer file).
+Status SaveHeaderFooter(const QString& optionsFile, const QTextDocument& header,
+                        const QTextDocument& footer);
+
+} // namespace lomira
