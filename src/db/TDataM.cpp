@@ -180,6 +180,18 @@ void TDataM::execute(const SqlStatement& statement) {
         throw DatabaseError(engineText(query.lastError()));
 }
 
+QSqlQuery TDataM::prepare(const QString& text) {
+    return prepared(SqlStatement(text));
+}
+
+void TDataM::executePrepared(QSqlQuery& query, const SqlStatement& row) {
+    refuseTextOutsideCodePage(row);
+    for (const auto& [name, value] : row.parameters())
+        query.bindValue(QLatin1Char(':') + name, value);
+    if (!query.exec())
+        throw DatabaseError(engineText(query.lastError()));
+}
+
 QSqlQuery TDataM::select(const SqlStatement& statement) {
     QSqlQuery query = prepared(statement);
     if (!query.exec())

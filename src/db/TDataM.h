@@ -46,6 +46,10 @@ public:
     void execute(const SqlStatement& statement);
     // Runs a SELECT and returns the query positioned before its first row.
     QSqlQuery select(const SqlStatement& statement);
+    // One statement for many rows: prepared once, then run with each row's values
+    // (`row` carries the same text and is what a failure dump shows).
+    QSqlQuery prepare(const QString& text);
+    void executePrepared(QSqlQuery& query, const SqlStatement& row);
 
     bool TableExists(const QString& table);
     bool ColumnExists(const QString& table, const QString& column);

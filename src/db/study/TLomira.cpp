@@ -1,0 +1,296 @@
+#include "db/study/TLomira.h"
+
+#include "app/base/Prompt.h"
+#include "app/base/StartupSettings.h"
+#include "db/ColumnValue.h"
+#include "db/DatabaseError.h"
+#include "db/TDataM.h"
+#include "db/WriteTransaction.h"
+#include "db/study/PointRows.h"
+#include "db/study/StudyPersons.h"
+#include "db/study/StudyValues.h"
+
+#include <QSqlQuery>
+#include <array>
+#include <cmath>
+#include <exception>
+
+namespace lomira {
+
+namespace {
+
+const QString kWriteFailedCaption = QStringLiteral("Nie można zapisać badań");
+
+SqlStatement byStudy(const QString& text, int id) {
+    return SqlStatement(text).bind(QStringLiteral("ID"), id);
+}
+
+struct StudyRead {
+    bool exists = false;
+    std::vector<int> porownania;
+};
+
+// Reads study aid into a cleared record. The program-wide "ABS(R%)" option
+// takes the value the study row stores.
+StudyRead readStudy(TDataM& db, TLomiraV& s, int aid, StartupSettings& settings) {
+    s.Clear();
+    s.id = aid;
+    StudyRead read;
+    QSqlQuery row = db.select(byStudy(QStringLiteral("SELECT * FROM BADANIA WHERE ID = :ID"), aid));
+    if (row.next()) {
+        read.exists = true;
+        BadaniaRead values = ReadBadaniaRow(row, s);
+        read.porownania = std::move(values.porownania);
+        settings.repeatedCardAbsoluteR = values.kppBezwzgl;
+    }
+    QSqlQuery points =
+        db.select(byStudy(QStringLiteral("SELECT * FROM OZNACZENIA WHERE ID_BAD = :ID"), aid));
+    while (points.next())
+        ReadPointRow(points, s);
+    if ((s.typ_danych == cKartaZakresu || s.typ_danych == cKartaProbPowtorz) && s.ilepowt() < 2)
+        s.Setile_powt(2);
+    if (HasReadingRows(s)) {
+        QSqlQuery readings =
+            db.select(byStudy(QStringLiteral("SELECT * FROM POWTORZENIA WHERE ID_BAD = :ID"), aid));
+        while (readings.next())
+            ReadReadingRow(readings, s);
+    }
+    // Only the main chart's scales are read; the CUSUM chart keeps its cleared ones.
+    QSqlQuery scales =
+        db.select(byStudy(QStringLiteral("SELECT * FROM SKALA WHERE ID_BAD = :ID"), aid));
+    while (scales.next()) {
+        const int zakres = integerValue(scales.value(QStringLiteral("ZAKRES")));
+        if (zakres == 0 || zakres == 1)
+            ReadScaleRow(scales, s.Skala.at(static_cast<std::size_t>(zakres)));
+    }
+    return read;
+}
+
+bool readInfo(TDataM& db, TLomiraV& s, int aid) {
+    QSqlQuery row = db.select(
+        byStudy(QStringLiteral(
+                    "SELECT DATA, SYMBOL, ID_WSK, ID_METODY, ID_OSOBY FROM BADANIA WHERE ID = :ID"),
+                aid));
+    if (!row.next())
+        return false;
+    s.data_pocz = QDateTime(storedDate(row.value(0)), QTime(0, 0));
+    s.symbol = cut(textValue(row.value(1)), 20);
+    s.id_substan = integerValue(row.value(2));
+    s.id_metody = integerValue(row.value(3));
+    s.id_osoby = integerValue(row.value(4));
+    return true;
+}
+
+double summaryValue(double value) {
+    return zeroFrom(RoundTo3Significant(value), 1e8);
+}
+
+} // namespace
+
+TLomira::TLomira(StudyEnvironment& environment, TDataM& dataModule, const StudyPersons& persons,
+                 StartupSettings& settings)
+    : TLomiraVD(environment)
+    , m_dataModule(dataModule)
+    , m_persons(persons)
+    , m_settings(settings) {}
+
+bool TLomira::refuseWrite(const QString& text) {
+    m_dataModule.prompt().warning(kWriteFailedCaption, text);
+    return false;
+}
+
+bool TLomira::Zapis_bad(int aid) {
+    if (!m_persons.contains(id_osoby)) {
+        const std::optional<int> first = m_persons.first();
+        if (!first)
+            return refuseWrite(QStringLiteral("Nie określono osoby lub lista osób jest pusta"));
+        id_osoby = *first;
+    }
+    if (aid <= 0) {
+        return refuseWrite(QStringLiteral(
+            "Badanie nie otrzymało identyfikatora w bazie danych; nic nie zapisano."));
+    }
+    id = aid;
+    WriteTransaction transaction(m_dataModule);
+    if (!transaction.isOpen())
+        return false;
+    if ((typ_danych == cKartaZakresu || typ_danych == cKartaProbPowtorz) && ilepowt() < 2)
+        Setile_powt(2);
+    BadaniaWrite write;
+    write.aid = aid;
+    write.ilePorownKart = ile_porown_kart;
+    write.kppBezwzgl = m_settings.repeatedCardAbsoluteR;
+    write.now = QDateTime::currentDateTime();
+    if (ile_porown_kart == 0 && Dodatkowe(1).id > 0)
+        ile_porown_kart = 1;
+    write.summary = PodsumowanieKarty();
+    SqlStatement current;
+    try {
+        writeStudy(write, current);
+        transaction.commit();
+    } catch (const DatabaseError&) {
+        // The transaction rolls back as the error leaves this scope.
+        m_dataModule.DumpStatement(current, QStringLiteral("blad_zapisu.sql"));
+        throw;
+    }
+    return true;
+}
+
+void TLomira::writeStudy(const BadaniaWrite& write, SqlStatement& current) {
+    current = BadaniaStatement(*this, write);
+    m_dataModule.execute(current);
+    current = byStudy(QStringLiteral("DELETE FROM OZNACZENIA WHERE ID_BAD = :ID AND NR > :ILE"),
+                      write.aid)
+                  .bind(QStringLiteral("ILE"), ile());
+    m_dataModule.execute(current);
+    // One prepared statement for all points and one for all readings; rows of
+    // readings beyond the current counts stay as they are.
+    QSqlQuery points = m_dataModule.prepare(PointUpsertText());
+    for (int k = 1; k <= ile(); ++k) {
+        current = PointRow(*this, write.aid, k);
+        m_dataModule.executePrepared(points, current);
+    }
+    if (!HasReadingRows(*this))
+        return;
+    QSqlQuery readings = m_dataModule.prepare(ReadingUpsertText());
+    for (int k = 1; k <= ile(); ++k) {
+        for (int r = 1; r <= ilepowt(); ++r) {
+            current = ReadingRow(*this, write.aid, k, r);
+            m_dataModule.executePrepared(readings, current);
+        }
+    }
+}
+
+CardSummary TLomira::PodsumowanieKarty() {
+    CardSummary summary;
+    const bool karta = typ_danych >= cShewhart && typ_danych <= cKartaProbPowtorz;
+    if (!karta || ile() <= 2 || !m_obliczenieKarty)
+        return summary;
+    StudyEnvironment& env = Srodowisko();
+    const TZakresy biezacy = env.biezacyZakres;
+    // A failed computation leaves the columns as they stand.
+    try {
+        if (m_obliczenieKarty(*this)) {
+            summary.srednia = summaryValue(srednia);
+            summary.odchyl = summaryValue(odchyl);
+            if (typ_danych == cKartaZakresu) {
+                env.biezacyZakres = zGorny;
+                if (m_obliczenieKarty(*this)) {
+                    summary.srednia_g = summaryValue(srednia);
+                    summary.odchyl_g = summaryValue(odchyl);
+                }
+            }
+        }
+    } catch (const std::exception&) {
+    }
+    env.biezacyZakres = biezacy;
+    return summary;
+}
+
+bool TLomira::Odczyt_bad(int aid) {
+    const StudyRead read = readStudy(m_dataModule, *this, aid, m_settings);
+    if (!dodatkowa) {
+        for (std::size_t k = 0; k < read.porownania.size(); ++k)
+            Dodatkowe(static_cast<int>(k) + 1).id = read.porownania[k];
+        if (ile_porown_kart > 0)
+            Odczyt_info_porown_kart();
+    }
+    return read.exists;
+}
+
+bool TLomira::Odczyt_info(int aid) {
+    return readInfo(m_dataModule, *this, aid);
+}
+
+bool TLomira::Odczyt_info_porown_kart() {
+    bool result = false;
+    for (int k = 1; k <= std::min(ile_porown_kart, kMaxPorownan); ++k)
+        result = readInfo(m_dataModule, Dodatkowe(k), Dodatkowe(k).id);
+    return result;
+}
+
+bool TLomira::Odczyt_dodatk_kart() {
+    bool result = false;
+    for (int k = 1; k <= std::min(ile_porown_kart, kMaxPorownan); ++k)
+        result = readStudy(m_dataModule, Dodatkowe(k), Dodatkowe(k).id, m_settings).exists;
+    return result;
+}
+
+bool TLomira::Zapisz_wzor(int aid) {
+    WriteTransaction transaction(m_dataModule);
+    if (!transaction.isOpen())
+        return false;
+    const SqlStatement statement =
+        byStudy(TDataM::BuildWriteStatement(QStringLiteral("BADANIA"), {QStringLiteral("DEF_WZOR")},
+                                            true, QStringLiteral("WHERE ID = :ID")),
+                aid)
+            .bind(QStringLiteral("DEF_WZOR"), static_cast<int>(domyslny_wzor));
+    try {
+        m_dataModule.execute(statement);
+        transaction.commit();
+    } catch (const DatabaseError&) {
+        m_dataModule.DumpStatement(statement, QStringLiteral("blad_zapisu_wzoru.sql"));
+        throw;
+    }
+    return true;
+}
+
+bool TLomira::Zapis_skali(TJakaSkala jaka) {
+    WriteTransaction transaction(m_dataModule);
+    if (!transaction.isOpen())
+        return false;
+    const std::array<TSkalaWykresu, 2>& skale = jaka == sPodstawowa ? Skala : Skala_Cusum_kart;
+    const int pierwszy = jaka == sPodstawowa ? 0 : 2;
+    const int ile_zakresow = typ_danych == cKartaZakresu ? 2 : 1;
+    QSqlQuery statement = m_dataModule.prepare(ScaleUpsertText());
+    for (int k = 0; k < ile_zakresow; ++k) {
+        m_dataModule.executePrepared(
+            statement, ScaleRow(id, pierwszy + k, skale.at(static_cast<std::size_t>(k))));
+    }
+    transaction.commit();
+    return true;
+}
+
+bool TLomira::Zapis_id_porown_kart(int aid) {
+    WriteTransaction transaction(m_dataModule);
+    if (!transaction.isOpen())
+        return false;
+    QStringList columns{QStringLiteral("ILE_POR_KART")};
+    for (int k = 1; k <= kMaxPorownan; ++k)
+        columns << QStringLiteral("ID_POR%1").arg(k);
+    SqlStatement statement =
+        byStudy(TDataM::BuildWriteStatement(QStringLiteral("BADANIA"), columns, true,
+                                            QStringLiteral("WHERE ID = :ID")),
+                aid);
+    statement.bind(QStringLiteral("ILE_POR_KART"), ile_porown_kart);
+    for (int k = 1; k <= kMaxPorownan; ++k)
+        statement.bind(QStringLiteral("ID_POR%1").arg(k), Dodatkowe(k).id);
+    m_dataModule.execute(statement);
+    transaction.commit();
+    return true;
+}
+
+bool TLomira::Zapis_tytulow_wykresu(int aid) {
+    WriteTransaction transaction(m_dataModule);
+    if (!transaction.isOpen())
+        return false;
+    const QStringList columns{QStringLiteral("TYTUL_W"),      QStringLiteral("TYTUL_WYKR2"),
+                              QStringLiteral("NAZWA_X"),      QStringLiteral("NAZWA_Y"),
+                              QStringLiteral("TYTUL_OSI_X2"), QStringLiteral("TYTUL_OSI_Y2")};
+    // Each title is cut only to what its column holds, so a long title cannot fail the write.
+    SqlStatement statement =
+        byStudy(TDataM::BuildWriteStatement(QStringLiteral("BADANIA"), columns, true,
+                                            QStringLiteral("WHERE ID = :ID")),
+                aid);
+    statement.bind(QStringLiteral("TYTUL_W"), cut(joinLines(TytulWykrP), 120))
+        .bind(QStringLiteral("TYTUL_WYKR2"), joinLines(TytulWykr2))
+        .bind(QStringLiteral("NAZWA_X"), cut(Ftytul_osi_x, 120))
+        .bind(QStringLiteral("NAZWA_Y"), cut(Ftytul_osi_Y, 120))
+        .bind(QStringLiteral("TYTUL_OSI_X2"), cut(Ftytul_osi_x2, 180))
+        .bind(QStringLiteral("TYTUL_OSI_Y2"), cut(Ftytul_osi_Y2, 180));
+    m_dataModule.execute(statement);
+    transaction.commit();
+    return true;
+}
+
+} // namespace lomira

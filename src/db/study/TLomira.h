@@ -1,0 +1,66 @@
+#pragma once
+
+#include "db/study/BadaniaRow.h"
+#include "model/TLomiraVD.h"
+
+#include <functional>
+
+namespace lomira {
+
+class TDataM;
+class StudyPersons;
+struct StartupSettings;
+
+// Which chart's scales Zapis_skali writes: the main chart or the CUSUM chart of a card.
+enum TJakaSkala : std::uint8_t { sPodstawowa = 0, sCusumKart = 1 };
+
+// The study record that is read from and written to the database: one row of
+// BADANIA with its points (OZNACZENIA), readings (POWTORZENIA) and chart scales
+// (SKALA). Writes are one transaction each: a study lands whole or not at all.
+// A database error rolls back and comes out as DatabaseError; Zapis_bad then also
+// leaves the failed statement in "blad_zapisu.sql" of the dump folder.
+class TLomira : public TLomiraVD {
+public:
+    // Computes a card for the summary columns of the study row; false when it
+    // cannot. Until one is given the summary columns are written as 0.
+    using ObliczenieKarty = std::function<bool(TLomiraV&)>;
+
+    // `settings` holds the program-wide "ABS(R%)" option of repeated-samples
+    // cards, which a study row stores and reading restores.
+    TLomira(StudyEnvironment& environment, TDataM& dataModule, const StudyPersons& persons,
+            StartupSettings& settings);
+
+    void setObliczenieKarty(ObliczenieKarty obliczenie) {
+        m_obliczenieKarty = std::move(obliczenie);
+    }
+
+    // Writes the whole study under id aid. False when nothing was written and the
+    // user has been told why (no person to name, id 0, the transaction could not open).
+    bool Zapis_bad(int aid);
+    // Clears the record and reads study aid; true when its row exists.
+    bool Odczyt_bad(int aid);
+    // Reads only the date, symbol, substance, method and person of study aid.
+    bool Odczyt_info(int aid);
+    bool Odczyt_info_porown_kart();
+    bool Odczyt_dodatk_kart();
+
+    // The small writes; false when the transaction could not open (the user has been told).
+    bool Zapisz_wzor(int aid);
+    bool Zapis_skali(TJakaSkala jaka);
+    bool Zapis_id_porown_kart(int aid);
+    bool Zapis_tytulow_wykresu(int aid);
+
+    // The card summary columns of this study as a write stores them.
+    CardSummary PodsumowanieKarty();
+
+private:
+    bool refuseWrite(const QString& text);
+    void writeStudy(const BadaniaWrite& write, SqlStatement& current);
+
+    TDataM& m_dataModule;
+    const StudyPersons& m_persons;
+    StartupSettings& m_settings;
+    ObliczenieKarty m_obliczenieKarty;
+};
+
+} // namespace lomira
