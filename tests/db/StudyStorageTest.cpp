@@ -101,8 +101,7 @@ void fill(TLomira& s, Ttyp_danych typ) {
     s.tytul_osi_Y_autom2 = true;
     s.domyslny_wzor = kWielomian2st;
     s.nr_przyrz = QStringLiteral("Spektrofotometr – ") + kPolish;
-    s.param_pracy_przyrz = QStringLiteral("λ? nie: 540 nm, kuweta 1 cm");
-    s.param_pracy_przyrz.replace(QStringLiteral("λ? nie: "), QString());
+    s.param_pracy_przyrz = QStringLiteral("540 nm, kuweta 1 cm");
     s.nazwy_zakr = {QStringLiteral("dolny"), QStringLiteral("górny")};
     s.odrzucac = true;
     s.uwagi = {kPolish, QString(), QStringLiteral("trzecia")};
@@ -283,3 +282,288 @@ INSTANTIATE_TEST_SUITE_P(AllTypes, StudyRoundTrip,
                          ::testing::Values(cLomira, cShewhart, cCusum, cKartaProbSlepych,
                                            cKartaZakresu, cKartaProbPowtorz, cKartaOdzysku),
                          [](const auto& type) { return "Type" + std::to_string(type.param); });
+
+TEST_F(StudyStorage, FewerPointsDeleteTheLastPointsButKeepTheirReadings) {
+    auto s = study();
+    fill(*s, cLomira);
+    s->Setile(8);
+    ASSERT_TRUE(s->Zapis_bad(7));
+    s->Setile(5);
+    ASSERT_TRUE(s->Zapis_bad(7));
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM OZNACZENIA WHERE ID_BAD = :ID"), 7), 5);
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM POWTORZENIA WHERE ID_BAD = :ID"), 7),
+              8 * 3);
+    auto read = study();
+    ASSERT_TRUE(read->Odczyt_bad(7));
+    EXPECT_EQ(read->ile(), 5);
+    EXPECT_EQ(read->Punkt(5).odczyty.at(3), s->Punkt(5).odczyty.at(3));
+}
+
+TEST_F(StudyStorage, ValuesAreClampedAndLargeValuesStoredAsZero) {
+    auto s = study();
+    fill(*s, cShewhart);
+    s->WartNorm.odchyl1 = 0;
+    s->WartNorm.srednia1 = 2e9;
+    s->odchyl = 1e8;
+    s->Punkt(1).wart_x = 1e10;
+    s->Punkt(2).wart_y = -2e10;
+    s->Punkt(3).wart_y = 9.99e9;
+    ASSERT_TRUE(s->Zapis_bad(8));
+    EXPECT_EQ(column(QStringLiteral("SELECT NORM_SD1 FROM BADANIA WHERE ID = :ID"), 8), 1e-8);
+    EXPECT_EQ(column(QStringLiteral("SELECT NORM_SR1 FROM BADANIA WHERE ID = :ID"), 8), 1e8);
+    EXPECT_EQ(column(QStringLiteral("SELECT SD FROM BADANIA WHERE ID = :ID"), 8), 0.0);
+    auto read = study();
+    ASSERT_TRUE(read->Odczyt_bad(8));
+    EXPECT_EQ(read->WartNorm.odchyl1, 1e-8);
+    EXPECT_EQ(read->WartNorm.srednia1, 1e8);
+    EXPECT_EQ(read->Punkt(1).wart_x, 0.0);
+    EXPECT_EQ(read->Punkt(2).wart_y, 0.0);
+    EXPECT_EQ(read->Punkt(3).wart_y, 9.99e9);
+}
+
+TEST_F(StudyStorage, ALoneFirstComparisonStudyCountsAsOne) {
+    auto s = study();
+    fill(*s, cShewhart);
+    s->ile_porown_kart = 0;
+    s->Dodatkowe(1).id = 17;
+    ASSERT_TRUE(s->Zapis_bad(9));
+    EXPECT_EQ(s->ile_porown_kart, 1);
+    EXPECT_EQ(column(QStringLiteral("SELECT ILE_POR_KART FROM BADANIA WHERE ID = :ID"), 9), 0);
+    EXPECT_EQ(column(QStringLiteral("SELECT ID_POR1 FROM BADANIA WHERE ID = :ID"), 9), 17);
+    auto read = study();
+    ASSERT_TRUE(read->Odczyt_bad(9));
+    EXPECT_EQ(read->ile_porown_kart, 1);
+    EXPECT_EQ(read->Dodatkowe(1).id, 17);
+}
+
+TEST_F(StudyStorage, StoredCountsOutsideTheirRangeReadAsTheProgramNeedsThem) {
+    auto curve = study();
+    fill(*curve, cLomira);
+    ASSERT_TRUE(curve->Zapis_bad(11));
+    auto range = study();
+    fill(*range, cKartaZakresu);
+    ASSERT_TRUE(range->Zapis_bad(12));
+    exec(QStringLiteral("UPDATE BADANIA SET ILE_POWT = 25, ILE_POR_KART = 9 WHERE ID = 11"));
+    exec(QStringLiteral("UPDATE BADANIA SET ILE_POWT = 1 WHERE ID = 12"));
+    auto read = study();
+    ASSERT_TRUE(read->Odczyt_bad(11));
+    EXPECT_EQ(read->ilepowt(), 1);
+    EXPECT_EQ(read->ile_porown_kart, kMaxPorownan);
+    ASSERT_TRUE(read->Odczyt_bad(12));
+    EXPECT_EQ(read->ilepowt(), 2);
+    EXPECT_EQ(read->Punkt(2).odczyty.at(2), range->Punkt(2).odczyty.at(2));
+}
+
+TEST_F(StudyStorage, BlankCardConcentrationsFollowFromTheStoredAbsorbances) {
+    auto s = study();
+    fill(*s, cKartaProbSlepych);
+    ASSERT_TRUE(s->Zapis_bad(13));
+    exec(QStringLiteral("UPDATE BADANIA SET a = 0.5, B_DO_KPS = 4 WHERE ID = 13"));
+    auto read = study();
+    ASSERT_TRUE(read->Odczyt_bad(13));
+    EXPECT_DOUBLE_EQ(read->Punkt(3).wart_x, (3.3 - 0.5) / 4);
+    exec(QStringLiteral("UPDATE BADANIA SET TYP_KPS = 0 WHERE ID = 13"));
+    ASSERT_TRUE(read->Odczyt_bad(13));
+    EXPECT_DOUBLE_EQ(read->Punkt(3).wart_x, 3.3);
+}
+
+TEST_F(StudyStorage, AutomaticTitleFlagsAreRepairedWhenMissing) {
+    struct Case {
+        const char* name;
+        const char* flag; // SQL literal
+        const char* title;
+        bool automatic;
+    };
+    const Case cases[] = {{"null flag, no title", "NULL", "''", true},
+                          {"null flag, blank title", "NULL", "'   '", true},
+                          {"null flag, own title", "NULL", "'Odchylenie'", false},
+                          {"foreign flag, no title", "'X'", "NULL", true},
+                          {"stored N, no title", "'N'", "''", false},
+                          {"stored T, own title", "'T'", "'Odchylenie'", true}};
+    auto s = study();
+    fill(*s, cLomira);
+    ASSERT_TRUE(s->Zapis_bad(14));
+    for (const Case& c : cases) {
+        exec(QStringLiteral("UPDATE BADANIA SET TYTUL_OSI_Y2_AUTOM = %1, TYTUL_OSI_Y2 = %2 "
+                            "WHERE ID = 14")
+                 .arg(QString::fromUtf8(c.flag), QString::fromUtf8(c.title)));
+        auto read = study();
+        ASSERT_TRUE(read->Odczyt_bad(14));
+        EXPECT_EQ(read->tytul_osi_Y_autom2, c.automatic) << c.name;
+    }
+}
+
+TEST(StudyValues, CardSummaryKeepsThreeSignificantDigits) {
+    struct Case {
+        double value;
+        double stored;
+    };
+    const Case cases[] = {{12.3456, 12.35}, {0.0123456, 0.01235}, {-12.3456, -12.35}, {0, 0},
+                          {42, 42},         {150000.6, 150001},   {99999.5, 100000},  {3.16, 3.16},
+                          {3.17, 3.17},     {4.56789, 4.57},      {1234.567, 1235},   {0.5, 0.5}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(RoundTo3Significant(c.value), c.stored) << c.value;
+}
+
+TEST_F(StudyStorage, CardSummaryColumnsHoldTheRoundedCardResults) {
+    auto s = study();
+    fill(*s, cKartaZakresu);
+    env.biezacyZakres = zDolny;
+    s->setObliczenieKarty([](TLomiraV& card) {
+        const bool gorny = card.Srodowisko().biezacyZakres == zGorny;
+        card.srednia = gorny ? 0.0123456 : 12.3456;
+        card.odchyl = gorny ? 2e8 : 1.5;
+        return true;
+    });
+    ASSERT_TRUE(s->Zapis_bad(15));
+    QSqlQuery row = db->select(
+        SqlStatement(
+            QStringLiteral(
+                "SELECT SREDNIA, ODCHYL, SREDNIA_G, ODCHYL_G, DT_ZAPISU, DATA_WPROW FROM BADANIA "
+                "WHERE ID = :ID"))
+            .bind(QStringLiteral("ID"), 15));
+    ASSERT_TRUE(row.next());
+    EXPECT_DOUBLE_EQ(row.value(0).toDouble(), 12.35);
+    EXPECT_DOUBLE_EQ(row.value(1).toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(row.value(2).toDouble(), 0.01235);
+    EXPECT_DOUBLE_EQ(row.value(3).toDouble(), 0.0);
+    EXPECT_NEAR(row.value(4).toInt(), writeStamp(QDateTime::currentDateTime()), 600);
+    EXPECT_EQ(row.value(5).toDate(), QDate::currentDate());
+    EXPECT_EQ(env.biezacyZakres, zDolny);
+
+    // Without a card computation, and for a curve, the summary is 0.
+    auto curve = study();
+    fill(*curve, cLomira);
+    curve->setObliczenieKarty([](TLomiraV& card) {
+        card.srednia = 5;
+        return true;
+    });
+    ASSERT_TRUE(curve->Zapis_bad(16));
+    EXPECT_EQ(column(QStringLiteral("SELECT SREDNIA FROM BADANIA WHERE ID = :ID"), 16), 0.0);
+}
+
+TEST_F(StudyStorage, AFailedWriteKeepsThePreviousVersionAndLeavesTheStatement) {
+    auto s = study();
+    fill(*s, cLomira);
+    ASSERT_TRUE(s->Zapis_bad(20));
+    exec(QStringLiteral("CREATE EXCEPTION E_TEST 'Odczyt odrzucony przez test'"));
+    exec(QStringLiteral("CREATE TRIGGER T_TEST FOR POWTORZENIA BEFORE INSERT OR UPDATE AS "
+                        "BEGIN IF (NEW.ODCZYT = 666) THEN EXCEPTION E_TEST; END"));
+
+    auto changed = study();
+    fill(*changed, cLomira);
+    changed->symbol = QStringLiteral("nowa wersja");
+    changed->Setile(6);
+    changed->Punkt(3).wart_x = 123;
+    changed->Punkt(4).odczyty.at(2) = 666;
+    EXPECT_THROW(changed->Zapis_bad(20), DatabaseError);
+    EXPECT_FALSE(db->inTransaction());
+
+    auto read = study();
+    ASSERT_TRUE(read->Odczyt_bad(20));
+    expectSameStudy(*s, *read);
+    QFile dump(QDir(database.folder()).filePath(QStringLiteral("blad_zapisu.sql")));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(dump.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("POWTORZENIA"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("666"))) << text.toStdString();
+}
+
+TEST_F(StudyStorage, TextOutsideTheCodePageFailsTheWholeWrite) {
+    auto s = study();
+    fill(*s, cKartaProbPowtorz);
+    ASSERT_TRUE(s->Zapis_bad(21));
+    auto changed = study();
+    fill(*changed, cKartaProbPowtorz);
+    changed->Punkt(1).wart_y = 77;
+    changed->Punkt(4).nr_proby = QStringLiteral("próba ∑");
+    try {
+        changed->Zapis_bad(21);
+        ADD_FAILURE() << "the write went through";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("próba ∑")));
+    }
+    auto read = study();
+    ASSERT_TRUE(read->Odczyt_bad(21));
+    expectSameStudy(*s, *read);
+}
+
+TEST_F(StudyStorage, AStudyNeedsAPersonAndAnId) {
+    auto s = study();
+    fill(*s, cLomira);
+    s->id_osoby = 99;
+    ASSERT_TRUE(s->Zapis_bad(22));
+    EXPECT_EQ(s->id_osoby, 1);
+
+    EXPECT_FALSE(s->Zapis_bad(0));
+    persons.m_ids.clear();
+    s->id_osoby = 99;
+    EXPECT_FALSE(s->Zapis_bad(23));
+    ASSERT_EQ(prompt.shown().size(), 2u);
+    EXPECT_EQ(prompt.shown().at(1).caption, QStringLiteral("Nie można zapisać badań"));
+    EXPECT_EQ(prompt.shown().at(1).text,
+              QStringLiteral("Nie określono osoby lub lista osób jest pusta"));
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM BADANIA WHERE ID IN (0, :ID)"), 23), 0);
+}
+
+TEST_F(StudyStorage, ReadingAMissingStudyLeavesAClearedRecord) {
+    auto s = study();
+    fill(*s, cKartaOdzysku);
+    EXPECT_FALSE(s->Odczyt_bad(404));
+    EXPECT_EQ(s->id, 404);
+    EXPECT_EQ(s->ile(), 0);
+    EXPECT_EQ(s->typ_danych, cLomira);
+    EXPECT_TRUE(s->symbol.isEmpty());
+    EXPECT_FALSE(s->Odczyt_info(404));
+}
+
+TEST_F(StudyStorage, SmallWritesChangeOnlyTheirColumns) {
+    auto s = study();
+    fill(*s, cKartaZakresu);
+    ASSERT_TRUE(s->Zapis_bad(30));
+    for (int previous : {31, 32}) {
+        auto card = study();
+        fill(*card, cKartaZakresu);
+        card->symbol = QStringLiteral("karta %1").arg(previous);
+        ASSERT_TRUE(card->Zapis_bad(previous));
+    }
+    s->domyslny_wzor = kExpX;
+    s->ile_porown_kart = 2;
+    s->Dodatkowe(1).id = 31;
+    s->Dodatkowe(2).id = 32;
+    s->TytulWykrP = {QStringLiteral("Nowy tytuł")};
+    s->TytulWykr2 = {QStringLiteral("a"), QStringLiteral("b")};
+    s->Ftytul_osi_x = QString(150, QLatin1Char('x'));
+    s->Ftytul_osi_Y2 = QStringLiteral("Rozstęp");
+    s->Skala_Cusum_kart[1].y.Stop = 55;
+    s->Skala[1].y.Stop = 66;
+    s->symbol = QStringLiteral("niezapisany");
+    ASSERT_TRUE(s->Zapisz_wzor(30));
+    ASSERT_TRUE(s->Zapis_id_porown_kart(30));
+    ASSERT_TRUE(s->Zapis_tytulow_wykresu(30));
+    ASSERT_TRUE(s->Zapis_skali(sCusumKart));
+    ASSERT_TRUE(s->Zapis_skali(sPodstawowa));
+
+    auto read = study();
+    ASSERT_TRUE(read->Odczyt_bad(30));
+    EXPECT_EQ(read->domyslny_wzor, kExpX);
+    EXPECT_EQ(read->ile_porown_kart, 2);
+    EXPECT_EQ(read->Dodatkowe(2).id, 32);
+    EXPECT_EQ(read->Dodatkowe(2).symbol, QStringLiteral("karta 32"));
+    EXPECT_EQ(read->TytulWykrP, s->TytulWykrP);
+    EXPECT_EQ(read->TytulWykr2, s->TytulWykr2);
+    EXPECT_EQ(read->Ftytul_osi_x, s->Ftytul_osi_x.left(120));
+    EXPECT_EQ(read->Ftytul_osi_Y2, s->Ftytul_osi_Y2);
+    EXPECT_EQ(read->symbol, QStringLiteral("K-ś/7"));
+    EXPECT_EQ(read->Skala[1].y.Stop, 66);
+    // The CUSUM chart's scales are stored but not read back.
+    EXPECT_EQ(
+        column(QStringLiteral("SELECT KON_Y FROM SKALA WHERE ID_BAD = :ID AND ZAKRES = 3"), 30),
+        55.0);
+    EXPECT_EQ(read->Skala_Cusum_kart[1].y.Stop, 0.0);
+
+    ASSERT_TRUE(read->Odczyt_dodatk_kart());
+    EXPECT_EQ(read->Dodatkowe(1).symbol, QStringLiteral("karta 31"));
+    EXPECT_EQ(read->Dodatkowe(1).ile(), 4);
+    EXPECT_EQ(read->Dodatkowe(1).id, 31);
+}
