@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
@@ -16,5 +18,20 @@ bool flagValue(const QVariant& value);
 double numberValue(const QVariant& value);
 int integerValue(const QVariant& value);
 QString flagText(bool flag);
+
+// The values of a query's current row by column name. The names are resolved
+// against the result's columns once, not for every value of every row.
+class ColumnsByName {
+public:
+    explicit ColumnsByName(const QSqlQuery& query)
+        : m_query(query)
+        , m_record(query.record()) {}
+    QVariant operator()(const QString& name) const { return m_query.value(m_record.indexOf(name)); }
+    QVariant operator()(const char* name) const { return (*this)(QString::fromLatin1(name)); }
+
+private:
+    const QSqlQuery& m_query;
+    QSqlRecord m_record;
+};
 
 } // namespace lomira

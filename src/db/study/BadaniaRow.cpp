@@ -5,7 +5,6 @@
 #include "db/study/StudyValues.h"
 #include "model/TLomiraVD.h"
 
-#include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
 
@@ -189,8 +188,7 @@ SqlStatement BadaniaStatement(const TLomiraVD& s, const BadaniaWrite& w) {
     return st;
 }
 
-BadaniaRead ReadBadaniaRow(const QSqlQuery& row, TLomiraV& s) {
-    const auto col = [&row](const char* name) { return row.value(QString::fromLatin1(name)); };
+BadaniaRead ReadBadaniaRow(const ColumnsByName& col, TLomiraV& s) {
     const auto text = [&col](const char* name) { return textValue(col(name)); };
     BadaniaRead read;
     s.typ_danych = enumValue(col("TYP"), cKartaOdzysku, cLomira);
@@ -233,7 +231,7 @@ BadaniaRead ReadBadaniaRow(const QSqlQuery& row, TLomiraV& s) {
         porownania = 1;
     s.ile_porown_kart = std::min(porownania, kMaxPorownan);
     for (int k = 1; k <= 8 && static_cast<int>(read.porownania.size()) < s.ile_porown_kart; ++k) {
-        const QVariant idPor = row.value(QStringLiteral("ID_POR%1").arg(k));
+        const QVariant idPor = col(QStringLiteral("ID_POR%1").arg(k));
         if (!idPor.isNull())
             read.porownania.push_back(idPor.toInt());
     }

@@ -6,10 +6,9 @@
 #include <QStringList>
 #include <vector>
 
-class QSqlQuery;
-
 namespace lomira {
 
+class ColumnsByName;
 class TLomiraV;
 class TLomiraVD;
 
@@ -42,7 +41,7 @@ struct BadaniaRead {
     bool kppBezwzgl = false;
 };
 // Reads the current row of a "SELECT * FROM BADANIA" into the study.
-BadaniaRead ReadBadaniaRow(const QSqlQuery& row, TLomiraV& study);
+BadaniaRead ReadBadaniaRow(const ColumnsByName& col, TLomiraV& study);
 
 // "UPDATE OR INSERT INTO table (columns) VALUES (:columns) MATCHING (keys)": one
 // statement that updates the row with the keys or inserts it, so rows are written

@@ -5,8 +5,6 @@
 #include "db/study/StudyValues.h"
 #include "model/TLomiraV.h"
 
-#include <QSqlQuery>
-
 namespace lomira {
 
 namespace {
@@ -20,8 +18,8 @@ const QStringList kScaleColumns = {
     "AUT_POCZ_X", "AUT_KON_X",  "AUT_SKOK_X", "KRESKI_X",  "POCZ_Y",     "KON_Y",   "SKOK_Y",
     "KOMA_Y",     "CZESTOTL_Y", "AUT_POCZ_Y", "AUT_KON_Y", "AUT_SKOK_Y", "KRESKI_Y"};
 
-int pointIndex(const QSqlQuery& row, const TLomiraV& study) {
-    const int k = integerValue(row.value(QStringLiteral("NR")));
+int pointIndex(const ColumnsByName& col, const TLomiraV& study) {
+    const int k = integerValue(col("NR"));
     return k > 0 && k <= study.ile() ? k : 0;
 }
 
@@ -37,9 +35,9 @@ void bindAxis(SqlStatement& st, const QString& axis, const TSkalaOsi& scale) {
         .bind(QStringLiteral("KRESKI_") + axis, scale.MinorCount);
 }
 
-void readAxis(const QSqlQuery& row, const QString& axis, TSkalaOsi& scale) {
-    const auto col = [&row, &axis](const char* name) {
-        return row.value(QString::fromLatin1(name) + axis);
+void readAxis(const ColumnsByName& columns, const QString& axis, TSkalaOsi& scale) {
+    const auto col = [&columns, &axis](const char* name) {
+        return columns(QString::fromLatin1(name) + axis);
     };
     scale.Start = numberValue(col("POCZ_"));
     scale.Stop = numberValue(col("KON_"));
@@ -93,11 +91,10 @@ SqlStatement PointRow(const TLomiraV& study, int id, int k) {
     return st;
 }
 
-void ReadPointRow(const QSqlQuery& row, TLomiraV& study) {
-    const int k = pointIndex(row, study);
+void ReadPointRow(const ColumnsByName& col, TLomiraV& study) {
+    const int k = pointIndex(col, study);
     if (k == 0)
         return;
-    const auto col = [&row](const char* name) { return row.value(QString::fromLatin1(name)); };
     T1Pomiar& p = study.Punkt(k);
     const QVariant data = col("DATA");
     p.data = data.isNull() ? QDateTime() : QDateTime(data.toDate(), QTime(0, 0));
@@ -133,15 +130,15 @@ SqlStatement ReadingRow(const TLomiraV& study, int id, int k, int r) {
     return st;
 }
 
-void ReadReadingRow(const QSqlQuery& row, TLomiraV& study) {
-    const int k = pointIndex(row, study);
-    const int r = integerValue(row.value(QStringLiteral("NR_POWT")));
+void ReadReadingRow(const ColumnsByName& col, TLomiraV& study) {
+    const int k = pointIndex(col, study);
+    const int r = integerValue(col("NR_POWT"));
     if (k == 0 || r <= 0 || r > study.ilepowt())
         return;
     T1Pomiar& p = study.Punkt(k);
     const auto index = static_cast<std::size_t>(r);
-    p.odczyty.at(index) = numberValue(row.value(QStringLiteral("ODCZYT")));
-    p.odrzuc_odczyt.at(index) = flagValue(row.value(QStringLiteral("ODRZUCIC")));
+    p.odczyty.at(index) = numberValue(col("ODCZYT"));
+    p.odrzuc_odczyt.at(index) = flagValue(col("ODRZUCIC"));
 }
 
 QString ScaleUpsertText() {
@@ -157,9 +154,9 @@ SqlStatement ScaleRow(int id, int zakres, const TSkalaWykresu& scale) {
     return st;
 }
 
-void ReadScaleRow(const QSqlQuery& row, TSkalaWykresu& scale) {
-    readAxis(row, QStringLiteral("X"), scale.x);
-    readAxis(row, QStringLiteral("Y"), scale.y);
+void ReadScaleRow(const ColumnsByName& col, TSkalaWykresu& scale) {
+    readAxis(col, QStringLiteral("X"), scale.x);
+    readAxis(col, QStringLiteral("Y"), scale.y);
 }
 
 } // namespace lomira

@@ -2,10 +2,9 @@
 
 #include "db/SqlStatement.h"
 
-class QSqlQuery;
-
 namespace lomira {
 
+class ColumnsByName;
 class TLomiraV;
 struct TSkalaWykresu;
 
@@ -20,14 +19,14 @@ QString PointUpsertText();
 SqlStatement PointRow(const TLomiraV& study, int id, int k);
 // Reads the current row of "SELECT * FROM OZNACZENIA" into its point; rows
 // outside the study's points are ignored.
-void ReadPointRow(const QSqlQuery& row, TLomiraV& study);
+void ReadPointRow(const ColumnsByName& col, TLomiraV& study);
 
 QString ReadingUpsertText();
 SqlStatement ReadingRow(const TLomiraV& study, int id, int k, int r);
-void ReadReadingRow(const QSqlQuery& row, TLomiraV& study);
+void ReadReadingRow(const ColumnsByName& col, TLomiraV& study);
 
 QString ScaleUpsertText();
 SqlStatement ScaleRow(int id, int zakres, const TSkalaWykresu& scale);
-void ReadScaleRow(const QSqlQuery& row, TSkalaWykresu& scale);
+void ReadScaleRow(const ColumnsByName& col, TSkalaWykresu& scale);
 
 } // namespace lomira

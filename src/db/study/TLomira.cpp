@@ -39,29 +39,32 @@ StudyRead readStudy(TDataM& db, TLomiraV& s, int aid, StartupSettings& settings)
     QSqlQuery row = db.select(byStudy(QStringLiteral("SELECT * FROM BADANIA WHERE ID = :ID"), aid));
     if (row.next()) {
         read.exists = true;
-        BadaniaRead values = ReadBadaniaRow(row, s);
+        BadaniaRead values = ReadBadaniaRow(ColumnsByName(row), s);
         read.porownania = std::move(values.porownania);
         settings.repeatedCardAbsoluteR = values.kppBezwzgl;
     }
     QSqlQuery points =
         db.select(byStudy(QStringLiteral("SELECT * FROM OZNACZENIA WHERE ID_BAD = :ID"), aid));
+    const ColumnsByName pointColumns(points);
     while (points.next())
-        ReadPointRow(points, s);
+        ReadPointRow(pointColumns, s);
     if ((s.typ_danych == cKartaZakresu || s.typ_danych == cKartaProbPowtorz) && s.ilepowt() < 2)
         s.Setile_powt(2);
     if (HasReadingRows(s)) {
         QSqlQuery readings =
             db.select(byStudy(QStringLiteral("SELECT * FROM POWTORZENIA WHERE ID_BAD = :ID"), aid));
+        const ColumnsByName readingColumns(readings);
         while (readings.next())
-            ReadReadingRow(readings, s);
+            ReadReadingRow(readingColumns, s);
     }
     // Only the main chart's scales are read; the CUSUM chart keeps its cleared ones.
     QSqlQuery scales =
         db.select(byStudy(QStringLiteral("SELECT * FROM SKALA WHERE ID_BAD = :ID"), aid));
+    const ColumnsByName scaleColumns(scales);
     while (scales.next()) {
-        const int zakres = integerValue(scales.value(QStringLiteral("ZAKRES")));
+        const int zakres = integerValue(scaleColumns("ZAKRES"));
         if (zakres == 0 || zakres == 1)
-            ReadScaleRow(scales, s.Skala.at(static_cast<std::size_t>(zakres)));
+            ReadScaleRow(scaleColumns, s.Skala.at(static_cast<std::size_t>(zakres)));
     }
     return read;
 }
