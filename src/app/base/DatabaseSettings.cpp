@@ -1,9 +1,7 @@
 #include "app/base/DatabaseSettings.h"
 
-#include "app/base/Cp1250.h"
 #include "app/base/IniFile.h"
-
-#include <QStringList>
+#include "app/base/Tencode.h"
 
 namespace lomira {
 
@@ -12,28 +10,10 @@ namespace {
 const QString kDatabase = QStringLiteral("DATABASE");
 const QString kUser = QStringLiteral("USER");
 
-QString toDecimalForm(const QString& text) {
-    const QByteArray bytes = toCp1250(text).value_or(text.toLatin1());
-    QString coded;
-    for (const char byte : bytes)
-        coded += QLatin1Char('#') + QString::number(static_cast<unsigned char>(byte));
-    return coded;
-}
-
-QString fromDecimalForm(const QString& coded) {
-    QByteArray bytes;
-    const QStringList codes = coded.split(QLatin1Char('#'), Qt::SkipEmptyParts);
-    for (const QString& code : codes)
-        bytes.append(static_cast<char>(code.toInt() & 0xFF));
-    return fromCp1250(bytes);
-}
-
 } // namespace
 
 QString decodeStoredCredential(const QString& stored) {
-    if (stored.startsWith(QLatin1Char('#')))
-        return fromDecimalForm(stored);
-    return toDecimalForm(stored.size() > 64 ? stored.left(63) : stored);
+    return Tencode::decimalForm(stored);
 }
 
 QString DatabaseSettings::userName() const {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace lomira {
+
+// Rights levels of a person; the letters are what the login data stores.
+enum class RightsLevel { Administrator = 0, Editing = 1, Viewing = 2 };
+
+QChar rightsLetter(RightsLevel level);
+// Unknown letters mean viewing only: nobody gains rights from damaged data.
+RightsLevel rightsFromLetter(QChar letter);
+
+// What OSOBY.DANE holds: the login name (30 characters), the rights letter and
+// the password hash, scrambled and written as hexadecimal digits.
+struct LoginData {
+    QString login; // trimmed and upper-cased
+    RightsLevel level = RightsLevel::Viewing;
+    QString passwordHash; // empty: this person cannot log in
+};
+
+inline const QString kNoLoginData = QStringLiteral("???");
+
+QString storeLoginData(const QString& login, RightsLevel level, const QString& passwordHash);
+// nullopt for "???", for rows scrambled by another key and for anything else
+// that does not hold this program's login data. A login without a password
+// hash is valid: that person cannot log in until a password is set.
+std::optional<LoginData> readLoginData(const QString& stored);
+// The login name as the persons list shows it: its first 30 characters,
+// trimmed and upper-cased.
+QString normalisedLogin(const QString& typed);
+
+// The scrambled hexadecimal form of an 8-bit text and back; an unreadable
+// stored text gives an empty result.
+QString scrambleLoginData(const QByteArray& plain);
+QByteArray unscrambleLoginData(const QString& stored);
+
+} // namespace lomira

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "db/persons/TListaOsob.h"
+
+#include <optional>
+#include <vector>
+
+namespace lomira {
+
+class TDataM;
+
+// What the person editor hands back. Without a new password the stored hash stays.
+struct PersonEdit {
+    QString imie;
+    QString nazwisko;
+    QString stanowisko;
+    QString login;
+    RightsLevel uprawnienia = RightsLevel::Editing;
+    std::optional<QString> newPassword;
+};
+
+// Reading and writing OSOBY and TA. Every write is one transaction; failures
+// roll back and come out as DatabaseError.
+class PersonsStore {
+public:
+    explicit PersonsStore(TDataM& dataModule)
+        : m_dataModule(dataModule) {}
+
+    std::vector<TDaneOsoby> loadPersons();
+    SecurityOptions readSecurityOptions();
+    void saveSecurityOptions(const SecurityOptions& options);
+
+    // Returns the new person's id.
+    int addPerson(const PersonEdit& person);
+    void updatePerson(int id, const PersonEdit& person);
+    int countStudies(int personId);
+    void deletePerson(int id);
+    // The password is written as a hash, which is returned; a failed write
+    // leaves a dump with the secret masked.
+    QString changePassword(int id, const QString& newPassword);
+
+private:
+    QString storedLoginData(int id);
+
+    TDataM& m_dataModule;
+};
+
+} // namespace lomira

@@ -1,0 +1,108 @@
+#include "db/persons/TListaOsob.h"
+
+#include "db/persons/PasswordHash.h"
+
+#include <algorithm>
+
+namespace lomira {
+
+QString rightsText(RightsLevel level) {
+    switch (level) {
+    case RightsLevel::Administrator:
+        return QStringLiteral("do administrowania bazą danych i wprowadzania danych");
+    case RightsLevel::Editing:
+        return QStringLiteral("do wprowadzania danych");
+    case RightsLevel::Viewing:
+        break;
+    }
+    return QStringLiteral("do przeglądania danych");
+}
+
+int TListaOsob::indexOfPerson(int id) const {
+    const auto found = std::find_if(m_persons.begin(), m_persons.end(),
+                                    [id](const TDaneOsoby& person) { return person.id == id; });
+    return found == m_persons.end() ? -1 : static_cast<int>(found - m_persons.begin());
+}
+
+int TListaOsob::idOfPersonAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_persons.size()))
+        return 0;
+    return m_persons[static_cast<std::size_t>(index)].id;
+}
+
+int TListaOsob::firstPersonId() const {
+    return m_persons.empty() ? -1 : m_persons.front().id;
+}
+
+TDaneOsoby TListaOsob::personRecord(int id) const {
+    const int index = indexOfPerson(id);
+    return index < 0 ? TDaneOsoby{} : m_persons[static_cast<std::size_t>(index)];
+}
+
+QString TListaOsob::fullName(int id) const {
+    const int index = indexOfPerson(id);
+    if (index < 0)
+        return QString();
+    const TDaneOsoby& person = m_persons[static_cast<std::size_t>(index)];
+    return person.imie + QLatin1Char(' ') + person.nazwisko;
+}
+
+QString TListaOsob::initials(const TDaneOsoby& person) {
+    return person.imie.left(1) + QLatin1Char('.') + person.nazwisko.left(1) + QLatin1Char('.');
+}
+
+QString TListaOsob::rightsText() const {
+    return lomira::rightsText(m_level);
+}
+
+bool TListaOsob::hasAdministratorWithPassword() const {
+    return std::any_of(m_persons.begin(), m_persons.end(), [](const TDaneOsoby& person) {
+        return person.uprawnienia == RightsLevel::Administrator && !person.passwordHash.isEmpty();
+    });
+}
+
+void TListaOsob::workWithoutLogin() {
+    m_loggedInId = 0;
+    m_loggedInIndex = 0;
+    m_level = RightsLevel::Administrator;
+}
+
+bool TListaOsob::checkCredentials(const QString& typedName, const QString& password,
+                                  const BuiltInAccounts& builtIn) {
+    m_loggedInId = 0;
+    m_loggedInIndex = 0;
+    const QString name = normalisedLogin(typedName);
+    bool accepted = false;
+    for (std::size_t i = 0; i < m_persons.size(); ++i) {
+        const TDaneOsoby& person = m_persons[i];
+        if (person.login == name && verifyPassword(password, person.passwordHash)) {
+            m_loggedInIndex = static_cast<int>(i);
+            m_loggedInId = person.id;
+            m_level = person.uprawnienia;
+            accepted = true;
+            break;
+        }
+    }
+    const bool administratorFound = accepted && m_level == RightsLevel::Administrator;
+    if (!administratorFound && name == QLatin1String("ADMIN") &&
+        verifyPassword(password, builtIn.administratorHash)) {
+        m_loggedInId = 0;
+        m_level = RightsLevel::Administrator;
+        return true;
+    }
+    if (!accepted && !builtIn.serviceLogin.isEmpty() &&
+        name == normalisedLogin(builtIn.serviceLogin) &&
+        verifyPassword(password, builtIn.serviceHash)) {
+        m_loggedInId = 0;
+        m_level = RightsLevel::Administrator;
+        return true;
+    }
+    return accepted;
+}
+
+void TListaOsob::setPasswordHashAt(int index, const QString& hash) {
+    if (index >= 0 && index < static_cast<int>(m_persons.size()))
+        m_persons[static_cast<std::size_t>(index)].passwordHash = hash;
+}
+
+} // namespace lomira

@@ -1,0 +1,245 @@
+#include "ScriptedPrompt.h"
+#include "TempDatabase.h"
+#include "app/base/Tencode.h"
+#include "db/DatabaseError.h"
+#include "db/TDataM.h"
+#include "db/WriteTransaction.h"
+#include "db/persons/LoginData.h"
+#include "db/persons/PasswordHash.h"
+#include "db/persons/PersonsStore.h"
+#include "db/persons/SecurityOptions.h"
+#include "db/persons/TListaOsob.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+using lomira::test::ScriptedPrompt;
+using lomira::test::TempDatabase;
+
+namespace {
+
+// Cheap hashes keep the tests quick; the program's own cost is far higher.
+QString quickHash(const QString& password) {
+    return hashPassword(password, 1000);
+}
+
+TDaneOsoby person(int id, const char* login, const QString& hash, RightsLevel level) {
+    TDaneOsoby p;
+    p.id = id;
+    p.login = QString::fromUtf8(login);
+    p.passwordHash = hash;
+    p.uprawnienia = level;
+    return p;
+}
+
+} // namespace
+
+TEST(Tencode, DecimalFormAndShiftWrap) {
+    EXPECT_EQ(Tencode::decimalForm(QStringLiteral("abc")), QStringLiteral("#97#98#99"));
+    EXPECT_EQ(Tencode::decimalForm(QStringLiteral("#97#98#99")), QStringLiteral("abc"));
+
+    Tencode forward;
+    forward.setDecimalOut(false);
+    forward.setSequence("3");
+    forward.setMoveNumber(5);
+    forward.setText(QByteArray(1, '\xFF'));
+    EXPECT_EQ(forward.transformed(), QByteArray(1, '\x05'));
+    Tencode back;
+    back.setDecimalOut(false);
+    back.setSequence("3");
+    back.setMoveNumber(-5);
+    back.setText(QByteArray(1, '\x05'));
+    EXPECT_EQ(back.transformed(), QByteArray(1, '\0'));
+
+    Tencode clamped;
+    clamped.setMoveNumber(500);
+    clamped.setDecimalOut(false);
+    clamped.setSequence("3");
+    clamped.setText("\x01");
+    EXPECT_EQ(clamped.transformed(), QByteArray(1, '\x65'));
+}
+
+TEST(LoginData, RoundTripKeepsNoPasswordInAnyReversibleForm) {
+    const QString hash = quickHash(QStringLiteral("Tajne-Haslo-1"));
+    const QString stored = storeLoginData(QStringLiteral("jan"), RightsLevel::Editing, hash);
+    EXPECT_LE(stored.size(), 255);
+    const QByteArray plain = unscrambleLoginData(stored);
+    EXPECT_FALSE(plain.contains("Tajne-Haslo-1"));
+    const auto read = readLoginData(stored);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->login, QStringLiteral("JAN"));
+    EXPECT_EQ(read->level, RightsLevel::Editing);
+    EXPECT_TRUE(verifyPassword(QStringLiteral("Tajne-Haslo-1"), read->passwordHash));
+    EXPECT_FALSE(verifyPassword(QStringLiteral("tajne-haslo-1"), read->passwordHash));
+}
+
+TEST(LoginData, RowsWithoutUsableLoginDataAreRecognised) {
+    EXPECT_FALSE(readLoginData(QStringLiteral(" ??? ")));
+    EXPECT_FALSE(readLoginData(QStringLiteral("0a1b2c3d"))); // another key's scrambling
+    const auto withoutPassword =
+        readLoginData(storeLoginData(QStringLiteral("JAN"), RightsLevel::Administrator, QString()));
+    ASSERT_TRUE(withoutPassword);
+    EXPECT_TRUE(withoutPassword->passwordHash.isEmpty());
+    EXPECT_EQ(rightsFromLetter(QLatin1Char('x')), RightsLevel::Viewing);
+    EXPECT_EQ(hashPassword(QString()), QString());
+}
+
+TEST(SecurityOptions, RecordRoundTripAndDamagedRecords) {
+    QRandomGenerator random(42);
+    for (const SecurityOptions options :
+         {SecurityOptions{true, false, true}, SecurityOptions{false, true, false},
+          SecurityOptions{false, false, false}}) {
+        for (int draw = 0; draw < 20; ++draw) {
+            const QByteArray record = encodeSecurityOptions(options, random);
+            ASSERT_EQ(record.size(), 128);
+            EXPECT_EQ(decodeSecurityOptions(record), options);
+        }
+    }
+    EXPECT_EQ(decodeSecurityOptions(QByteArray(127, '\0')), SecurityOptions{});
+    QByteArray outOfRange(128, '\0');
+    outOfRange[0] = 28;
+    EXPECT_EQ(decodeSecurityOptions(outOfRange), SecurityOptions{});
+}
+
+TEST(Credentials, NameUpperCasedAndTrimmedPasswordExactFirstMatchWins) {
+    TListaOsob persons;
+    const QString hash = quickHash(QStringLiteral("Haslo"));
+    persons.setPersons({person(3, "EWA", quickHash(QStringLiteral("x")), RightsLevel::Viewing),
+                        person(5, "JAN", hash, RightsLevel::Editing),
+                        person(6, "JAN", hash, RightsLevel::Administrator)});
+    const BuiltInAccounts none;
+    for (const char* typed : {"jan ", "JAN", " Jan"}) {
+        ASSERT_TRUE(
+            persons.checkCredentials(QString::fromUtf8(typed), QStringLiteral("Haslo"), none))
+            << typed;
+        EXPECT_EQ(persons.zalogowany_id(), 5);
+        EXPECT_EQ(persons.zalogowany_indeks(), 1);
+        EXPECT_EQ(persons.zalogowany_poziom(), RightsLevel::Editing);
+    }
+    EXPECT_FALSE(persons.checkCredentials(QStringLiteral("jan"), QStringLiteral("haslo"), none));
+    EXPECT_FALSE(persons.checkCredentials(QStringLiteral("jan"), QString(), none));
+    EXPECT_EQ(persons.zalogowany_id(), 0);
+}
+
+TEST(Credentials, BuiltInAccountsWorkOnlyWhenConfigured) {
+    TListaOsob persons;
+    persons.setPersons({person(5, "ADMIN", quickHash(QStringLiteral("p")), RightsLevel::Viewing)});
+    EXPECT_TRUE(persons.checkCredentials(QStringLiteral("admin"), QStringLiteral("p"), {}));
+    EXPECT_EQ(persons.zalogowany_poziom(), RightsLevel::Viewing);
+    EXPECT_FALSE(persons.checkCredentials(QStringLiteral("serwis"), QStringLiteral("s"), {}));
+
+    const BuiltInAccounts builtIn{quickHash(QStringLiteral("p")), QStringLiteral("serwis"),
+                                  quickHash(QStringLiteral("s"))};
+    // The administrator account overrides a person of lower rights with the same credentials.
+    EXPECT_TRUE(persons.checkCredentials(QStringLiteral("admin"), QStringLiteral("p"), builtIn));
+    EXPECT_EQ(persons.zalogowany_poziom(), RightsLevel::Administrator);
+    EXPECT_EQ(persons.zalogowany_id(), 0);
+    EXPECT_TRUE(persons.checkCredentials(QStringLiteral("SERWIS"), QStringLiteral("s"), builtIn));
+    EXPECT_EQ(persons.zalogowany_poziom(), RightsLevel::Administrator);
+}
+
+TEST(Credentials, LoginIsRequiredOnlyWhileAnAdministratorCanPassIt) {
+    TListaOsob persons;
+    EXPECT_FALSE(persons.loginRequired());
+    persons.setPersons({person(1, "EWA", quickHash(QStringLiteral("p")), RightsLevel::Editing),
+                        person(2, "JAN", QString(), RightsLevel::Administrator)});
+    EXPECT_FALSE(persons.loginRequired());
+    persons.setPersons(
+        {person(1, "EWA", quickHash(QStringLiteral("p")), RightsLevel::Administrator)});
+    EXPECT_TRUE(persons.loginRequired());
+    persons.setOptions({false, true, true});
+    EXPECT_FALSE(persons.loginRequired());
+}
+
+TEST(PersonsStore, PersonsAreAddedEditedAndDeletedWithTheirLoginData) {
+    TempDatabase database;
+    ScriptedPrompt prompt;
+    auto db = database.connect(prompt);
+    PersonsStore store(*db);
+    const int id = store.addPerson({QStringLiteral("Anna"), QStringLiteral("Żak"),
+                                    QStringLiteral("analityk"), QStringLiteral("anna"),
+                                    RightsLevel::Administrator, QStringLiteral("Start-123")});
+    {
+        WriteTransaction write(*db);
+        db->execute(SqlStatement(QStringLiteral("INSERT INTO OSOBY (ID, IMIE, NAZWISKO, DANE) "
+                                                "VALUES (900, 'Stary', 'Wpis', :D)"))
+                        .bind(QStringLiteral("D"), kNoLoginData));
+        write.commit();
+    }
+    std::vector<TDaneOsoby> persons = store.loadPersons();
+    ASSERT_EQ(persons.size(), 2u);
+    EXPECT_EQ(persons[0].login, QStringLiteral("ANNA"));
+    EXPECT_EQ(persons[0].nazwisko, QStringLiteral("Żak"));
+    EXPECT_EQ(persons[1].login, QStringLiteral("STARY"));
+    EXPECT_TRUE(persons[1].passwordHash.isEmpty());
+    EXPECT_EQ(persons[1].uprawnienia, RightsLevel::Viewing);
+
+    // An edit without a new password keeps the old one.
+    store.updatePerson(id, {QStringLiteral("Anna"), QStringLiteral("Nowak"), QString(),
+                            QStringLiteral("anna"), RightsLevel::Editing, std::nullopt});
+    TListaOsob list;
+    list.setPersons(store.loadPersons());
+    EXPECT_TRUE(list.checkCredentials(QStringLiteral("ANNA"), QStringLiteral("Start-123"), {}));
+    EXPECT_EQ(list.zalogowany_poziom(), RightsLevel::Editing);
+
+    QSqlQuery raw = db->select(SqlStatement(QStringLiteral("SELECT DANE FROM OSOBY WHERE ID = :ID"))
+                                   .bind(QStringLiteral("ID"), id));
+    ASSERT_TRUE(raw.next());
+    const QString stored = raw.value(0).toString();
+    EXPECT_FALSE(stored.contains(QStringLiteral("Start-123")));
+    EXPECT_FALSE(
+        QString::fromLatin1(unscrambleLoginData(stored)).contains(QStringLiteral("Start-123")));
+
+    EXPECT_EQ(store.countStudies(id), 0);
+    store.deletePerson(900);
+    EXPECT_EQ(store.loadPersons().size(), 1u);
+}
+
+TEST(PersonsStore, PasswordChangeAndAFailedWriteKeepingTheOldPassword) {
+    TempDatabase database;
+    ScriptedPrompt prompt;
+    auto db = database.connect(prompt);
+    PersonsStore store(*db);
+    const int id =
+        store.addPerson({QStringLiteral("Jan"), QStringLiteral("Kos"), QString(),
+                         QStringLiteral("jan"), RightsLevel::Editing, QStringLiteral("stare")});
+    store.changePassword(id, QStringLiteral("nowe"));
+    TListaOsob list;
+    list.setPersons(store.loadPersons());
+    EXPECT_TRUE(list.checkCredentials(QStringLiteral("jan"), QStringLiteral("nowe"), {}));
+    EXPECT_FALSE(list.checkCredentials(QStringLiteral("jan"), QStringLiteral("stare"), {}));
+
+    // A trigger refusing every change of OSOBY makes the write fail.
+    for (const char* sql :
+         {"CREATE EXCEPTION BLOKADA 'zablokowane'",
+          "CREATE TRIGGER TRG_BLOKADA FOR OSOBY BEFORE UPDATE AS BEGIN EXCEPTION BLOKADA; END"}) {
+        WriteTransaction write(*db);
+        db->execute(SqlStatement(QString::fromUtf8(sql)));
+        write.commit();
+    }
+    EXPECT_THROW(store.changePassword(id, QStringLiteral("trzecie")), DatabaseError);
+    list.setPersons(store.loadPersons());
+    EXPECT_TRUE(list.checkCredentials(QStringLiteral("jan"), QStringLiteral("nowe"), {}));
+    QFile dump(database.folder() + QStringLiteral("/zapis_hasla.sql"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const QByteArray dumped = dump.readAll();
+    EXPECT_TRUE(dumped.contains("********"));
+    EXPECT_FALSE(dumped.contains("trzecie"));
+}
+
+TEST(PersonsStore, SecurityOptionsRoundTripThroughTheDatabase) {
+    TempDatabase database;
+    ScriptedPrompt prompt;
+    auto db = database.connect(prompt);
+    PersonsStore store(*db);
+    EXPECT_EQ(store.readSecurityOptions(), SecurityOptions{});
+    store.saveSecurityOptions({true, false, true});
+    store.saveSecurityOptions({false, true, false});
+    EXPECT_EQ(store.readSecurityOptions(), (SecurityOptions{false, true, false}));
+    QSqlQuery rows = db->select(SqlStatement(QStringLiteral("SELECT COUNT(*) FROM TA")));
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(0).toInt(), 1);
+}
