@@ -1,6 +1,8 @@
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
 #include "db/WriteTransaction.h"
+#include "db/persons/TListaOsob.h"
+#include "db/substances/StudyNames.h"
 #include "db/substances/SubstancesLoader.h"
 #include "db/substances/TListaWskaznikow.h"
 
@@ -144,4 +146,21 @@ TEST(SubstancesLoader, UnreadableTableKeepsTheOldList) {
     EXPECT_EQ(prompt.shown()[0].icon, MessageIcon::Warning);
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list.Substancja(0)->metody.size(), 1u);
+}
+
+TEST(StudyNames, AnswersFromBothLists) {
+    TListaWskaznikow substances;
+    substances.setSubstances({substance(10, "Azotany", 0, {method(100, "UV")})});
+    TListaOsob persons;
+    TDaneOsoby person;
+    person.id = 4;
+    person.imie = QStringLiteral("Ewa");
+    person.nazwisko = QStringLiteral("Kos");
+    persons.setPersons({person});
+    const StudyNames names(substances, persons);
+    EXPECT_EQ(names.Substancja(10)->nazwa, QStringLiteral("Azotany"));
+    EXPECT_FALSE(names.Substancja(100));
+    EXPECT_EQ(names.Metodyka(100)->nazwa, QStringLiteral("UV"));
+    EXPECT_EQ(names.Osoba(4), QStringLiteral("Ewa Kos"));
+    EXPECT_EQ(names.Osoba(5), QString());
 }

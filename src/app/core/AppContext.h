@@ -3,6 +3,7 @@
 #include "app/base/AppFolders.h"
 #include "app/base/DatabaseSettings.h"
 #include "app/base/Result.h"
+#include "db/substances/TListaWskaznikow.h"
 
 #include <memory>
 
@@ -34,11 +35,15 @@ public:
     // Null until connectDatabase succeeded.
     TDataM* dataModule() const { return m_dataModule.get(); }
 
+    // The substances with their methods; SubstancesLoader fills it.
+    TListaWskaznikow& lista_wskaznikow() { return m_lista_wskaznikow; }
+
 private:
     AppFolders m_folders;
     Prompt& m_prompt;
     DatabaseSettings m_databaseSettings;
     std::unique_ptr<TDataM> m_dataModule;
+    TListaWskaznikow m_lista_wskaznikow;
 };
 
 } // namespace lomira
