@@ -4,6 +4,7 @@
 #include "db/DatabaseError.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
+#include "db/study/ShewhartOptionsText.h"
 #include "db/study/StudyPersons.h"
 #include "db/study/StudyValues.h"
 #include "db/study/TLomira.h"
@@ -566,4 +567,36 @@ TEST_F(StudyStorage, SmallWritesChangeOnlyTheirColumns) {
     EXPECT_EQ(read->Dodatkowe(1).symbol, QStringLiteral("karta 31"));
     EXPECT_EQ(read->Dodatkowe(1).ile(), 4);
     EXPECT_EQ(read->Dodatkowe(1).id, 31);
+}
+
+TEST(ShewhartOptionsText, KeysAreFoundWithoutRegardToCaseAndMissingOnesKeepTheDefaults) {
+    TopcjeWykrShew defaults;
+    defaults.polozenie = 1;
+    defaults.opis_dolny[0] = QStringLiteral("LD");
+    const QString text = QStringLiteral("[Inne]\r\nrysuj_srednia=0\r\n"
+                                        "[SHEWHART]\r\nRYSUJ_SREDNIA=0\r\nopis1G=Górna\r\n"
+                                        "położenie=7\r\ndaty na osi x=1\r\n");
+    const TopcjeWykrShew read = ShewhartOptionsFromText(text, defaults);
+    EXPECT_FALSE(read.rysuj_srednia);
+    EXPECT_EQ(read.opis_gorny[0], QStringLiteral("Górna"));
+    EXPECT_EQ(read.opis_dolny[0], QStringLiteral("LD"));
+    EXPECT_EQ(read.polozenie, 1); // 7 is no alignment
+    EXPECT_TRUE(read.daty_na_osi_x);
+    EXPECT_TRUE(read.data_w_naglowku);
+}
+
+TEST_F(StudyStorage, AFailedFormulaWriteLeavesItsStatement) {
+    auto s = study();
+    fill(*s, cLomira);
+    ASSERT_TRUE(s->Zapis_bad(40));
+    exec(QStringLiteral("CREATE EXCEPTION E_TEST 'Wzór odrzucony przez test'"));
+    exec(QStringLiteral("CREATE TRIGGER T_TEST FOR BADANIA BEFORE UPDATE AS "
+                        "BEGIN IF (NEW.DEF_WZOR = 6) THEN EXCEPTION E_TEST; END"));
+    s->domyslny_wzor = kWielomian3st;
+    EXPECT_THROW(s->Zapisz_wzor(40), DatabaseError);
+    EXPECT_EQ(column(QStringLiteral("SELECT DEF_WZOR FROM BADANIA WHERE ID = :ID"), 40),
+              static_cast<int>(kWielomian2st));
+    QFile dump(QDir(database.folder()).filePath(QStringLiteral("blad_zapisu_wzoru.sql")));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(dump.readAll()).contains(QStringLiteral("DEF_WZOR='6'")));
 }
