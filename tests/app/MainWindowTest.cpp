@@ -1,10 +1,10 @@
+#include "ScriptedPrompt.h"
+#include "TempDatabase.h"
 #include "app/base/IniFile.h"
 #include "app/core/AppContext.h"
 #include "app/ui/DatabaseLocationDialog.h"
 #include "app/ui/TfrmLomira.h"
-
-#include "ScriptedPrompt.h"
-#include "TempDatabase.h"
+#include "db/persons/PersonsStore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace lomira;
@@ -24,7 +23,8 @@ namespace {
 struct WindowFixture : ::testing::Test {
     QTemporaryDir root;
     AppFolders folders{root.filePath(QStringLiteral("program")), QStringLiteral("lomira_cs"),
-                       root.filePath(QStringLiteral("config")), root.filePath(QStringLiteral("data"))};
+                       root.filePath(QStringLiteral("config")),
+                       root.filePath(QStringLiteral("data"))};
     ScriptedPrompt prompt;
     AppContext context{folders, prompt};
 
@@ -63,8 +63,10 @@ TEST_F(WindowFixture, ChoosingAStyleIsRememberedAndClosingWritesTheDixonOption) 
     window.dixonReportAction()->setChecked(true);
     window.close();
     const IniFile settings(folders.UserSettingsFile());
-    EXPECT_EQ(settings.readString(QStringLiteral("STYL"), QStringLiteral("OKNA"), QString()), QStringLiteral("Fusion"));
-    EXPECT_TRUE(settings.readBool(QStringLiteral("DIXON"), QStringLiteral("POKAZAC_RAPORT"), false));
+    EXPECT_EQ(settings.readString(QStringLiteral("STYL"), QStringLiteral("OKNA"), QString()),
+              QStringLiteral("Fusion"));
+    EXPECT_TRUE(
+        settings.readBool(QStringLiteral("DIXON"), QStringLiteral("POKAZAC_RAPORT"), false));
 }
 
 TEST_F(WindowFixture, ConnectingToAMissingDatabaseNamesItInTheMessage) {
@@ -78,18 +80,20 @@ TEST_F(WindowFixture, ConnectingToTheDefaultDatabaseUpgradesIt) {
     lomira::test::TempDatabase database;
     QDir().mkpath(QFileInfo(folders.DefaultDatabaseFile()).absolutePath());
     ASSERT_TRUE(QFile::copy(database.path(), folders.DefaultDatabaseFile()));
-    ASSERT_TRUE(context.connectDatabase()) ;
+    ASSERT_TRUE(context.connectDatabase());
     ASSERT_NE(context.dataModule(), nullptr);
     EXPECT_TRUE(context.dataModule()->isConnected());
 }
 
 TEST(DatabaseLocationDialog, CopyIsOfferedOnlyForFilesOnThisComputer) {
     ScriptedPrompt prompt;
-    DatabaseLocationDialog dialog(prompt, QStringLiteral("Plik"), QStringLiteral("Pliki *.baza|*.baza"),
-                                  QStringLiteral("baza"), QStringLiteral("/dane/lomira.baza"));
+    DatabaseLocationDialog dialog(prompt, QStringLiteral("Plik"),
+                                  QStringLiteral("Pliki *.baza|*.baza"), QStringLiteral("baza"),
+                                  QStringLiteral("/dane/lomira.baza"));
     EXPECT_FALSE(dialog.copyButton()->isHidden());
     EXPECT_TRUE(isLocalDatabasePath(QStringLiteral("/dane/lomira.baza")));
-    for (const char* remote : {"serwer:/dane/lomira.baza", "serwer/3051:/dane/lomira.baza", "lomira.baza"})
+    for (const char* remote :
+         {"serwer:/dane/lomira.baza", "serwer/3051:/dane/lomira.baza", "lomira.baza"})
         EXPECT_FALSE(isLocalDatabasePath(QString::fromUtf8(remote))) << remote;
 }
 
@@ -103,7 +107,8 @@ TEST(DatabaseLocationDialog, CopyNeverOverwritesAndReportsTheNewName) {
         file.write(path.toUtf8());
     }
     ScriptedPrompt prompt;
-    DatabaseLocationDialog dialog(prompt, QStringLiteral("Plik"), QString(), QStringLiteral("baza"), source);
+    DatabaseLocationDialog dialog(prompt, QStringLiteral("Plik"), QString(), QStringLiteral("baza"),
+                                  source);
     prompt.answer(target);
     dialog.copyButton()->click();
     ASSERT_EQ(prompt.messages().size(), 1);
@@ -112,8 +117,42 @@ TEST(DatabaseLocationDialog, CopyNeverOverwritesAndReportsTheNewName) {
     const QString fresh = dir.filePath(QStringLiteral("c.baza"));
     prompt.answer(fresh);
     dialog.copyButton()->click();
-    EXPECT_EQ(prompt.messages().back(), QStringLiteral("Plik został skopiowany pod nazwą: \"") + fresh + QLatin1Char('"'));
+    EXPECT_EQ(prompt.messages().back(),
+              QStringLiteral("Plik został skopiowany pod nazwą: \"") + fresh + QLatin1Char('"'));
     QFile copy(fresh);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), source.toUtf8());
+}
+
+TEST_F(WindowFixture, TheLoginRunsAtStartOnlyWhileAnAdministratorCanPassIt) {
+    lomira::test::TempDatabase database;
+    QDir().mkpath(QFileInfo(folders.DefaultDatabaseFile()).absolutePath());
+    ASSERT_TRUE(QFile::copy(database.path(), folders.DefaultDatabaseFile()));
+    ASSERT_TRUE(context.connectDatabase());
+    int loginRuns = 0;
+    const auto refusedLogin = [&loginRuns] {
+        ++loginRuns;
+        return 7;
+    };
+    // No administrator with a password yet: everybody works with full rights.
+    EXPECT_TRUE(context.startSession(refusedLogin));
+    EXPECT_EQ(loginRuns, 0);
+    EXPECT_EQ(context.persons().zalogowany_poziom(), RightsLevel::Administrator);
+
+    PersonsStore(*context.dataModule())
+        .addPerson({QStringLiteral("Anna"), QStringLiteral("Nowak"), QString(),
+                    QStringLiteral("anna"), RightsLevel::Administrator, QStringLiteral("haslo")});
+    EXPECT_FALSE(context.startSession(refusedLogin));
+    EXPECT_EQ(loginRuns, 1);
+    EXPECT_TRUE(context.startSession([] { return 6; }));
+}
+
+TEST_F(WindowFixture, AdministratorCommandsAreRefusedBelowTheAdministratorLevel) {
+    TfrmLomira window(context, [](int) {}, {});
+    window.personsAction()->trigger(); // nobody logged in: viewing rights
+    ASSERT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Nie masz uprawnień do tej operacji"));
+    window.showLoggedInPerson();
+    EXPECT_EQ(window.statusText(),
+              QStringLiteral("Użytkownik: |uprawnienia: do przeglądania danych"));
 }

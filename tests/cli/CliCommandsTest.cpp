@@ -1,4 +1,5 @@
 #include "app/cli/CliDispatcher.h"
+#include "db/persons/PasswordHash.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -181,6 +182,15 @@ TEST(Odrzuty, ReadsAFileAndRefusesBadNumbers) {
 
     const CliRun noTest = runCli({QStringLiteral("odrzuty"), path});
     EXPECT_EQ(noTest.code, 2);
+}
+
+TEST(Haslo, PrintsAHashThatVerifiesAndRefusesAnEmptyPassword) {
+    const CliRun run = runCli(words("haslo"), QStringLiteral("Tajne haslo\n"));
+    ASSERT_EQ(run.code, kExitOk);
+    const QString hash = run.out.trimmed();
+    EXPECT_FALSE(hash.contains(QStringLiteral("Tajne")));
+    EXPECT_TRUE(verifyPassword(QStringLiteral("Tajne haslo"), hash));
+    EXPECT_EQ(runCli(words("haslo"), QStringLiteral("\n")).code, kExitBadInput);
 }
 
 TEST(LomiraCli, TheProgramAnswersOnItsStreamsWithItsExitCodes) {

@@ -1,4 +1,5 @@
 #include "app/cli/CliDispatcher.h"
+#include "app/cli/HasloCommand.h"
 #include "app/cli/KrytCommand.h"
 #include "app/cli/KrzywaCommand.h"
 #include "app/cli/OdrzutyCommand.h"
@@ -9,6 +10,7 @@ void RegisterCommands(CliDispatcher& dispatcher) {
     dispatcher.add(std::make_unique<KrytCommand>());
     dispatcher.add(std::make_unique<OdrzutyCommand>());
     dispatcher.add(std::make_unique<KrzywaCommand>());
+    dispatcher.add(std::make_unique<HasloCommand>());
 }
 
 } // namespace lomira::cli

@@ -1,12 +1,16 @@
 #include "app/core/AppContext.h"
 
 #include "app/base/IniFile.h"
+#include "app/base/Prompt.h"
+#include "db/DatabaseError.h"
 #include "db/TDataM.h"
+#include "db/persons/PersonsStore.h"
 
 namespace lomira {
 
 AppContext::AppContext(AppFolders folders, Prompt& prompt)
-    : m_folders(std::move(folders)), m_prompt(prompt) {}
+    : m_folders(std::move(folders))
+    , m_prompt(prompt) {}
 
 AppContext::~AppContext() = default;
 
@@ -16,13 +20,33 @@ void AppContext::copyFactorySettings() const {
 }
 
 Status AppContext::connectDatabase() {
-    m_databaseSettings = ReadDatabaseSettings(IniFile(m_folders.DatabaseLocationFile()),
-                                              m_folders.DefaultDatabaseFile());
-    auto dataModule = std::make_unique<TDataM>(m_prompt, m_folders.WritableDataFolder(true, m_prompt));
+    const IniFile locationFile(m_folders.DatabaseLocationFile());
+    m_databaseSettings = ReadDatabaseSettings(locationFile, m_folders.DefaultDatabaseFile());
+    m_builtInAccounts = ReadBuiltInAccounts(locationFile);
+    auto dataModule =
+        std::make_unique<TDataM>(m_prompt, m_folders.WritableDataFolder(true, m_prompt));
     if (Status connected = dataModule->Testuj_polaczenie(m_databaseSettings); !connected)
         return connected;
     m_dataModule = std::move(dataModule);
     return success();
+}
+
+bool AppContext::startSession(const std::function<int()>& runLoginDialog) {
+    PersonsStore store(*m_dataModule);
+    try {
+        m_persons.setPersons(store.loadPersons());
+        m_persons.setOptions(store.readSecurityOptions());
+    } catch (const DatabaseError& error) {
+        // Without the list nobody could pass a login; the options then stay
+        // all on and the program runs with viewing rights only.
+        m_prompt.error(QStringLiteral("Błąd odczytu listy osób"), error.message());
+        return true;
+    }
+    if (!m_persons.loginRequired()) {
+        m_persons.workWithoutLogin();
+        return true;
+    }
+    return runLoginDialog() == 6;
 }
 
 } // namespace lomira

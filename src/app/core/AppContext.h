@@ -3,8 +3,10 @@
 #include "app/base/AppFolders.h"
 #include "app/base/DatabaseSettings.h"
 #include "app/base/Result.h"
+#include "db/persons/TListaOsob.h"
 #include "db/substances/TListaWskaznikow.h"
 
+#include <functional>
 #include <memory>
 
 namespace lomira {
@@ -38,12 +40,22 @@ public:
     // The substances with their methods; SubstancesLoader fills it.
     TListaWskaznikow& lista_wskaznikow() { return m_lista_wskaznikow; }
 
+    // The persons list, the security options and who is logged in.
+    TListaOsob& persons() { return m_persons; }
+    const BuiltInAccounts& builtInAccounts() const { return m_builtInAccounts; }
+    // Loads the persons and the security options and, when the options ask
+    // for it, runs the login; false when the login was refused or cancelled.
+    // `runLoginDialog` returns the login dialog's result (6 accepted).
+    bool startSession(const std::function<int()>& runLoginDialog);
+
 private:
     AppFolders m_folders;
     Prompt& m_prompt;
     DatabaseSettings m_databaseSettings;
     std::unique_ptr<TDataM> m_dataModule;
     TListaWskaznikow m_lista_wskaznikow;
+    TListaOsob m_persons;
+    BuiltInAccounts m_builtInAccounts;
 };
 
 } // namespace lomira

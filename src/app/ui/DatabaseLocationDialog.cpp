@@ -29,8 +29,8 @@ bool isLocalDatabasePath(const QString& path) {
 
 DatabaseLocationDialog::DatabaseLocationDialog(Prompt& prompt, const QString& title,
                                                const QString& filter,
-                                               const QString& defaultExtension,
-                                               const QString& path, QWidget* parent)
+                                               const QString& defaultExtension, const QString& path,
+                                               QWidget* parent)
     : QDialog(parent)
     , m_prompt(prompt)
     , m_filter(filter + kDatabaseFilters)
@@ -70,9 +70,13 @@ DatabaseLocationDialog::DatabaseLocationDialog(Prompt& prompt, const QString& ti
     updateCopyButton();
 }
 
-QString DatabaseLocationDialog::path() const { return m_pathEdit->text().trimmed(); }
+QString DatabaseLocationDialog::path() const {
+    return m_pathEdit->text().trimmed();
+}
 
-void DatabaseLocationDialog::updateCopyButton() { m_copyButton->setVisible(isLocalDatabasePath(path())); }
+void DatabaseLocationDialog::updateCopyButton() {
+    m_copyButton->setVisible(isLocalDatabasePath(path()));
+}
 
 void DatabaseLocationDialog::browse() {
     if (const auto chosen = m_prompt.chooseOpenFile(windowTitle(), path(), m_filter))
@@ -91,8 +95,8 @@ void DatabaseLocationDialog::copyFile() {
         return;
     // QFile::copy never overwrites an existing target.
     if (!QFile::copy(source, *target)) {
-        m_prompt.error(QStringLiteral("Błąd"), QStringLiteral("Nie można skopiować pliku: ") + source +
-                                                   QStringLiteral(" do ") + *target);
+        m_prompt.error(QStringLiteral("Błąd"), QStringLiteral("Nie można skopiować pliku: ") +
+                                                   source + QStringLiteral(" do ") + *target);
         return;
     }
     m_prompt.information(QStringLiteral("Plik został skopiowany pod nazwą: \"") + *target +

@@ -4,6 +4,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/DatabaseLocationEditor.h"
 #include "app/ui/DatabaseLocationDialog.h"
+#include "app/ui/LoginWindows.h"
 #include "app/ui/QtPrompt.h"
 #include "app/ui/SingleInstanceGuard.h"
 #include "app/ui/TfrmLomira.h"
@@ -27,7 +28,8 @@ void installPolishTranslation(QTranslator& translator) {
 
 QString lockFolder() {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::TempLocation) : runtime;
+    return runtime.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::TempLocation)
+                             : runtime;
 }
 
 DatabaseLocationEditor::Dialog locationDialog(Prompt& prompt) {
@@ -79,6 +81,16 @@ int runProgram() {
         return 1;
     }
     splash.advance(40);
+    // Nobody reaches the commands before the login the lab asked for.
+    if (!context.startSession([&context, &splash] {
+            splash.hide();
+            return runLoginDialog(context, nullptr);
+        })) {
+        splash.close();
+        refuseLoginAndQuit(prompt);
+        return 1;
+    }
+    mainWindow.showLoggedInPerson();
     mainWindow.show();
     return QApplication::exec();
 }

@@ -53,7 +53,9 @@ void polishInputButtons(QInputDialog& dialog) {
 
 } // namespace
 
-QWidget* QtPrompt::parentWindow() { return QApplication::activeWindow(); }
+QWidget* QtPrompt::parentWindow() {
+    return QApplication::activeWindow();
+}
 
 void QtPrompt::showMessage(MessageIcon icon, const QString& caption, const QString& text) {
     QMessageBox box(toQtIcon(icon), caption.isEmpty() ? defaultCaption(icon) : caption, text,
@@ -63,8 +65,9 @@ void QtPrompt::showMessage(MessageIcon icon, const QString& caption, const QStri
 }
 
 bool QtPrompt::askYesNo(const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::Question, caption.isEmpty() ? dialog_texts::kConfirmation : caption,
-                    text, QMessageBox::NoButton, parentWindow());
+    QMessageBox box(QMessageBox::Question,
+                    caption.isEmpty() ? dialog_texts::kConfirmation : caption, text,
+                    QMessageBox::NoButton, parentWindow());
     QPushButton* yes = box.addButton(dialog_texts::kYes, QMessageBox::YesRole);
     box.addButton(dialog_texts::kNo, QMessageBox::NoRole);
     box.setDefaultButton(yes);

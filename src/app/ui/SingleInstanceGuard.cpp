@@ -9,6 +9,8 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& folder)
     m_lock->setStaleLockTime(0);
 }
 
-bool SingleInstanceGuard::acquire() { return m_lock->tryLock(0); }
+bool SingleInstanceGuard::acquire() {
+    return m_lock->tryLock(0);
+}
 
 } // namespace lomira

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLockFile>
-
 #include <memory>
 
 namespace lomira {

@@ -10,7 +10,8 @@
 namespace lomira {
 
 TfrmStart::TfrmStart(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), PasekStart(new QProgressBar(this)) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , PasekStart(new QProgressBar(this)) {
     auto* title = new QLabel(QStringLiteral("LOMIRA c/s"), this);
     QFont titleFont = title->font();
     titleFont.setPointSize(28);
@@ -41,6 +42,8 @@ void TfrmStart::advance(int step) {
     QCoreApplication::processEvents();
 }
 
-int TfrmStart::progress() const { return PasekStart->value(); }
+int TfrmStart::progress() const {
+    return PasekStart->value();
+}
 
 } // namespace lomira

@@ -1,5 +1,6 @@
 #include "db/persons/TListaOsob.h"
 
+#include "app/base/IniFile.h"
 #include "db/persons/PasswordHash.h"
 
 #include <algorithm>
@@ -16,6 +17,14 @@ QString rightsText(RightsLevel level) {
         break;
     }
     return QStringLiteral("do przeglądania danych");
+}
+
+BuiltInAccounts ReadBuiltInAccounts(const IniFile& locationFile) {
+    const QString section = QStringLiteral("USER");
+    return BuiltInAccounts{
+        locationFile.readString(section, QStringLiteral("ADMIN_HASLO"), QString()),
+        locationFile.readString(section, QStringLiteral("SERWIS_NAZWA"), QString()),
+        locationFile.readString(section, QStringLiteral("SERWIS_HASLO"), QString())};
 }
 
 int TListaOsob::indexOfPerson(int id) const {

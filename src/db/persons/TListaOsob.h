@@ -80,4 +80,9 @@ private:
 
 QString rightsText(RightsLevel level);
 
+class IniFile;
+// The built-in accounts from the database-location file ("ADMIN_HASLO",
+// "SERWIS_NAZWA", "SERWIS_HASLO" under USER); missing keys leave them off.
+BuiltInAccounts ReadBuiltInAccounts(const IniFile& locationFile);
+
 } // namespace lomira

@@ -1,0 +1,178 @@
+#include "ScriptedPrompt.h"
+#include "TempDatabase.h"
+#include "app/base/IniFile.h"
+#include "db/TDataM.h"
+#include "db/WriteTransaction.h"
+#include "db/persons/PasswordHash.h"
+#include "db/persons/PersonsStore.h"
+#include "db/ui/TfrmLogin.h"
+#include "db/ui/TfrmOsoby.h"
+#include "db/ui/TfrmZmienHaslo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+using lomira::test::ScriptedPrompt;
+using lomira::test::TempDatabase;
+
+namespace {
+
+QPushButton* button(QWidget& window, const QString& text) {
+    for (QPushButton* candidate : window.findChildren<QPushButton*>()) {
+        if (candidate->text() == text)
+            return candidate;
+    }
+    return nullptr;
+}
+
+// Fills the login fields and presses a button once the dialog runs.
+int runLogin(TfrmLogin& dialog, const QString& user, const QString& password,
+             const QString& pressed) {
+    QTimer::singleShot(0, &dialog, [&dialog, user, password, pressed] {
+        dialog.userEdit()->setText(user);
+        dialog.passwordEdit()->setText(password);
+        button(dialog, pressed)->click();
+    });
+    return dialog.run();
+}
+
+struct PersonsWindowFixture : ::testing::Test {
+    TempDatabase database;
+    ScriptedPrompt prompt;
+    std::unique_ptr<TDataM> db = database.connect(prompt);
+    PersonsStore store{*db};
+    TListaOsob persons;
+    QTemporaryDir settingsFolder;
+    IniFile userSettings{settingsFolder.filePath(QStringLiteral("lomira_cs.ini"))};
+
+    int addPerson(const char* login, RightsLevel level, const char* password) {
+        return store.addPerson(
+            {QStringLiteral("Imię"), QString::fromUtf8(login), QString(), QString::fromUtf8(login),
+             level, password ? std::optional<QString>(QString::fromUtf8(password)) : std::nullopt});
+    }
+};
+
+} // namespace
+
+TEST_F(PersonsWindowFixture, LoginAcceptsRefusesAndRemembersTheName) {
+    addPerson("ewa", RightsLevel::Editing, "Ewa-1");
+    persons.setPersons(store.loadPersons());
+    TfrmLogin dialog(persons, {}, store, userSettings, prompt);
+    EXPECT_EQ(dialog.userEdit()->text(), QStringLiteral("admin"));
+    EXPECT_EQ(
+        runLogin(dialog, QStringLiteral("Ewa "), QStringLiteral("Ewa-1"), QStringLiteral("&OK")),
+        TfrmLogin::kAccepted);
+    EXPECT_EQ(persons.zalogowany_poziom(), RightsLevel::Editing);
+    EXPECT_EQ(userSettings.readString(QStringLiteral("USER"), QStringLiteral("NAME"), QString()),
+              QStringLiteral("Ewa "));
+    EXPECT_EQ(
+        runLogin(dialog, QStringLiteral("ewa"), QStringLiteral("ewa-1"), QStringLiteral("&OK")),
+        TfrmLogin::kRefused);
+    EXPECT_EQ(
+        runLogin(dialog, QStringLiteral("ewa"), QStringLiteral("Ewa-1"), QStringLiteral("&Anuluj")),
+        TfrmLogin::kCancelled);
+}
+
+TEST_F(PersonsWindowFixture, PasswordChangeFromTheLoginDialog) {
+    addPerson("ewa", RightsLevel::Editing, "stare");
+    persons.setPersons(store.loadPersons());
+    TfrmLogin dialog(persons,
+                     {hashPassword(QStringLiteral("admin-haslo"), 1000), QString(), QString()},
+                     store, userSettings, prompt);
+
+    dialog.userEdit()->setText(QStringLiteral("ewa"));
+    dialog.passwordEdit()->setText(QStringLiteral("zle"));
+    dialog.changePassword();
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_EQ(prompt.messages().back(), QStringLiteral("Niewłaściwa nazwa lub hasło użytkownika"));
+
+    // A built-in account has no row whose password could change.
+    dialog.userEdit()->setText(QStringLiteral("admin"));
+    dialog.passwordEdit()->setText(QStringLiteral("admin-haslo"));
+    dialog.changePassword();
+    EXPECT_TRUE(prompt.messages().back().startsWith(
+        QStringLiteral("Lista osób nie została jeszcze utworzona")));
+
+    dialog.userEdit()->setText(QStringLiteral("ewa"));
+    dialog.passwordEdit()->setText(QStringLiteral("stare"));
+    QTimer::singleShot(0, [] {
+        auto* window = qobject_cast<TfrmZmienHaslo*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        window->firstEntry()->setText(QStringLiteral("nowe"));
+        window->secondEntry()->setText(QStringLiteral("nowe"));
+        window->accept();
+    });
+    prompt.answer(true);
+    dialog.changePassword();
+    EXPECT_EQ(dialog.passwordEdit()->text(), QStringLiteral("nowe"));
+    TListaOsob reread;
+    reread.setPersons(store.loadPersons());
+    EXPECT_TRUE(reread.checkCredentials(QStringLiteral("ewa"), QStringLiteral("nowe"), {}));
+    EXPECT_TRUE(persons.checkCredentials(QStringLiteral("ewa"), QStringLiteral("nowe"), {}));
+}
+
+TEST_F(PersonsWindowFixture, NewPasswordEntriesMustMatchAndNotBeEmpty) {
+    TfrmZmienHaslo window(prompt);
+    window.firstEntry()->setText(QStringLiteral("a"));
+    window.secondEntry()->setText(QStringLiteral("b"));
+    window.accept();
+    EXPECT_EQ(prompt.messages().back(), QStringLiteral("wpisane hasła się różnią"));
+    EXPECT_NE(window.result(), QDialog::Accepted);
+    window.secondEntry()->setText(QStringLiteral("a"));
+    window.accept();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(window.password(), QStringLiteral("a"));
+}
+
+TEST_F(PersonsWindowFixture, LoginCannotBeSwitchedOnWithoutAnAdministratorPassword) {
+    addPerson("ewa", RightsLevel::Administrator, nullptr);
+    persons.setOptions({false, false, false});
+    TfrmOsoby window(store, persons, prompt, [](const PersonEdit&) { return std::nullopt; });
+    EXPECT_FALSE(window.lockOption()->isEnabled());
+    window.loginOption()->setChecked(true);
+    EXPECT_TRUE(window.lockOption()->isEnabled());
+    window.saveOptions();
+    EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Nie można włączyć logowania"));
+    EXPECT_FALSE(persons.options().logowanie_wymagane);
+}
+
+TEST_F(PersonsWindowFixture, APersonWithStudiesIsNotDeletedAndRowsWithoutLoginDataAreNotEdited) {
+    const int id = addPerson("ewa", RightsLevel::Editing, "p");
+    {
+        WriteTransaction write(*db);
+        for (const char* sql : {"INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (1, 'Azotany')",
+                                "INSERT INTO METODYKI (ID, ID_WSK) VALUES (1, 1)",
+                                "INSERT INTO OSOBY (ID, IMIE, DANE) VALUES (77, 'Stary', :D)"})
+            db->execute(
+                SqlStatement(QString::fromUtf8(sql)).bind(QStringLiteral("D"), kNoLoginData));
+        db->execute(
+            SqlStatement(
+                QStringLiteral(
+                    "INSERT INTO BADANIA (ID, ID_WSK, ID_METODY, ID_OSOBY) VALUES (1, 1, 1, :P)"))
+                .bind(QStringLiteral("P"), id));
+        write.commit();
+    }
+    TfrmOsoby window(store, persons, prompt, [](const PersonEdit&) { return std::nullopt; });
+    ASSERT_EQ(window.list()->rowCount(), 2);
+    window.list()->selectRow(0);
+    window.deletePerson();
+    EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Nie można usunąć danych tej osoby"));
+    EXPECT_EQ(prompt.shown().back().text, QStringLiteral("Imię ewa uczestniczył(a) w 1 badaniach"));
+    window.list()->selectRow(1);
+    EXPECT_EQ(window.list()->item(1, 0)->text(), QString());
+    window.editPerson();
+    EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Błęddny rekord"));
+    prompt.answer(true);
+    window.deletePerson();
+    EXPECT_EQ(window.list()->rowCount(), 1);
+    window.accept();
+    EXPECT_EQ(persons.lista_osob().size(), 1u);
+}
