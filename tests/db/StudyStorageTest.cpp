@@ -4,8 +4,8 @@
 #include "db/DatabaseError.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
+#include "db/study/ListaOsobPersons.h"
 #include "db/study/ShewhartOptionsText.h"
-#include "db/study/StudyPersons.h"
 #include "db/study/StudyValues.h"
 #include "db/study/TLomira.h"
 
@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
-#include <set>
 
 using namespace lomira;
 using lomira::test::ScriptedPrompt;
@@ -21,18 +20,17 @@ using lomira::test::TempDatabase;
 
 namespace {
 
-class FixedPersons : public StudyPersons {
-public:
-    explicit FixedPersons(std::vector<int> ids)
-        : m_ids(std::move(ids)) {}
-    bool contains(int id) const override {
-        return std::find(m_ids.begin(), m_ids.end(), id) != m_ids.end();
+TListaOsob personsList(const std::vector<int>& ids) {
+    std::vector<TDaneOsoby> persons;
+    for (int id : ids) {
+        TDaneOsoby person;
+        person.id = id;
+        persons.push_back(person);
     }
-    std::optional<int> first() const override {
-        return m_ids.empty() ? std::nullopt : std::optional<int>(m_ids.front());
-    }
-    std::vector<int> m_ids;
-};
+    TListaOsob lista;
+    lista.setPersons(persons);
+    return lista;
+}
 
 const QString kPolish = QStringLiteral("Zażółć gęślą jaźń ŻÓŁW");
 
@@ -70,7 +68,8 @@ protected:
     std::unique_ptr<TDataM> db;
     StudyEnvironment env;
     StartupSettings settings;
-    FixedPersons persons{{1, 2}};
+    TListaOsob lista = personsList({1, 2});
+    ListaOsobPersons persons{lista};
 };
 
 QDateTime day(int y, int m, int d) {
@@ -497,7 +496,7 @@ TEST_F(StudyStorage, AStudyNeedsAPersonAndAnId) {
     EXPECT_EQ(s->id_osoby, 1);
 
     EXPECT_FALSE(s->Zapis_bad(0));
-    persons.m_ids.clear();
+    lista.setPersons({});
     s->id_osoby = 99;
     EXPECT_FALSE(s->Zapis_bad(23));
     ASSERT_EQ(prompt.shown().size(), 2u);
