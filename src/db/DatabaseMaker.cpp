@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextStream>
 #include <array>
 #include <ibase.h>
 
@@ -78,7 +79,8 @@ struct SchemaPiece {
 };
 
 Status createStructure(const QString& path, const QString& user, const QString& password) {
-    ConsolePrompt prompt;
+    QTextStream errors(stderr);
+    ConsolePrompt prompt(errors);
     TDataM dataModule(prompt, QDir::tempPath());
     DatabaseSettings settings;
     settings.path = path;

@@ -1,38 +1,47 @@
 #include "app/base/ConsolePrompt.h"
 
-#include <QTextStream>
-
 namespace lomira {
 
 void ConsolePrompt::showMessage(MessageIcon, const QString& caption, const QString& text) {
-    QTextStream(stderr) << caption << ": " << text << '\n';
+    m_err << caption << QStringLiteral(": ") << text << Qt::endl;
+}
+
+void ConsolePrompt::unanswered(const QString& caption, const QString& text) {
+    m_err << caption << QStringLiteral(": ") << text
+          << QStringLiteral(" (brak odpowiedzi w trybie wsadowym)") << Qt::endl;
 }
 
 bool ConsolePrompt::askYesNo(const QString& caption, const QString& text) {
-    showMessage(MessageIcon::Question, caption, text + QStringLiteral(" — Nie"));
+    unanswered(caption, text);
     return false;
 }
 
-std::optional<QString> ConsolePrompt::askText(const QString&, const QString&, const QString&) {
+std::optional<QString> ConsolePrompt::askText(const QString& caption, const QString& label,
+                                              const QString&) {
+    unanswered(caption, label);
     return std::nullopt;
 }
 
-std::optional<int> ConsolePrompt::chooseItem(const QString&, const QString&, const QStringList&,
-                                             int) {
+std::optional<int> ConsolePrompt::chooseItem(const QString& caption, const QString& label,
+                                             const QStringList&, int) {
+    unanswered(caption, label);
     return std::nullopt;
 }
 
-std::optional<QString> ConsolePrompt::chooseOpenFile(const QString&, const QString&,
+std::optional<QString> ConsolePrompt::chooseOpenFile(const QString& caption, const QString& path,
                                                      const QString&) {
+    unanswered(caption, path);
     return std::nullopt;
 }
 
-std::optional<QString> ConsolePrompt::chooseSaveFile(const QString&, const QString&, const QString&,
-                                                     const QString&) {
+std::optional<QString> ConsolePrompt::chooseSaveFile(const QString& caption, const QString& path,
+                                                     const QString&, const QString&) {
+    unanswered(caption, path);
     return std::nullopt;
 }
 
-std::optional<QString> ConsolePrompt::chooseFolder(const QString&, const QString&) {
+std::optional<QString> ConsolePrompt::chooseFolder(const QString& caption, const QString& path) {
+    unanswered(caption, path);
     return std::nullopt;
 }
 

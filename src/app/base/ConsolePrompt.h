@@ -2,13 +2,17 @@
 
 #include "app/base/Prompt.h"
 
+#include <QTextStream>
+
 namespace lomira {
 
-// The prompt of the headless programs: messages go to standard error as
-// "caption: text", questions are answered No and choices cancelled, since
-// nobody is there to answer them.
+// The prompt of the headless programs: messages go to stderr as "caption: text",
+// questions are answered "no" and choices cancelled, since nobody is there to answer.
 class ConsolePrompt : public Prompt {
 public:
+    explicit ConsolePrompt(QTextStream& err)
+        : m_err(err) {}
+
     void showMessage(MessageIcon icon, const QString& caption, const QString& text) override;
     bool askYesNo(const QString& caption, const QString& text) override;
     std::optional<QString> askText(const QString& caption, const QString& label,
@@ -21,6 +25,11 @@ public:
                                           const QString& filter,
                                           const QString& defaultExtension) override;
     std::optional<QString> chooseFolder(const QString& caption, const QString& path) override;
+
+private:
+    void unanswered(const QString& caption, const QString& text);
+
+    QTextStream& m_err;
 };
 
 } // namespace lomira

@@ -1,7 +1,7 @@
 #include "app/cli/KrytCommand.h"
 
 #include "app/cli/CliArguments.h"
-#include "app/cli/CliPrompt.h"
+#include "app/base/ConsolePrompt.h"
 #include "stats/DixonTable.h"
 #include "stats/FisherF.h"
 #include "stats/GrubbsTable.h"
@@ -76,7 +76,7 @@ int lookupF(const CliArguments& args, Tprawd_testu level, CliContext& context) {
         parseInteger(values[2], QStringLiteral("NU2 (stopnie swobody mianownika)"), 1, kMaxDegrees);
     if (!nu2)
         return badInput(context, nu2.error());
-    CliPrompt prompt(context.err);
+    ConsolePrompt prompt(context.err);
     const Result<double> f = FKryt(level, *nu1, *nu2, prompt);
     if (!f)
         return kExitFailed;

@@ -1,7 +1,7 @@
 #include "app/cli/OdrzutyCommand.h"
 
 #include "app/cli/CliArguments.h"
-#include "app/cli/CliPrompt.h"
+#include "app/base/ConsolePrompt.h"
 #include "app/cli/NumberListReader.h"
 #include "reports/text/NumberFormat.h"
 #include "stats/TOutLiersTest.h"
@@ -132,7 +132,7 @@ int OdrzutyCommand::run(const QStringList& rawArgs, CliContext& context) {
         test.Add(value, ++nr);
     const bool json = args.has(QStringLiteral("--json"));
     QStringList lines;
-    CliPrompt prompt(context.err);
+    ConsolePrompt prompt(context.err);
     if (dixon)
         test.ObliczDixona(lines, context.decimalSeparator);
     else if (!test.ObliczGrubbsa(*level, prompt))
