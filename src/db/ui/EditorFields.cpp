@@ -1,0 +1,40 @@
+#include "db/ui/EditorFields.h"
+
+#include "reports/text/NumberFormat.h"
+#include "reports/text/NumberParse.h"
+
+namespace lomira {
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+
+} // namespace
+
+QString NumberFieldText(const std::optional<double>& value, QChar decimalSeparator) {
+    return value ? FormatShortest(*value, decimalSeparator) : QString();
+}
+
+std::optional<std::optional<double>> ReadNumberField(const QString& text, QChar decimalSeparator) {
+    if (text.trimmed().isEmpty())
+        return std::optional<double>();
+    const Result<double> number = ParseNumberChecked(text, decimalSeparator);
+    if (!number)
+        return std::nullopt;
+    return std::optional<double>(*number);
+}
+
+QString DateFieldText(const QDate& date) {
+    return date.isValid() ? date.toString(kDateFormat) : QString();
+}
+
+std::optional<QDate> ReadDateField(const QString& text) {
+    if (text.trimmed().isEmpty())
+        return QDate();
+    const QDate date = QDate::fromString(text.trimmed(), kDateFormat);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+} // namespace lomira
