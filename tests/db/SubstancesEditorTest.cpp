@@ -200,3 +200,35 @@ TEST(TfrmWskazn, SearchStudiesReportAndZestawienie) {
         << f.viewer.texts[1].toStdString();
     EXPECT_TRUE(f.viewer.rtfs[1].startsWith("{\\rtf1"));
 }
+
+TEST(TfrmWskazn, StandardsAreAddedEditedAndDeleted) {
+    Fixture f;
+    f.editor.refresh();
+    f.editor.addSubstance();
+    StandardsPage& standards = f.editor.standardsPage();
+    standards.addStandard();
+    f.child<QLineEdit>("SymbolEdit")->setText(QStringLiteral("CRM-1"));
+    f.child<QLineEdit>("FirmaEdit")->setText(QStringLiteral("Chem"));
+    f.child<QLineEdit>("DataWaznEdit")->setText(QStringLiteral("31.01.2026"));
+    EXPECT_FALSE(standards.postPending());
+    EXPECT_EQ(f.prompt.shown().back().text,
+              QStringLiteral("To nie jest data w postaci RRRR-MM-DD: 31.01.2026"));
+    f.child<QLineEdit>("DataWaznEdit")->setText(QStringLiteral("2026-01-31"));
+    f.child<QLineEdit>("WartoscEdit")->setText(QStringLiteral("12,5"));
+    ASSERT_TRUE(standards.postPending());
+    EXPECT_EQ(f.child<QListWidget>("WzorceDbg")->item(0)->text(), QStringLiteral("CRM-1"));
+    const StandardRecord stored =
+        SubstancesStore(*f.db).readStandards(f.editor.currentSubstanceId()).at(0);
+    EXPECT_EQ(stored.data_wazn, QDate(2026, 1, 31));
+    EXPECT_FALSE(stored.data_wyd.isValid());
+    EXPECT_DOUBLE_EQ(*stored.wartosc, 12.5);
+
+    f.prompt.answer(false);
+    standards.deleteStandard();
+    EXPECT_EQ(f.prompt.shown().back().text,
+              QStringLiteral("Usunąć wzorzec: Chem CRM-1\n dla wskaźnika: "));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM WZORCE"), 1);
+    f.prompt.answer(true);
+    standards.deleteStandard();
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM WZORCE"), 0);
+}
