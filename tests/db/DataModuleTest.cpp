@@ -10,15 +10,11 @@
 #include <gtest/gtest.h>
 
 using namespace lomira;
+using lomira::test::firstInteger;
 using lomira::test::ScriptedPrompt;
 using lomira::test::TempDatabase;
 
 namespace {
-
-int count(TDataM& db, const char* sql) {
-    QSqlQuery query = db.select(SqlStatement(QString::fromUtf8(sql)));
-    return query.next() ? query.value(0).toInt() : -1;
-}
 
 void addSubstanceWithStudy(TDataM& db, int studyId) {
     WriteTransaction write(db);
@@ -81,7 +77,7 @@ TEST(DataModule, DeletingAStudyOrASubstanceCascades) {
     for (const char* sql : {"SELECT COUNT(*) FROM OZNACZENIA", "SELECT COUNT(*) FROM POWTORZENIA",
                             "SELECT COUNT(*) FROM OBLICZX", "SELECT COUNT(*) FROM SKALA",
                             "SELECT COUNT(*) FROM SKLADN_GRUP"})
-        EXPECT_EQ(count(*db, sql), 0) << sql;
+        EXPECT_EQ(firstInteger(*db, QString::fromUtf8(sql)), 0) << sql;
 
     {
         WriteTransaction write(*db);
@@ -95,7 +91,7 @@ TEST(DataModule, DeletingAStudyOrASubstanceCascades) {
     }
     for (const char* sql : {"SELECT COUNT(*) FROM METODYKI", "SELECT COUNT(*) FROM BADANIA",
                             "SELECT COUNT(*) FROM WZORCE", "SELECT COUNT(*) FROM OZNACZENIA"})
-        EXPECT_EQ(count(*db, sql), 0) << sql;
+        EXPECT_EQ(firstInteger(*db, QString::fromUtf8(sql)), 0) << sql;
 }
 
 TEST(DataModule, AnUncommittedWriteIsRolledBackAndTheListIsToldBothTimes) {
@@ -114,7 +110,7 @@ TEST(DataModule, AnUncommittedWriteIsRolledBackAndTheListIsToldBothTimes) {
     } catch (const DatabaseError& error) {
         EXPECT_FALSE(error.message().isEmpty());
     }
-    EXPECT_EQ(count(*db, "SELECT COUNT(*) FROM OSOBY"), 0);
+    EXPECT_EQ(firstInteger(*db, QStringLiteral("SELECT COUNT(*) FROM OSOBY")), 0);
     EXPECT_EQ(listChanged.count(), 0); // queued: delivered by the event loop
     QCoreApplication::processEvents();
     EXPECT_EQ(listChanged.count(), 1);

@@ -10,15 +10,11 @@
 #include <gtest/gtest.h>
 
 using namespace lomira;
+using lomira::test::firstInteger;
 using lomira::test::ScriptedPrompt;
 using lomira::test::TempDatabase;
 
 namespace {
-
-int count(TDataM& db, const QString& sql) {
-    QSqlQuery query = db.select(SqlStatement(sql));
-    return query.next() ? query.value(0).toInt() : -1;
-}
 
 // Turns a fresh file into one an older edition of the program left behind.
 void makeOlder(TDataM& db, const QStringList& statements) {
@@ -63,9 +59,9 @@ TEST(SchemaUpgrade, FreshFileIsLeftAsItIs) {
     TempDatabase database;
     ScriptedPrompt prompt;
     auto db = database.connect(prompt);
-    const int actions = count(*db, QStringLiteral("SELECT COUNT(*) FROM AKCJE"));
+    const int actions = firstInteger(*db, QStringLiteral("SELECT COUNT(*) FROM AKCJE"));
     ASSERT_TRUE(db->UpgradeSchema());
-    EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM AKCJE")), actions);
+    EXPECT_EQ(firstInteger(*db, QStringLiteral("SELECT COUNT(*) FROM AKCJE")), actions);
     EXPECT_TRUE(prompt.shown().empty());
 }
 
@@ -100,18 +96,20 @@ TEST(SchemaUpgrade, OlderFileIsBroughtUpToDateOnceAndOnlyOnce) {
         EXPECT_TRUE(db->ColumnExists(QString::fromUtf8(table), QString::fromUtf8(column)))
             << column;
     EXPECT_EQ(db->ColumnLength(QStringLiteral("OSOBY"), QStringLiteral("DANE")), 255);
-    EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM AKCJE WHERE KOD IN (101, 102, 103)")),
+    EXPECT_EQ(firstInteger(
+                  *db, QStringLiteral("SELECT COUNT(*) FROM AKCJE WHERE KOD IN (101, 102, 103)")),
               3);
     EXPECT_EQ(
-        count(*db,
-              QStringLiteral(
-                  "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'TRG_BD_BADANIA'")),
+        firstInteger(
+            *db,
+            QStringLiteral(
+                "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'TRG_BD_BADANIA'")),
         1);
 
     // A second workstation connecting afterwards changes nothing.
     TDataM again(prompt, database.folder());
     ASSERT_TRUE(again.Testuj_polaczenie(database.settings()));
-    EXPECT_EQ(count(again, QStringLiteral("SELECT COUNT(*) FROM AKCJE")), 3);
+    EXPECT_EQ(firstInteger(again, QStringLiteral("SELECT COUNT(*) FROM AKCJE")), 3);
     EXPECT_TRUE(prompt.shown().empty());
 }
 
@@ -166,5 +164,5 @@ TEST(SchemaUpgrade, AFailedOptionalStepIsReportedAndTheRestGoesOn) {
     EXPECT_EQ(prompt.shown().front().caption, QStringLiteral("Błąd"));
     EXPECT_EQ(prompt.shown().front().icon, MessageIcon::Warning);
     EXPECT_TRUE(db->ColumnExists(QStringLiteral("GRUPY"), QStringLiteral("POWT_POCZ")));
-    EXPECT_EQ(count(*db, QStringLiteral("SELECT COUNT(*) FROM AKCJE WHERE KOD = 103")), 0);
+    EXPECT_EQ(firstInteger(*db, QStringLiteral("SELECT COUNT(*) FROM AKCJE WHERE KOD = 103")), 0);
 }

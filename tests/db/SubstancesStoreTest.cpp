@@ -11,20 +11,16 @@
 #include <gtest/gtest.h>
 
 using namespace lomira;
+using lomira::test::firstInteger;
 using lomira::test::ScriptedPrompt;
 using lomira::test::TempDatabase;
 
 namespace {
 
-int count(TDataM& db, const QString& sql) {
-    QSqlQuery query = db.select(SqlStatement(sql));
-    return query.next() ? query.value(0).toInt() : -1;
-}
-
 void addStudy(TDataM& db, int id, int substanceId, int methodId) {
     WriteTransaction write(db);
     ASSERT_TRUE(write.isOpen());
-    if (count(db, QStringLiteral("SELECT COUNT(*) FROM OSOBY WHERE ID = 1")) == 0)
+    if (firstInteger(db, QStringLiteral("SELECT COUNT(*) FROM OSOBY WHERE ID = 1")) == 0)
         db.execute(
             SqlStatement(QStringLiteral("INSERT INTO OSOBY (ID, NAZWISKO) VALUES (1, 'Nowak')")));
     db.execute(
@@ -103,7 +99,7 @@ TEST(SubstancesStore, SubstanceWithStudiesIsNotDeleted) {
     const Deletion refused = f.store.deleteSubstance(ids.substanceId);
     EXPECT_EQ(refused.outcome, Deletion::Outcome::HasStudies);
     EXPECT_EQ(refused.studies, 1);
-    EXPECT_EQ(count(*f.db, QStringLiteral("SELECT COUNT(*) FROM BADANIA")), 1);
+    EXPECT_EQ(firstInteger(*f.db, QStringLiteral("SELECT COUNT(*) FROM BADANIA")), 1);
     EXPECT_EQ(f.store.readSubstances().size(), 1u);
 
     const NewSubstanceIds other = addAzotany(f.store);
@@ -126,13 +122,13 @@ TEST(SubstancesStore, MethodWithStudiesOrTheOnlyMethodIsNotDeleted) {
     const Deletion withStudies = f.store.deleteMethod(second, ids.substanceId);
     EXPECT_EQ(withStudies.outcome, Deletion::Outcome::HasStudies);
     EXPECT_EQ(withStudies.studies, 2);
-    EXPECT_EQ(count(*f.db, QStringLiteral("SELECT COUNT(*) FROM BADANIA")), 2);
+    EXPECT_EQ(firstInteger(*f.db, QStringLiteral("SELECT COUNT(*) FROM BADANIA")), 2);
 
     // A method without studies may go while another is left; the studies of
     // the other method stay.
     EXPECT_TRUE(f.store.deleteMethod(ids.methodId, ids.substanceId).allowed());
     EXPECT_EQ(f.store.readMethods(ids.substanceId).size(), 1u);
-    EXPECT_EQ(count(*f.db, QStringLiteral("SELECT COUNT(*) FROM BADANIA")), 2);
+    EXPECT_EQ(firstInteger(*f.db, QStringLiteral("SELECT COUNT(*) FROM BADANIA")), 2);
 }
 
 TEST(SubstancesStore, StudyStoredByAnotherWorkstationMeanwhileStopsTheDelete) {
@@ -150,8 +146,8 @@ TEST(SubstancesStore, StudyStoredByAnotherWorkstationMeanwhileStopsTheDelete) {
     EXPECT_EQ(method.outcome, Deletion::Outcome::HasStudies);
     const Deletion substance = f.store.deleteSubstance(ids.substanceId);
     EXPECT_EQ(substance.outcome, Deletion::Outcome::HasStudies);
-    EXPECT_EQ(count(*otherWorkstation, QStringLiteral("SELECT COUNT(*) FROM BADANIA")), 1);
-    EXPECT_EQ(count(*otherWorkstation, QStringLiteral("SELECT COUNT(*) FROM METODYKI")), 2);
+    EXPECT_EQ(firstInteger(*otherWorkstation, QStringLiteral("SELECT COUNT(*) FROM BADANIA")), 1);
+    EXPECT_EQ(firstInteger(*otherWorkstation, QStringLiteral("SELECT COUNT(*) FROM METODYKI")), 2);
 }
 
 TEST(SubstancesStore, StandardsAreAddedEditedAndDeleted) {

@@ -2,6 +2,7 @@
 
 #include "db/DatabaseMaker.h"
 
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace lomira::test {
@@ -26,6 +27,11 @@ std::unique_ptr<TDataM> TempDatabase::connect(Prompt& prompt) const {
     if (!connected)
         ADD_FAILURE() << connected.error().toStdString();
     return dataModule;
+}
+
+int firstInteger(TDataM& db, const QString& sql) {
+    QSqlQuery query = db.select(SqlStatement(sql));
+    return query.next() ? query.value(0).toInt() : -1;
 }
 
 } // namespace lomira::test

@@ -25,4 +25,8 @@ private:
     QString m_path;
 };
 
+// The first column of the first row of a query such as "SELECT COUNT(*) ...";
+// -1 when there is no row.
+int firstInteger(TDataM& db, const QString& sql);
+
 } // namespace lomira::test
