@@ -12,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -159,7 +160,10 @@ TEST(TfrmWskazn, BadNumberKeepsTheEditOpenAndUnsaved) {
     EXPECT_FALSE(f.editor.postPending());
     EXPECT_EQ(f.prompt.shown().back().text, QStringLiteral("To nie jest liczba: 0,5x"));
     f.child<QLineEdit>("WykrywalnEdit")->setText(QStringLiteral("0,5"));
+    f.child<QPlainTextEdit>("UwagiEdit")->setPlainText(QStringLiteral("próbki świeże {ważne}"));
     EXPECT_TRUE(f.editor.postPending());
+    EXPECT_EQ(SubstancesStore(*f.db).readMethods(f.editor.currentSubstanceId())[0].uwagi,
+              QStringLiteral("próbki świeże {ważne}"));
     EXPECT_DOUBLE_EQ(
         *SubstancesStore(*f.db).readMethods(f.editor.currentSubstanceId())[0].wykrywaln, 0.5);
 }

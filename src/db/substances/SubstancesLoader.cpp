@@ -1,6 +1,7 @@
 #include "db/substances/SubstancesLoader.h"
 
 #include "app/base/Prompt.h"
+#include "db/ColumnValue.h"
 #include "db/DatabaseError.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
@@ -21,16 +22,15 @@ struct MethodRow {
 };
 
 QString text(const QSqlQuery& row, const char* column) {
-    return row.value(QString::fromLatin1(column)).toString();
+    return textValue(row.value(QString::fromLatin1(column)));
 }
 
 double number(const QSqlQuery& row, const char* column) {
-    return row.value(QString::fromLatin1(column)).toDouble();
+    return numberValue(row.value(QString::fromLatin1(column)));
 }
 
 bool flag(const QSqlQuery& row, const char* column) {
-    // CHAR(1) comes padded to the width of the connection's character set.
-    return text(row, column).trimmed() == QLatin1String("T");
+    return flagValue(row.value(QString::fromLatin1(column)));
 }
 
 TSubstan substanceFromRow(const QSqlQuery& row) {

@@ -1,5 +1,6 @@
 #include "db/substances/SubstancesStore.h"
 
+#include "db/ColumnValue.h"
 #include "db/DatabaseError.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
@@ -19,10 +20,6 @@ QVariant nullableDate(const QDate& date) {
     return date.isValid() ? QVariant(date) : QVariant(QMetaType::fromType<QDate>());
 }
 
-QString boolText(bool value) {
-    return value ? QStringLiteral("T") : QStringLiteral("N");
-}
-
 std::optional<double> readNumber(const QSqlQuery& row, const QString& column) {
     const QVariant value = row.value(column);
     if (value.isNull())
@@ -31,12 +28,11 @@ std::optional<double> readNumber(const QSqlQuery& row, const QString& column) {
 }
 
 bool readFlag(const QSqlQuery& row, const QString& column) {
-    // CHAR(1) comes padded to the width of the connection's character set.
-    return row.value(column).toString().trimmed() == QLatin1String("T");
+    return flagValue(row.value(column));
 }
 
 QString readText(const QSqlQuery& row, const QString& column) {
-    return row.value(column).toString();
+    return textValue(row.value(column));
 }
 
 class Write {
@@ -60,7 +56,7 @@ SqlStatement methodValues(const QString& text, const MethodRecord& method) {
         .bind(QStringLiteral("APARATURA"), method.aparatura)
         .bind(QStringLiteral("NAZWA_Y"), method.nazwa_y)
         .bind(QStringLiteral("JEDN_Y"), method.jedn_y)
-        .bind(QStringLiteral("LOG"), boolText(method.log));
+        .bind(QStringLiteral("LOG"), flagText(method.log));
 }
 
 } // namespace
@@ -224,8 +220,8 @@ int SubstancesStore::addMethod(int substanceId) {
             .bind(QStringLiteral("ID"), id)
             .bind(QStringLiteral("ID_WSK"), substanceId)
             .bind(QStringLiteral("NAZWA_Y"), QStringLiteral("absorbancja"))
-            .bind(QStringLiteral("LOG"), boolText(false))
-            .bind(QStringLiteral("SA_GRANICE"), boolText(false)));
+            .bind(QStringLiteral("LOG"), flagText(false))
+            .bind(QStringLiteral("SA_GRANICE"), flagText(false)));
     write.commit();
     return id;
 }
@@ -241,7 +237,7 @@ void SubstancesStore::updateMethod(const MethodRecord& method) {
                                     "WHERE ID = :ID AND ID_WSK = :ID_WSK"),
                      method)
             .bind(QStringLiteral("UWAGI"), method.uwagi)
-            .bind(QStringLiteral("SA_GRANICE"), boolText(method.sa_granice))
+            .bind(QStringLiteral("SA_GRANICE"), flagText(method.sa_granice))
             .bind(QStringLiteral("WYKRYWALN"), nullableNumber(method.wykrywaln))
             .bind(QStringLiteral("OZNACZALN"), nullableNumber(method.oznaczaln))
             .bind(QStringLiteral("ZAKRES10"), nullableNumber(method.zakres10))
@@ -323,7 +319,7 @@ void SubstancesStore::updateStandard(const StandardRecord& standard) {
             .bind(QStringLiteral("DATA_WYD"), nullableDate(standard.data_wyd))
             .bind(QStringLiteral("DATA_WAZN"), nullableDate(standard.data_wazn))
             .bind(QStringLiteral("ATEST"), standard.atest)
-            .bind(QStringLiteral("CERTYF"), boolText(standard.certyf))
+            .bind(QStringLiteral("CERTYF"), flagText(standard.certyf))
             .bind(QStringLiteral("OLD_ID"), standard.id));
     write.commit();
 }
