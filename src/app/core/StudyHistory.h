@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+namespace lomira {
+
+// How a study came into the history.
+enum class HistoryMode { Nowe = 0, Odczyt = 1, Edycja = 2 };
+
+struct HistoryEntry {
+    int id = 0;
+    QDateTime when;
+    int mode = 0;
+    int personId = 0;
+};
+
+// The file "historia.txt" of recently opened, edited and created studies: one
+// line per study, the newest last, at most 51 lines.
+class StudyHistory {
+public:
+    explicit StudyHistory(QString path)
+        : m_path(std::move(path)) {}
+
+    // Removes earlier lines of the id, drops the oldest beyond 50 and appends
+    // "id days-since-1899-12-30 YYYY-MM-DD HH:MM mode person". False when the
+    // file cannot be written.
+    bool add(int id, HistoryMode mode, int personId, const QDateTime& now) const;
+    // The readable lines, newest first.
+    std::vector<HistoryEntry> entries() const;
+
+private:
+    QStringList readLines() const;
+
+    QString m_path;
+};
+
+// The date-time as the day count from 1899-12-30 with the time as a fraction.
+double DayNumber(const QDateTime& when);
+
+} // namespace lomira
