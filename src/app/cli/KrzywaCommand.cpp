@@ -139,7 +139,7 @@ void FillStudy(TLomiraV& study, const std::vector<CalibrationLevel>& levels) {
 } // namespace
 
 QString KrzywaCommand::summary() const {
-    return QStringLiteral("krzywa      dopasowanie krzywej kalibracji jednym z siedmiu wzorów");
+    return QStringLiteral("dopasowanie krzywej kalibracji jednym z siedmiu wzorów");
 }
 
 QString KrzywaCommand::help() const {
