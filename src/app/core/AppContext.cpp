@@ -5,12 +5,15 @@
 #include "db/DatabaseError.h"
 #include "db/TDataM.h"
 #include "db/persons/PersonsStore.h"
+#include "db/study/TLomira.h"
 
 namespace lomira {
 
 AppContext::AppContext(AppFolders folders, Prompt& prompt)
     : m_folders(std::move(folders))
-    , m_prompt(prompt) {}
+    , m_prompt(prompt) {
+    m_studyEnvironment.nazwy = &m_studyNames;
+}
 
 AppContext::~AppContext() = default;
 
@@ -28,6 +31,9 @@ Status AppContext::connectDatabase() {
     if (Status connected = dataModule->Testuj_polaczenie(m_databaseSettings); !connected)
         return connected;
     m_dataModule = std::move(dataModule);
+    m_study = std::make_unique<TLomira>(m_studyEnvironment, *m_dataModule, m_studyPersons,
+                                        m_startupSettings);
+    m_openStudyId = 0;
     return success();
 }
 

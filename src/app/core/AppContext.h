@@ -3,6 +3,10 @@
 #include "app/base/AppFolders.h"
 #include "app/base/DatabaseSettings.h"
 #include "app/base/Result.h"
+#include "app/base/StartupSettings.h"
+#include "db/study/ListaOsobPersons.h"
+#include "db/substances/StudyNames.h"
+#include "model/StudyEnvironment.h"
 #include "db/persons/TListaOsob.h"
 #include "db/substances/TListaWskaznikow.h"
 
@@ -13,6 +17,7 @@ namespace lomira {
 
 class Prompt;
 class TDataM;
+class TLomira;
 
 // The program-wide state, made once at start and handed to whoever needs it;
 // tests build their own.
@@ -48,6 +53,18 @@ public:
     // `runLoginDialog` returns the login dialog's result (6 accepted).
     bool startSession(const std::function<int()>& runLoginDialog);
 
+    // The preferences read at start; windows change them and write them back.
+    StartupSettings& startupSettings() { return m_startupSettings; }
+    // The program-wide state every study object reads (names, formats, ranges).
+    StudyEnvironment& studyEnvironment() { return m_studyEnvironment; }
+    const StudyPersons& studyPersons() const { return m_studyPersons; }
+
+    // The one open study of the main window; null until connectDatabase succeeded.
+    TLomira* study() const { return m_study.get(); }
+    // BADANIA.ID of the open study, 0 when none is open.
+    int openStudyId() const { return m_openStudyId; }
+    void setOpenStudyId(int id) { m_openStudyId = id; }
+
 private:
     AppFolders m_folders;
     Prompt& m_prompt;
@@ -56,6 +73,12 @@ private:
     TListaWskaznikow m_lista_wskaznikow;
     TListaOsob m_persons;
     BuiltInAccounts m_builtInAccounts;
+    StartupSettings m_startupSettings;
+    StudyNames m_studyNames{m_lista_wskaznikow, m_persons};
+    ListaOsobPersons m_studyPersons{m_persons};
+    StudyEnvironment m_studyEnvironment;
+    std::unique_ptr<TLomira> m_study;
+    int m_openStudyId = 0;
 };
 
 } // namespace lomira
