@@ -1,0 +1,32 @@
+#pragma once
+
+#include "reports/ui/TPopupGrid.h"
+
+#include <functional>
+
+namespace lomira {
+
+// The data entry grid: a pop-up grid that reports refused cells in the data
+// entry window's words and lets the window word its row questions and add its
+// own menu commands.
+class TMyAdvGrid : public TPopupGrid {
+    Q_OBJECT
+public:
+    using RowQuestion = std::function<QString(RowChange code, int n)>;
+    using OwnMenuItems = std::function<void(QMenu& menu)>;
+
+    TMyAdvGrid(Prompt& prompt, QWidget* parent = nullptr);
+
+    void setRowQuestion(RowQuestion f) { m_rowQuestion = std::move(f); }
+    void setOwnMenuItems(OwnMenuItems f) { m_ownMenuItems = std::move(f); }
+
+protected:
+    QString rowQuestion(RowChange code, int n) const override;
+    void addOwnMenuItems(QMenu& menu) override;
+
+private:
+    RowQuestion m_rowQuestion;
+    OwnMenuItems m_ownMenuItems;
+};
+
+} // namespace lomira

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "reports/ui/TValidatedStringGrid.h"
+
+class QMenu;
+
+namespace lomira {
+
+// A validated grid with the pop-up menu of clipboard and row commands and the
+// row and column helpers.
+class TPopupGrid : public TValidatedStringGrid {
+    Q_OBJECT
+public:
+    // Codes of afterDelInsRow.
+    enum RowChange { rowDeleted = 1, rowInsertedAbove = 2, rowInsertedBelow = 3 };
+    // Codes of afterBlockCommand.
+    enum BlockCommand { blockCopy = 0, blockPaste = 1, blockCut = 2 };
+
+    TPopupGrid(Prompt& prompt, QWidget* parent = nullptr);
+
+    // Shows extra menu item k when bit k is set: 0 "Zaznacz wszystko", 1 "Usuń wiersz",
+    // 2 "Wstaw wiersz powyżej", 3 "Wstaw wiersz poniżej", 4 "Skopiuj wszystko",
+    // 5 "Skopiuj wszystkie komórki z danymi".
+    void SetExtraMenuItems(unsigned bits) { m_extraItems = bits; }
+    // The menu as it would pop up now (the caller owns it).
+    QMenu* buildMenu();
+
+    double ColumnSum(int acol) const;
+    double CellValue(int acol, int arow) const;
+    // Every cell, headers included, each followed by a Tab (two with doubletab).
+    QString CopyAllText(bool doubletab) const;
+    void CopyAll(bool doubletab);
+    void CopyAllData();
+    // The row commands on the current row; each asks first.
+    void DelRow();
+    void InsertRowAbove();
+    void InsertRowBelow();
+    void AddRow();
+    void AddrowsTo(int newrowcount, int minrowcount);
+    void ChangeRowCount(int newCount, bool numberFirstCol, bool startFromFirstRow);
+    void CopyToRows();
+    void Skaluj(int scaleFactorPerc);
+
+Q_SIGNALS:
+    void afterBlockCommand(int code);
+    void afterDelInsRow(int row, int code);
+
+protected:
+    // The question asked before a row command (code as afterDelInsRow) on data row n.
+    virtual QString rowQuestion(RowChange code, int n) const;
+    // Room for a window's own commands at the end of the menu.
+    virtual void addOwnMenuItems(QMenu&) {}
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void addAction(QMenu& menu, const QString& caption, const QKeySequence& keys, bool enabled,
+                   void (TPopupGrid::*slot)());
+    void copyCommand();
+    void cutCommand();
+    void pasteCommand();
+    void insertRow(int at, RowChange code);
+
+    unsigned m_extraItems = 0;
+};
+
+} // namespace lomira

@@ -1,0 +1,119 @@
+#include "reports/ui/TValidatedStringGrid.h"
+
+#include "app/base/Prompt.h"
+#include "reports/script/MarkupCellPainter.h"
+#include "reports/text/NumberParse.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+namespace lomira {
+
+// Paints cells through the markup painter and hands typed texts to the grid's check.
+class GridCellDelegate : public QStyledItemDelegate {
+public:
+    explicit GridCellDelegate(TValidatedStringGrid& grid)
+        : QStyledItemDelegate(&grid)
+        , m_grid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        painter->save();
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (selected)
+            painter->fillRect(option.rect, option.palette.highlight());
+        else if (background.isValid())
+            painter->fillRect(option.rect, background.value<QColor>());
+        else if (index.column() < m_grid.cells().fixedColumns())
+            painter->fillRect(option.rect, option.palette.button());
+        painter->setPen(selected ? option.palette.highlightedText().color()
+                                 : option.palette.text().color());
+        painter->setFont(option.font);
+        const bool centred = index.column() < m_grid.cells().fixedColumns();
+        PaintMarkupCell(*painter, option.rect, index.data(Qt::DisplayRole).toString(),
+                        centred ? taCenter : taLeftJustify, false);
+        painter->restore();
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*,
+                      const QModelIndex& index) const override {
+        const auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line != nullptr)
+            m_grid.acceptInput(index.row(), index.column(), line->text());
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                m_grid.noteEnterPressed();
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    TValidatedStringGrid& m_grid;
+};
+
+TValidatedStringGrid::TValidatedStringGrid(Prompt& prompt, QWidget* parent)
+    : TEStringGrid(parent)
+    , m_prompt(prompt) {
+    setItemDelegate(new GridCellDelegate(*this));
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+}
+
+bool TValidatedStringGrid::acceptInput(int row, int col, const QString& text) {
+    const bool enter = std::exchange(m_enterPressed, false);
+    if (!cells().CanModify(row, col))
+        return false;
+    cells().setCell(row, col, text);
+    std::optional<QString> problem;
+    if (text.trimmed().isEmpty() && m_check.blankAccepted)
+        problem = std::nullopt;
+    else if (m_onValidate)
+        problem = m_onValidate(row, col, text) ? std::nullopt : std::optional<QString>(QString());
+    else
+        problem = CheckCellText(text, cells().dataType(row, col), m_check);
+    m_isGoodInput = !problem.has_value();
+    if (m_isGoodInput) {
+        Q_EMIT cellEdited(row, col);
+        if (enter && row + 1 < cells().rowCount())
+            QTimer::singleShot(0, this,
+                               [this, row, col] { setCurrentIndex(cells().index(row + 1, col)); });
+        return true;
+    }
+    if (m_onBadInput)
+        m_onBadInput(row, col, text);
+    else if (!problem->isEmpty())
+        m_prompt.showMessage(MessageIcon::Error, CellErrorCaption(), *problem);
+    if (m_mustRetry) {
+        QTimer::singleShot(0, this, [this, row, col] {
+            const QModelIndex i = cells().index(row, col);
+            setCurrentIndex(i);
+            edit(i);
+        });
+    } else {
+        cells().setCell(row, col, DefaultCellText(cells().dataType(row, col), m_check));
+        Q_EMIT cellEdited(row, col);
+    }
+    return false;
+}
+
+double TValidatedStringGrid::FloatValue(int col, int row) const {
+    if (col < cells().fixedColumns())
+        return 0;
+    return ParseNumber(cells().cell(row, col), m_check.decimalSeparator);
+}
+
+int TValidatedStringGrid::IntValue(int col, int row) const {
+    if (col < cells().fixedColumns())
+        return 0;
+    return ParseIntDef(cells().cell(row, col));
+}
+
+} // namespace lomira

@@ -1,0 +1,211 @@
+#include "ScriptedPrompt.h"
+#include "reports/ui/TMyAdvGrid.h"
+#include "reports/ui/TfrmTLista.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+using lomira::test::ScriptedPrompt;
+
+namespace {
+
+class PopupGrid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grid.cells().setSize(4, 3);
+        grid.cells().setFixedColumns(1);
+        grid.cells().setHeaders({QStringLiteral("Lp."), QStringLiteral("X"), QStringLiteral("Y")});
+        grid.cells().numberRows();
+    }
+    ScriptedPrompt prompt;
+    TPopupGrid grid{prompt};
+};
+
+TEST_F(PopupGrid, PasteFillsCellsFromTheSelectionsCorner) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\r\n3\t4"));
+    ASSERT_TRUE(grid.PasteFromClipboard({1, 1, 1, 1}, false));
+    EXPECT_EQ(grid.cells().cell(1, 1), QStringLiteral("1"));
+    EXPECT_EQ(grid.cells().cell(1, 2), QStringLiteral("2"));
+    EXPECT_EQ(grid.cells().cell(2, 1), QStringLiteral("3"));
+    EXPECT_EQ(grid.cells().cell(2, 2), QStringLiteral("4"));
+    EXPECT_EQ(grid.cells().cell(1, 0), QStringLiteral("2")) << "row numbers stay";
+}
+
+TEST_F(PopupGrid, PasteAddsRowsOnlyWhenAllowed) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\r\n2\r\n3"));
+    grid.PasteFromClipboard({3, 1, 3, 1}, false);
+    EXPECT_EQ(grid.cells().rowCount(), 4);
+    grid.PasteFromClipboard({3, 1, 3, 1}, true);
+    EXPECT_EQ(grid.cells().rowCount(), 6);
+    EXPECT_EQ(grid.cells().cell(5, 1), QStringLiteral("3"));
+}
+
+TEST_F(PopupGrid, CutEmptiesOnlyModifiableCells) {
+    grid.cells().setCell(0, 1, QStringLiteral("7"));
+    grid.CutToClipboard({0, 0, 0, 1});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1\t7"));
+    EXPECT_EQ(grid.cells().cell(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(grid.cells().cell(0, 1), QString());
+}
+
+TEST_F(PopupGrid, BadInputIsReportedAndKeptForRetyping) {
+    EXPECT_FALSE(grid.acceptInput(0, 1, QStringLiteral("abc")));
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("To nie jest liczba: abc!")});
+    EXPECT_EQ(grid.cells().cell(0, 1), QStringLiteral("abc"));
+    EXPECT_TRUE(grid.acceptInput(0, 1, QStringLiteral("2,5")));
+    EXPECT_DOUBLE_EQ(grid.FloatValue(1, 0), 2.5);
+}
+
+TEST_F(PopupGrid, WithoutRetryBadInputTakesTheDefault) {
+    grid.setMustRetry(false);
+    CellCheckSettings settings = grid.checkSettings();
+    settings.blankAccepted = false;
+    grid.setCheckSettings(settings);
+    grid.acceptInput(0, 1, QStringLiteral("abc"));
+    EXPECT_EQ(grid.cells().cell(0, 1), QStringLiteral("0"));
+}
+
+TEST_F(PopupGrid, TypedTextGoesThroughTheCheck) {
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QModelIndex cell = grid.cells().index(1, 1);
+    grid.setCurrentIndex(cell);
+    grid.edit(cell);
+    auto* editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("x1"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the delegate commits on the next turn
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("To nie jest liczba: x1!")});
+}
+
+TEST_F(PopupGrid, RowCommandsAskAndKeepRowNumbersConsistent) {
+    grid.setCurrentIndex(grid.cells().index(1, 1));
+    grid.cells().setCell(1, 1, QStringLiteral("5"));
+    prompt.answer(true);
+    grid.DelRow();
+    EXPECT_EQ(grid.cells().rowCount(), 3);
+    EXPECT_EQ(prompt.shown().back().text, QStringLiteral("Usunąć wiersz nr 2"));
+    prompt.answer(false);
+    grid.setCurrentIndex(grid.cells().index(0, 1));
+    grid.InsertRowAbove();
+    EXPECT_EQ(grid.cells().rowCount(), 3);
+    prompt.answer(true);
+    grid.InsertRowBelow();
+    EXPECT_EQ(grid.cells().rowCount(), 4);
+    EXPECT_EQ(grid.cells().cell(1, 1), QString());
+}
+
+TEST_F(PopupGrid, DeleteWithoutACurrentRowDoesNothing) {
+    grid.setCurrentIndex(QModelIndex());
+    grid.DelRow();
+    EXPECT_EQ(grid.cells().rowCount(), 4);
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(PopupGrid, CopyAllTakesHeadersAndStripsLineBreaks) {
+    grid.cells().setHeaders(
+        {QStringLiteral("Lp."), QStringLiteral("X\r[mg]"), QStringLiteral("Y")});
+    grid.cells().setSize(1, 3);
+    grid.cells().setCell(0, 0, QStringLiteral("1"));
+    grid.cells().setCell(0, 1, QStringLiteral("2,5"));
+    EXPECT_EQ(grid.CopyAllText(false), QStringLiteral("Lp.\tX[mg]\tY\t\r\n1\t2,5\t\t\r\n"));
+}
+
+TEST_F(PopupGrid, SkalujScalesWidthsAndRootOfHeights) {
+    grid.setColumnWidth(1, 50);
+    grid.setRowHeight(0, 20);
+    grid.Skaluj(400);
+    EXPECT_EQ(grid.columnWidth(1), 200);
+    EXPECT_EQ(grid.rowHeight(0), 40);
+}
+
+TEST_F(PopupGrid, ColumnSumAndCellValueReadDotsAndSkipWords) {
+    grid.cells().setCell(0, 1, QStringLiteral("1,5"));
+    grid.cells().setCell(1, 1, QStringLiteral("x"));
+    grid.cells().setCell(2, 1, QStringLiteral("2.5"));
+    EXPECT_DOUBLE_EQ(grid.ColumnSum(1), 4.0);
+    EXPECT_DOUBLE_EQ(grid.CellValue(1, 2), 2.5);
+    EXPECT_DOUBLE_EQ(grid.CellValue(9, 9), 0.0);
+}
+
+TEST(MyAdvGrid, SpeaksInDataEntryWords) {
+    ScriptedPrompt prompt;
+    TMyAdvGrid grid(prompt);
+    grid.cells().setSize(1, 2);
+    grid.acceptInput(0, 1, QStringLiteral("q"));
+    ASSERT_EQ(prompt.shown().size(), 1U);
+    EXPECT_EQ(prompt.shown()[0].caption, QStringLiteral("Błąd"));
+    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("To nie jest liczba : q"));
+}
+
+// Closes the modal list window once it runs.
+void whenShown(const std::function<void(TfrmTLista&)>& act) {
+    QTimer::singleShot(0, [act] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<TfrmTLista*>(w); window && window->isVisible())
+                act(*window);
+    });
+}
+
+TEST(ListWindow, OkWithoutChoosingGivesMinusOne) {
+    ScriptedPrompt prompt;
+    int index = -1;
+    whenShown([](TfrmTLista& w) { w.accept(); });
+    EXPECT_TRUE(WyborZListy(prompt, nullptr, QStringLiteral("Wybór wzoru"),
+                            {QStringLiteral("a"), QStringLiteral("b")}, index));
+    EXPECT_EQ(index, -1);
+}
+
+TEST(ListWindow, ChoiceComesBackAndCancelSaysSo) {
+    ScriptedPrompt prompt;
+    int index = 1;
+    whenShown([](TfrmTLista& w) { w.reject(); });
+    EXPECT_FALSE(WyborZListy(prompt, nullptr, QStringLiteral("t"),
+                             {QStringLiteral("a"), QStringLiteral("b")}, index));
+    EXPECT_EQ(index, 1);
+}
+
+TEST(ListWindow, SearchIsCaseBlindAndFindNextSaysWhenDone) {
+    ScriptedPrompt prompt;
+    TfrmTLista window(prompt);
+    window.setLines({QStringLiteral("xABy"), QStringLiteral("zz"), QStringLiteral("ab2")});
+    prompt.answer(QStringLiteral("ab"));
+    window.Szukaj();
+    EXPECT_EQ(window.Lista().currentRow(), 0);
+    window.ZnajdzNastepny();
+    EXPECT_EQ(window.Lista().currentRow(), 2);
+    window.ZnajdzNastepny();
+    EXPECT_EQ(prompt.messages().last(), QStringLiteral("Nie znaleziono więcej: \"ab\""));
+    prompt.answer(QStringLiteral("qq"));
+    window.Szukaj();
+    EXPECT_EQ(prompt.messages().last(), QStringLiteral("Nie znaleziono: \"qq\""));
+}
+
+TEST(ListWindow, RemovedLinesAreKept) {
+    ScriptedPrompt prompt;
+    TfrmTLista window(prompt);
+    window.showRemoveButton(true);
+    window.setLines({QStringLiteral("a"), QStringLiteral("b")});
+    window.Lista().setCurrentRow(1);
+    window.Usun();
+    EXPECT_EQ(window.lines(), QStringList{QStringLiteral("a")});
+    EXPECT_EQ(window.Usuniete(), QStringList{QStringLiteral("b")});
+}
+
+TEST(ListWindow, ClipboardCopyStopsAtItsLimit) {
+    QStringList lines;
+    for (int i = 0; i < 1000; ++i)
+        lines << QString(20, QLatin1Char('a'));
+    const QString text = TfrmTLista::clipboardText(lines);
+    EXPECT_EQ(text.size(), 571 * 21);
+    EXPECT_LE(text.size() + 1, 11999);
+}
+
+} // namespace
