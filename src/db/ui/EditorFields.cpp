@@ -3,6 +3,9 @@
 #include "reports/text/NumberFormat.h"
 #include "reports/text/NumberParse.h"
 
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
 namespace lomira {
 
 namespace {
@@ -35,6 +38,16 @@ std::optional<QDate> ReadDateField(const QString& text) {
     if (!date.isValid())
         return std::nullopt;
     return date;
+}
+
+void LayOutListAndFields(QWidget& page, QWidget* list, QLayout* fields, int fieldsStretch,
+                         QLayout* buttons) {
+    auto* top = new QHBoxLayout;
+    top->addWidget(list, 1);
+    top->addLayout(fields, fieldsStretch);
+    auto* layout = new QVBoxLayout(&page);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
 }
 
 } // namespace lomira

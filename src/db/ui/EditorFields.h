@@ -4,8 +4,13 @@
 #include "db/DatabaseError.h"
 
 #include <QDate>
+#include <QListWidget>
+#include <QSignalBlocker>
 #include <QString>
 #include <optional>
+#include <vector>
+
+class QLayout;
 
 namespace lomira {
 
@@ -30,5 +35,28 @@ std::optional<std::optional<double>> ReadNumberField(const QString& text, QChar 
 QString DateFieldText(const QDate& date);
 // An invalid date for empty text; nothing when the text is not a date.
 std::optional<QDate> ReadDateField(const QString& text);
+
+// Refills a list with one line per record, without announcing the change, and
+// selects the record with `selectId` (the first one when it is not there).
+// Returns the selected row, -1 for an empty list.
+template <typename Record, typename LineOf>
+int FillRecordList(QListWidget& list, const std::vector<Record>& records, LineOf lineOf,
+                   int selectId) {
+    const QSignalBlocker blocker(&list);
+    list.clear();
+    int current = records.empty() ? -1 : 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        list.addItem(lineOf(records[i]));
+        if (records[i].id == selectId)
+            current = static_cast<int>(i);
+    }
+    list.setCurrentRow(current);
+    return current;
+}
+
+// The editors' page shape: the list on the left, the fields on the right,
+// the buttons below both.
+void LayOutListAndFields(QWidget& page, QWidget* list, QLayout* fields, int fieldsStretch,
+                         QLayout* buttons);
 
 } // namespace lomira

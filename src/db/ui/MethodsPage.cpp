@@ -120,12 +120,7 @@ MethodsPage::MethodsPage(SubstancesStore& store, Prompt& prompt, QChar decimalSe
     buttons->addStretch();
     buttons->addWidget(navigator);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(m_list, 1);
-    top->addLayout(form, 2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(buttons);
+    LayOutListAndFields(*this, m_list, form, 2, buttons);
 }
 
 void MethodsPage::setSubstance(const SubstanceRecord& substance) {

@@ -81,12 +81,7 @@ StandardsPage::StandardsPage(SubstancesStore& store, Prompt& prompt, QChar decim
     buttons->addWidget(remove);
     buttons->addStretch();
     buttons->addWidget(navigator);
-    auto* top = new QHBoxLayout;
-    top->addWidget(m_list, 1);
-    top->addLayout(form, 2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(buttons);
+    LayOutListAndFields(*this, m_list, form, 2, buttons);
 }
 
 void StandardsPage::setSubstance(const SubstanceRecord& substance) {
@@ -99,15 +94,8 @@ void StandardsPage::reload(int selectId) {
     if (m_substance.id != 0 &&
         !RunGuarded(m_prompt, [&] { m_standards = m_store.readStandards(m_substance.id); }))
         m_standards.clear();
-    const QSignalBlocker blocker(m_list);
-    m_list->clear();
-    m_current = m_standards.empty() ? -1 : 0;
-    for (std::size_t i = 0; i < m_standards.size(); ++i) {
-        m_list->addItem(m_standards[i].symbol);
-        if (m_standards[i].id == selectId)
-            m_current = static_cast<int>(i);
-    }
-    m_list->setCurrentRow(m_current);
+    m_current = FillRecordList(
+        *m_list, m_standards, [](const StandardRecord& s) { return s.symbol; }, selectId);
     showCurrent();
 }
 

@@ -133,12 +133,7 @@ TfrmWskazn::TfrmWskazn(const SubstancesEditorContext& context, QWidget* parent)
     auto* right = new QVBoxLayout;
     right->addWidget(m_fields);
     right->addWidget(m_methodsGroup, 1);
-    auto* top = new QHBoxLayout;
-    top->addWidget(m_list, 1);
-    top->addLayout(right, 3);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(buttons);
+    LayOutListAndFields(*this, m_list, right, 3, buttons);
 }
 
 TfrmWskazn::~TfrmWskazn() = default;
@@ -168,15 +163,8 @@ void TfrmWskazn::reload(int selectId) {
     if (!RunGuarded(m_context.prompt, [&] { read = m_store.readSubstances(); }))
         return;
     m_substances = std::move(read);
-    const QSignalBlocker blocker(m_list);
-    m_list->clear();
-    m_current = m_substances.empty() ? -1 : 0;
-    for (std::size_t i = 0; i < m_substances.size(); ++i) {
-        m_list->addItem(m_substances[i].nazwa);
-        if (m_substances[i].id == selectId)
-            m_current = static_cast<int>(i);
-    }
-    m_list->setCurrentRow(m_current);
+    m_current = FillRecordList(
+        *m_list, m_substances, [](const SubstanceRecord& s) { return s.nazwa; }, selectId);
     showCurrent();
 }
 
