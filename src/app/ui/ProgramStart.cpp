@@ -91,6 +91,7 @@ int runProgram() {
         return 1;
     }
     mainWindow.showLoggedInPerson();
+    mainWindow.startBrowsing();
     mainWindow.show();
     return QApplication::exec();
 }

@@ -3,18 +3,28 @@
 #include "app/base/IniFile.h"
 #include "app/base/Prompt.h"
 #include "app/base/StartupSettings.h"
+#include "app/base/StudyTypes.h"
 #include "app/core/AppContext.h"
 #include "app/core/DatabaseLocationEditor.h"
+#include "app/core/StudyListQuery.h"
 #include "app/ui/DatabaseLocationDialog.h"
+#include "app/ui/HelpPages.h"
 #include "app/ui/LoginWindows.h"
+#include "app/ui/SelectionPanel.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyleFactory>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
 
 namespace lomira {
 
@@ -38,28 +48,58 @@ QString defaultStyleName() {
 }
 
 TfrmLomira::TfrmLomira(AppContext& context, std::function<void(int)> progress,
-                       std::function<void()> firstShown, QWidget* parent)
+                       std::function<void()> firstShown, DataEntryRunner dataEntry, QWidget* parent)
     : QMainWindow(parent)
     , m_context(context)
-    , m_firstShown(std::move(firstShown)) {
+    , m_firstShown(std::move(firstShown))
+    , m_commands(context, dataEntry, this)
+    , m_hasDataEntry(static_cast<bool>(dataEntry)) {
     setWindowTitle(QStringLiteral("\"LOMIRA c/s\""));
     resize(1000, 680);
     progress(10);
     const StartupSettings settings = ReadStartupSettings(IniFile(m_context.userSettingsFile()));
+    m_context.startupSettings() = settings;
+    m_sortField = StudyListSortColumn(settings.sortField);
+    m_dateDescending = settings.sortByDate;
+    buildCentre();
     buildMenus();
+    buildToolBar();
+    buildStatusBar();
     m_dixonReport->setChecked(settings.showDixonReport);
+    m_panel->setOwnOnly(settings.ownStudiesOnly);
     buildStyleMenu(settings.windowStyle);
-    m_userPanel = new QLabel(this);
-    m_rightsPanel = new QLabel(this);
-    statusBar()->addWidget(m_userPanel, 1);
-    statusBar()->addWidget(m_rightsPanel, 1);
+    updateSortMarks();
+    updateCommands();
     progress(20);
+}
+
+QAction* TfrmLomira::action(QMenu* menu, const QString& text, void (TfrmLomira::*slot)()) {
+    QAction* item = menu->addAction(text);
+    connect(item, &QAction::triggered, this, slot);
+    return item;
 }
 
 void TfrmLomira::buildMenus() {
     QMenu* files = menuBar()->addMenu(QStringLiteral("&Pliki"));
+    if (m_hasDataEntry) {
+        m_newAction = action(files, QStringLiteral("&Nowe dane"), &TfrmLomira::newStudy);
+        m_cloneAction = action(files, QStringLiteral("Klonuj"), &TfrmLomira::cloneOpen);
+    }
+    m_saveRangeMenu = files->addMenu(QStringLiteral("Zapisz jako kartę Shewharta"));
+    connect(m_saveRangeMenu->addAction(QStringLiteral("Próbki &dolnego zakresu")),
+            &QAction::triggered, this, [this] { saveRange(zDolny); });
+    connect(m_saveRangeMenu->addAction(QStringLiteral("Próbki &górnego zakresu")),
+            &QAction::triggered, this, [this] { saveRange(zGorny); });
+    action(files, QStringLiteral("Ostatnio otwierane"), &TfrmLomira::showHistory);
+    files->addSeparator();
     QAction* quit = files->addAction(QStringLiteral("&Koniec"));
     connect(quit, &QAction::triggered, this, &QWidget::close);
+
+    if (m_hasDataEntry) {
+        QMenu* dataMenu = menuBar()->addMenu(QStringLiteral("&Dane"));
+        m_dataEntryAction =
+            action(dataMenu, QStringLiteral("&Wprowadzanie danych"), &TfrmLomira::editOpen);
+    }
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Opcje"));
     m_personsAction = options->addAction(QStringLiteral("Osoby, uprawnienia"));
@@ -71,8 +111,60 @@ void TfrmLomira::buildMenus() {
     connect(location, &QAction::triggered, this, &TfrmLomira::editDatabaseLocation);
     m_dixonReport = options->addAction(QStringLiteral("Wyświetlać raport z testu Dixona"));
     m_dixonReport->setCheckable(true);
+    m_hiddenPanel = options->addAction(QStringLiteral("Ukryty panel wyboru"));
+    m_hiddenPanel->setCheckable(true);
+    connect(m_hiddenPanel, &QAction::toggled, this, &TfrmLomira::setSelectionPanelHidden);
 
     m_styleMenu = menuBar()->addMenu(QStringLiteral("Styl okna"));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Pomoc"));
+    action(help, QStringLiteral("&Indeks pomocy"), &TfrmLomira::showHelp);
+    action(help, QStringLiteral("&O programie"), &TfrmLomira::showAbout);
+}
+
+void TfrmLomira::buildToolBar() {
+    QToolBar* bar = addToolBar(QStringLiteral("Narzędzia"));
+    bar->setObjectName(QStringLiteral("ToolBar"));
+    if (m_hasDataEntry) {
+        auto* newButton = new QToolButton(bar);
+        newButton->setText(QStringLiteral("Nowa"));
+        newButton->setPopupMode(QToolButton::MenuButtonPopup);
+        auto* types = new QMenu(newButton);
+        const QStringList& names = StudyTypeNames();
+        for (int typ = 0; typ < names.size(); ++typ)
+            connect(types->addAction(names.at(typ)), &QAction::triggered, this,
+                    [this, typ] { newStudyOfType(typ); });
+        newButton->setMenu(types);
+        connect(newButton, &QToolButton::clicked, this, &TfrmLomira::newStudy);
+        bar->addWidget(newButton);
+        m_editAction = bar->addAction(QStringLiteral("Edytuj"));
+        connect(m_editAction, &QAction::triggered, this, &TfrmLomira::editOpen);
+    }
+    connect(bar->addAction(QStringLiteral("Pomoc")), &QAction::triggered, this,
+            &TfrmLomira::showHelp);
+    connect(bar->addAction(QStringLiteral("Koniec")), &QAction::triggered, this, &QWidget::close);
+}
+
+void TfrmLomira::buildStatusBar() {
+    m_studyPanel = new QLabel(this);
+    m_userPanel = new QLabel(this);
+    m_datePanel = new QLabel(this);
+    m_rightsPanel = new QLabel(this);
+    auto* strips = new QWidget(this);
+    auto* grid = new QGridLayout(strips);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(m_studyPanel, 0, 0);
+    grid->addWidget(m_userPanel, 0, 1);
+    grid->addWidget(m_datePanel, 1, 0);
+    grid->addWidget(m_rightsPanel, 1, 1);
+    statusBar()->addWidget(strips, 1);
+    m_restorePanel = new QToolButton(this);
+    m_restorePanel->setText(QStringLiteral(">>"));
+    m_restorePanel->setToolTip(QStringLiteral("Pokaż panel wyboru danych"));
+    m_restorePanel->hide();
+    connect(m_restorePanel, &QToolButton::clicked, this,
+            [this] { setSelectionPanelHidden(false); });
+    statusBar()->addPermanentWidget(m_restorePanel);
 }
 
 void TfrmLomira::buildStyleMenu(const QString& storedStyle) {
@@ -129,6 +221,8 @@ void TfrmLomira::editPersons() {
         return;
     showPersonsWindow(m_context, this);
     showLoggedInPerson();
+    refreshList();
+    updateCommands();
 }
 
 void TfrmLomira::logInAgain() {
@@ -141,6 +235,8 @@ void TfrmLomira::logInAgain() {
         return;
     }
     showLoggedInPerson();
+    refreshList();
+    updateCommands();
 }
 
 void TfrmLomira::editDatabaseLocation() {
@@ -166,10 +262,39 @@ void TfrmLomira::showEvent(QShowEvent* event) {
 }
 
 void TfrmLomira::closeEvent(QCloseEvent* event) {
-    IniFile(m_context.userSettingsFile())
-        .writeBool(QStringLiteral("DIXON"), QStringLiteral("POKAZAC_RAPORT"),
-                   m_dixonReport->isChecked());
+    IniFile settings(m_context.userSettingsFile());
+    settings.writeBool(QStringLiteral("DIXON"), QStringLiteral("POKAZAC_RAPORT"),
+                       m_dixonReport->isChecked());
+    settings.writeString(QStringLiteral("SORT"), QStringLiteral("FIELD"), m_sortField.left(10));
+    settings.writeBool(QStringLiteral("SORT"), QStringLiteral("DATE"), m_dateDescending);
+    settings.writeBool(QStringLiteral("WYBOR"), QStringLiteral("WLASNE"), m_panel->ownOnly());
     event->accept();
+}
+
+} // namespace lomira
+
+namespace lomira {
+
+void TfrmLomira::showHelp() {
+    Prompt& prompt = m_context.prompt();
+    const Result<QString> index =
+        WriteHelpPages(QDir(m_context.folders().WritableDataFolder(true, prompt))
+                           .filePath(QStringLiteral("pomoc")));
+    if (!index) {
+        prompt.error(QStringLiteral("Błąd otwarcia pomocy"), index.error());
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(*index)))
+        prompt.error(QStringLiteral("Błąd otwarcia pomocy"),
+                     QStringLiteral("Nie można otworzyć przeglądarki dla pliku ") + *index);
+}
+
+void TfrmLomira::showAbout() {
+    m_context.prompt().showMessage(
+        MessageIcon::Information, QStringLiteral("O programie"),
+        QStringLiteral("\"LOMIRA c/s\"\n\nKrzywe wzorcowania i karty kontrolne dla laboratoriów "
+                       "analitycznych.\nWersja ") +
+            QCoreApplication::applicationVersion());
 }
 
 } // namespace lomira

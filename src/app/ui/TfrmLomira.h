@@ -1,25 +1,37 @@
 #pragma once
 
+#include "app/core/CommandEnabling.h"
+#include "app/ui/StudyCommands.h"
+
 #include <QMainWindow>
 #include <functional>
 
 class QAction;
 class QLabel;
 class QMenu;
+class QPushButton;
+class QTableView;
+class QToolButton;
 
 namespace lomira {
 
 class AppContext;
+class SelectionPanel;
+class StudyListModel;
 
-// The program's main window. It owns the menu bar; the study browser and
-// the commands that act on a study are attached to it as they come.
+// The program's main window: the selection panel, the study list with its
+// buttons, the menu and tool bar whose commands act on the one open study.
 class TfrmLomira : public QMainWindow {
     Q_OBJECT
 
 public:
     // `progress` moves the splash window on; `firstShown` closes it.
     TfrmLomira(AppContext& context, std::function<void(int)> progress,
-               std::function<void()> firstShown, QWidget* parent = nullptr);
+               std::function<void()> firstShown, DataEntryRunner dataEntry = {},
+               QWidget* parent = nullptr);
+
+    // After the connection and the login: substances, panel, list and commands.
+    void startBrowsing();
 
     QMenu* styleMenu() const { return m_styleMenu; }
     QAction* personsAction() const { return m_personsAction; }
@@ -30,26 +42,89 @@ public:
     // Applies a style by its menu name and remembers it in the user settings.
     void chooseStyle(const QString& name);
 
+    SelectionPanel* selectionPanel() const { return m_panel; }
+    StudyListModel* listModel() const { return m_model; }
+    QTableView* listView() const { return m_list; }
+    StudyCommands& commands() { return m_commands; }
+    const CommandEnabling& enabling() const { return m_enabling; }
+    // The list row of the cursor, -1 when the list is empty.
+    int currentRow() const;
+    void setCurrentRow(int row);
+
+    // The list commands as the buttons run them.
+    void openCurrent();
+    void openCurrentAndEdit();
+    void editOpen();
+    void closeOpen();
+    void newStudy();
+    void newStudyOfType(int typ);
+    void cloneOpen();
+    void deleteCurrent();
+    void saveRange(TZakresy zakres);
+    void search();
+    void searchNext();
+    void sortBy(int column);
+    void setSelectionPanelHidden(bool hidden);
+
+    // Reopens the list for the panel's choice and places the cursor on the open study.
+    void refreshList();
+    // The enabling table applied to the commands, and the study status panels.
+    void updateCommands();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildCentre();
     void buildMenus();
+    void buildToolBar();
+    void buildStatusBar();
     void buildStyleMenu(const QString& storedStyle);
     void applyStyle(const QString& name);
     void editDatabaseLocation();
     void editPersons();
     void logInAgain();
+    void showHistory();
+    void showInfo();
+    void showHelp();
+    void showAbout();
+    void updateSortMarks();
     // False (and the user told) when the logged-in person is not an administrator.
     bool administratorOnly();
+    QAction* action(QMenu* menu, const QString& text, void (TfrmLomira::*slot)());
 
     AppContext& m_context;
     std::function<void()> m_firstShown;
+    StudyCommands m_commands;
+    bool m_hasDataEntry = false;
+    CommandEnabling m_enabling;
+    QString m_sortField;
+    bool m_dateDescending = false;
+    QString m_searchText;
+    bool m_budowanie = true;
+
+    SelectionPanel* m_panel = nullptr;
+    StudyListModel* m_model = nullptr;
+    QTableView* m_list = nullptr;
     QMenu* m_styleMenu = nullptr;
     QAction* m_dixonReport = nullptr;
     QAction* m_personsAction = nullptr;
+    QAction* m_hiddenPanel = nullptr;
+    QAction* m_newAction = nullptr;
+    QAction* m_editAction = nullptr;
+    QAction* m_dataEntryAction = nullptr;
+    QAction* m_cloneAction = nullptr;
+    QMenu* m_saveRangeMenu = nullptr;
+    QPushButton* m_openButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
+    QPushButton* m_deleteButton = nullptr;
+    QPushButton* m_editButton = nullptr;
+    QPushButton* m_openEditButton = nullptr;
+    QToolButton* m_restorePanel = nullptr;
+    QLabel* m_studyPanel = nullptr;
     QLabel* m_userPanel = nullptr;
+    QLabel* m_datePanel = nullptr;
     QLabel* m_rightsPanel = nullptr;
     bool m_shownOnce = false;
 };

@@ -1,0 +1,334 @@
+// The study browser half of the main window: the list, its buttons and the
+// commands that open, create, change and delete studies.
+#include "app/base/Prompt.h"
+#include "app/base/StudyTypes.h"
+#include "app/core/AppContext.h"
+#include "app/ui/HistoryWindow.h"
+#include "app/ui/SelectionPanel.h"
+#include "app/ui/StudyListModel.h"
+#include "app/ui/TfrmLomira.h"
+#include "db/TDataM.h"
+#include "db/study/TLomira.h"
+#include "db/substances/SubstancesLoader.h"
+#include "db/ui/TfrmSzukW.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace lomira {
+
+void TfrmLomira::buildCentre() {
+    auto* centre = new QWidget(this);
+    auto* layout = new QHBoxLayout(centre);
+    m_panel = new SelectionPanel(centre);
+    layout->addWidget(m_panel);
+
+    m_model = new StudyListModel(this);
+    m_list = new QTableView(centre);
+    m_list->setObjectName(QStringLiteral("SesjeDbg"));
+    m_list->setModel(m_model);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->verticalHeader()->hide();
+    m_list->horizontalHeader()->setSectionsClickable(true);
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const auto& [column, width] : m_context.startupSettings().columnWidths.asKeyValueRange())
+        m_list->setColumnWidth(column, width);
+    layout->addWidget(m_list, 1);
+
+    auto* buttons = new QVBoxLayout;
+    const auto button = [this, buttons](const QString& text, void (TfrmLomira::*slot)()) {
+        auto* b = new QPushButton(text, this);
+        connect(b, &QPushButton::clicked, this, slot);
+        buttons->addWidget(b);
+        return b;
+    };
+    m_openButton = button(QStringLiteral("Wybierz"), &TfrmLomira::openCurrent);
+    m_openButton->setToolTip(QStringLiteral("Odczytaj"));
+    m_closeButton = button(QStringLiteral("Porzuć"), &TfrmLomira::closeOpen);
+    m_deleteButton = button(QStringLiteral("Usuń"), &TfrmLomira::deleteCurrent);
+    if (m_hasDataEntry) {
+        m_editButton = button(QStringLiteral("Edytuj"), &TfrmLomira::editOpen);
+        m_openEditButton =
+            button(QStringLiteral("Odczyt i edycja"), &TfrmLomira::openCurrentAndEdit);
+    }
+    button(QStringLiteral("Szukaj"), &TfrmLomira::search);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    setCentralWidget(centre);
+
+    const auto popup = [this](const QString& text, void (TfrmLomira::*slot)()) {
+        auto* item = new QAction(text, m_list);
+        connect(item, &QAction::triggered, this, slot);
+        m_list->addAction(item);
+    };
+    popup(QStringLiteral("Informacje"), &TfrmLomira::showInfo);
+    popup(QStringLiteral("Szukaj"), &TfrmLomira::search);
+    popup(QStringLiteral("Znajdź następny"), &TfrmLomira::searchNext);
+
+    connect(m_list, &QTableView::doubleClicked, this, &TfrmLomira::openCurrent);
+    connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmLomira::sortBy);
+    connect(m_panel, &SelectionPanel::selectionChanged, this, [this] {
+        refreshList();
+        updateCommands();
+    });
+    connect(m_panel->closeButton(), &QPushButton::clicked, this,
+            [this] { setSelectionPanelHidden(true); });
+    connect(m_panel->searchSubstanceButton(), &QPushButton::clicked, this, [this] {
+        TfrmSzukW chooser(m_context.lista_wskaznikow(), m_context.prompt(),
+                          m_panel->chosenSubstance(), this);
+        if (chooser.exec() == QDialog::Accepted)
+            m_panel->chooseSubstance(chooser.chosenId());
+    });
+}
+
+void TfrmLomira::startBrowsing() {
+    TDataM* dataModule = m_context.dataModule();
+    if (!dataModule)
+        return;
+    SubstancesLoader(*dataModule, m_context.prompt()).load(m_context.lista_wskaznikow());
+    m_panel->fillSubstances(m_context.lista_wskaznikow());
+    connect(
+        dataModule, &TDataM::listChanged, this,
+        [this] {
+            if (isVisible())
+                refreshList();
+        },
+        Qt::UniqueConnection);
+    m_budowanie = false;
+    refreshList();
+    updateCommands();
+}
+
+void TfrmLomira::refreshList() {
+    TDataM* dataModule = m_context.dataModule();
+    if (m_budowanie || !dataModule)
+        return;
+    StudyListFilter filter;
+    filter.typ = m_panel->chosenType();
+    filter.substanceId = m_panel->chosenSubstance();
+    filter.ownOnly = m_panel->ownOnly();
+    filter.personId = m_context.persons().zalogowany_id();
+    filter.sortField = m_sortField;
+    filter.dateDescending = m_dateDescending;
+    // A failed reopen leaves the list empty; the next change reads it again.
+    (void)m_model->refresh(*dataModule, filter);
+    const Rights rights = m_commands.rights();
+    m_model->setOpenStudy(m_context.openStudyId(),
+                          [rights](int owner) { return IsForeignStudyMark(rights, owner); });
+    const int open = m_context.openStudyId();
+    setCurrentRow(open != 0 ? m_model->rowOfId(open) : 0);
+}
+
+int TfrmLomira::currentRow() const {
+    const QModelIndex index = m_list->currentIndex();
+    if (index.isValid())
+        return index.row();
+    return m_model->rowCount() > 0 ? 0 : -1;
+}
+
+void TfrmLomira::setCurrentRow(int row) {
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    m_list->setCurrentIndex(m_model->index(row, 0));
+    m_list->scrollTo(m_model->index(row, 0));
+}
+
+void TfrmLomira::updateCommands() {
+    TLomira* study = m_context.study();
+    const bool open = m_context.openStudyId() != 0 && study;
+    EnablingInput input;
+    input.open = open;
+    input.points = open ? study->ile() : 0;
+    input.typ = open ? static_cast<int>(study->typ_danych) : 0;
+    input.previousCardId = open && study->byla_poprz_karta ? 1 : 0;
+    input.chosenType = m_panel->chosenType();
+    input.viewingOnly = IsViewingOnly(m_commands.rights());
+    m_enabling = EnableCommands(input);
+    const auto apply = [](auto* control, const CommandState& state) {
+        if (!control)
+            return;
+        control->setEnabled(state.enabled);
+        control->setVisible(state.visible);
+    };
+    apply(m_editButton, m_enabling.edytuj);
+    apply(m_editAction, m_enabling.edytuj);
+    apply(m_dataEntryAction, m_enabling.edytuj);
+    apply(m_newAction, m_enabling.nowa);
+    apply(m_cloneAction, m_enabling.klonuj);
+    m_saveRangeMenu->setEnabled(m_enabling.zapiszJakoShewhart.enabled);
+    apply(m_deleteButton, m_enabling.usun);
+    apply(m_closeButton, m_enabling.porzuc);
+
+    if (open) {
+        m_studyPanel->setText(QStringLiteral("Oznaczana subst.: ") + study->Substancja() +
+                              QStringLiteral("     liczba oznaczeń: ") +
+                              QString::number(study->ile()));
+        m_datePanel->setText(QStringLiteral("Data wyk. analiz: ") + study->Okres_badan() +
+                             QStringLiteral(", symbol: ") + study->symbol);
+    } else {
+        m_studyPanel->clear();
+        m_datePanel->clear();
+    }
+}
+
+void TfrmLomira::updateSortMarks() {
+    QHeaderView* header = m_list->horizontalHeader();
+    for (int column = 0; column < StudyListModel::cCount; ++column) {
+        if (StudyListSortColumn(StudyListModel::columnField(column)) == m_sortField &&
+            StudyListModel::columnField(column) != QLatin1String("ID")) {
+            header->setSortIndicatorShown(true);
+            header->setSortIndicator(column,
+                                     m_sortField == QLatin1String("DATA") && m_dateDescending
+                                         ? Qt::DescendingOrder
+                                         : Qt::AscendingOrder);
+            return;
+        }
+    }
+    header->setSortIndicatorShown(false);
+}
+
+void TfrmLomira::sortBy(int column) {
+    const QString field = StudyListSortColumn(StudyListModel::columnField(column));
+    if (field == QLatin1String("DATA") && m_sortField == field)
+        m_dateDescending = !m_dateDescending;
+    m_sortField = field.left(10);
+    updateSortMarks();
+    refreshList();
+}
+
+void TfrmLomira::openCurrent() {
+    const StudyListRow* row = m_model->rowAt(currentRow());
+    if (!row)
+        return;
+    m_commands.open(row->id);
+    if (m_context.openStudyId() == 0)
+        refreshList();
+    m_model->setOpenStudy(m_context.openStudyId(), [rights = m_commands.rights()](int owner) {
+        return IsForeignStudyMark(rights, owner);
+    });
+    updateCommands();
+}
+
+void TfrmLomira::openCurrentAndEdit() {
+    const StudyListRow* row = m_model->rowAt(currentRow());
+    if (!row)
+        return;
+    const int id = row->id;
+    m_model->close();
+    m_commands.openAndEdit(id);
+    refreshList();
+    updateCommands();
+}
+
+void TfrmLomira::editOpen() {
+    if (m_context.openStudyId() == 0)
+        return;
+    m_model->close();
+    m_commands.edit();
+    refreshList();
+    updateCommands();
+}
+
+void TfrmLomira::closeOpen() {
+    m_commands.close();
+    m_model->setOpenStudy(0, {});
+    updateCommands();
+}
+
+void TfrmLomira::newStudy() {
+    const std::optional<int> typ = m_context.prompt().chooseItem(
+        QStringLiteral("Wybór typu danych"), QStringLiteral("Jaki rodzaj danych będzie wpisywany?"),
+        StudyTypeNames(), m_panel->chosenType());
+    if (typ)
+        newStudyOfType(*typ);
+}
+
+void TfrmLomira::newStudyOfType(int typ) {
+    m_model->close();
+    if (m_commands.create(typ))
+        m_panel->setChosenType(typ);
+    refreshList();
+    updateCommands();
+}
+
+void TfrmLomira::cloneOpen() {
+    m_model->close();
+    m_commands.clone();
+    refreshList();
+    updateCommands();
+}
+
+void TfrmLomira::deleteCurrent() {
+    const StudyListRow* row = m_model->rowAt(currentRow());
+    if (!row)
+        return;
+    const StudyListRow chosen = *row;
+    m_commands.remove(chosen, [this] { m_model->close(); });
+    refreshList();
+    updateCommands();
+}
+
+void TfrmLomira::saveRange(TZakresy zakres) {
+    m_model->close();
+    m_commands.saveRangeAsShewhart(zakres);
+    refreshList();
+    updateCommands();
+}
+
+void TfrmLomira::search() {
+    const std::optional<QString> text = m_context.prompt().askText(
+        QStringLiteral("Szukaj"),
+        QStringLiteral("Podaj fragment nazwy substancji lub symbolu analizy"), m_searchText);
+    if (!text)
+        return;
+    m_searchText = text->left(100);
+    setCurrentRow(m_model->find(m_searchText, 0));
+}
+
+void TfrmLomira::searchNext() {
+    if (!m_searchText.isEmpty())
+        setCurrentRow(m_model->find(m_searchText, currentRow() + 1));
+}
+
+void TfrmLomira::setSelectionPanelHidden(bool hidden) {
+    m_panel->setVisible(!hidden);
+    m_restorePanel->setVisible(hidden);
+    if (m_hiddenPanel->isChecked() != hidden)
+        m_hiddenPanel->setChecked(hidden);
+}
+
+void TfrmLomira::showInfo() {
+    const StudyListRow* row = m_model->rowAt(currentRow());
+    if (!row || !m_context.dataModule())
+        return;
+    const QStringList lines = m_commands.info(row->id);
+    if (lines.isEmpty())
+        m_context.prompt().information(QStringLiteral("Tych danych nie ma już w bazie danych"));
+    else
+        m_context.prompt().showMessage(MessageIcon::Information, QStringLiteral("Informacje"),
+                                       lines.join(QLatin1Char('\n')));
+}
+
+void TfrmLomira::showHistory() {
+    HistoryWindow window(m_commands.history(), m_context, m_hasDataEntry, this);
+    if (window.exec() != QDialog::Accepted || window.chosenId() == 0)
+        return;
+    m_model->close();
+    if (window.edit())
+        m_commands.openAndEdit(window.chosenId());
+    else
+        m_commands.open(window.chosenId());
+    refreshList();
+    updateCommands();
+}
+
+} // namespace lomira
