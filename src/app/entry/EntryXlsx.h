@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/base/Result.h"
+#include "app/entry/EntryTable.h"
+
+namespace lomira {
+
+// "Zapisz do Excela": a new workbook whose first sheet holds the header row and
+// the grid's rows up to the last filled one, at the grid's own rows and columns.
+// Headers and the row-number column are text; the numeric columns of the type
+// are numbers (0 for an empty or unreadable cell), the rest text.
+Status SaveEntryXlsx(const QString& path, Ttyp_danych typ, const std::vector<EntryColumn>& columns,
+                     const EntryRows& rows, QChar decimalSeparator);
+
+} // namespace lomira

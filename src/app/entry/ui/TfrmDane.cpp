@@ -1,0 +1,718 @@
+#include "app/entry/ui/TfrmDane.h"
+
+#include "app/base/IniFile.h"
+#include "app/base/Prompt.h"
+#include "app/core/AppContext.h"
+#include "app/entry/EntryChecks.h"
+#include "app/entry/EntryXlsx.h"
+#include "db/DatabaseError.h"
+#include "db/study/TLomira.h"
+#include "reports/text/NumberParse.h"
+#include "reports/ui/TMyAdvGrid.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace lomira {
+
+namespace {
+
+const QString kSeriesSection = QStringLiteral("ILOSC SERII");
+const QString kSeriesKey = QStringLiteral("AUTOMATYCZNIE");
+const QColor kRejected(255, 140, 198);
+const QColor kBeyondCount(235, 235, 235);
+
+constexpr const char* kFormulas[] = {
+    " Y = b * X",
+    " Y = a + b * X",
+    " Y = a + b / X",
+    " Y = a * exp(b*X)",
+    " Y = a * X^b",
+    " Y = a + b*X + c*X^2",
+    " Y = a + b*X + c*X^2 + d*X^3",
+};
+
+bool isCard(Ttyp_danych typ) {
+    return typ != cLomira && typ != cKartaOdzysku;
+}
+
+bool hasNormPanel(Ttyp_danych typ) {
+    return typ == cShewhart || typ == cKartaProbSlepych || typ == cKartaZakresu ||
+           typ == cKartaProbPowtorz;
+}
+
+bool canReject(const TLomiraV& s) {
+    return (s.typ_danych == cLomira && s.ilepowt() > 1) || s.typ_danych == cKartaOdzysku ||
+           s.typ_danych == cKartaZakresu;
+}
+
+QDate shownDate(const QDateTime& stored) {
+    return stored.isValid() && stored.date().year() > 1900 ? stored.date() : QDate::currentDate();
+}
+
+} // namespace
+
+TfrmDane::TfrmDane(AppContext& context, TLomira& study, QWidget* parent)
+    : QDialog(parent)
+    , m_context(context)
+    , m_study(study)
+    , m_work(study.Srodowisko()) {
+    m_work.Assign(study);
+    m_work.id = study.id;
+    m_format.decimalSeparator = context.databaseSettings().decimalSeparator;
+    m_format.dateFormat = study.Srodowisko().formatDaty;
+    const IniFile settings(context.userSettingsFile());
+    m_sampleNumbers = (settings.readBool(QStringLiteral("KARTY KONTROLNE"),
+                                         QStringLiteral("WPROWADZANIE NUMERÓW PRÓB"), false) ||
+                       m_work.Wprowadzone_nry_prob()) &&
+                      isCard(m_work.typ_danych);
+    const TListaOsob& persons = context.persons();
+    m_readOnly = persons.loginRequired() && persons.zalogowany_poziom() == RightsLevel::Viewing;
+
+    setWindowTitle(EntryCaption(m_work.typ_danych));
+    resize(900, 640);
+    m_pages = new QTabWidget(this);
+    buildDescriptivePage();
+    buildNumericPage();
+
+    auto* buttons = new QHBoxLayout;
+    auto* dalej = new QPushButton(QStringLiteral("&Dalej"), this);
+    m_ok = new QPushButton(QStringLiteral("O&K"), this);
+    auto* cancel = new QPushButton(QStringLiteral("&Anuluj"), this);
+    buttons->addStretch();
+    buttons->addWidget(dalej);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(cancel);
+    connect(dalej, &QPushButton::clicked, this, [this] { m_pages->setCurrentIndex(1); });
+    connect(m_pages, &QTabWidget::currentChanged, this,
+            [dalej](int page) { dalej->setEnabled(page == 0); });
+    connect(m_ok, &QPushButton::clicked, this, &TfrmDane::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pages);
+    layout->addLayout(buttons);
+
+    m_auto->setChecked(settings.readBool(kSeriesSection, kSeriesKey, true));
+    fillFromStudy();
+    applyReadOnly();
+}
+
+TfrmDane::~TfrmDane() = default;
+
+void TfrmDane::buildDescriptivePage() {
+    auto* page = new QWidget(this);
+    auto* form = new QFormLayout(page);
+    m_dataPocz = new QDateEdit(page);
+    m_dataKon = new QDateEdit(page);
+    for (QDateEdit* d : {m_dataPocz, m_dataKon}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(m_format.dateFormat);
+    }
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(m_dataPocz);
+    dates->addWidget(new QLabel(QStringLiteral("zakończenia"), page));
+    dates->addWidget(m_dataKon);
+    form->addRow(QStringLiteral("Data wykonania analizy lub rozpoczęcia karty"), dates);
+
+    m_substance = new QComboBox(page);
+    for (const TSubstan& s : m_context.lista_wskaznikow().substances())
+        m_substance->addItem(s.nazwa, s.id);
+    m_method = new QComboBox(page);
+    form->addRow(QStringLiteral("Substancja, wskaźnik"), m_substance);
+    form->addRow(QStringLiteral("Metoda"), m_method);
+    connect(m_substance, &QComboBox::currentIndexChanged, this, [this] {
+        if (budowanie)
+            return;
+        const TSubstan* s =
+            m_context.lista_wskaznikow().Substancja_z_id(m_substance->currentData().toInt());
+        loadMethods(s != nullptr ? s->id : 0, s != nullptr ? s->id_def_met : 0);
+    });
+
+    m_person = new QComboBox(page);
+    for (const TDaneOsoby& p : m_context.persons().lista_osob())
+        m_person->addItem(m_context.persons().fullName(p.id), p.id);
+    form->addRow(QStringLiteral("Osoba odpowiedzialna"), m_person);
+
+    m_params = new QLineEdit(page);
+    m_params->setMaxLength(100);
+    m_instrument = new QLineEdit(page);
+    m_instrument->setMaxLength(80);
+    m_symbol = new QLineEdit(page);
+    m_symbol->setMaxLength(20);
+    m_remarks = new QPlainTextEdit(page);
+    form->addRow(QStringLiteral("Parametry pracy przyrz."), m_params);
+    form->addRow(QStringLiteral("Numer przyrządu"), m_instrument);
+    form->addRow(QStringLiteral("Symbol analizy"), m_symbol);
+    form->addRow(QStringLiteral("Uwagi"), m_remarks);
+
+    const Ttyp_danych typ = m_work.typ_danych;
+    if (typ == cLomira) {
+        m_formula = new QComboBox(page);
+        for (const char* f : kFormulas)
+            m_formula->addItem(QString::fromUtf8(f));
+        form->addRow(QStringLiteral("Zastosowany wzór"), m_formula);
+    }
+    if (typ == cKartaZakresu) {
+        m_rangeLow = new QLineEdit(page);
+        m_rangeHigh = new QLineEdit(page);
+        m_rangeLow->setMaxLength(10);
+        m_rangeHigh->setMaxLength(10);
+        form->addRow(QStringLiteral("Dolny zakres"), m_rangeLow);
+        form->addRow(QStringLiteral("Górny zakres"), m_rangeHigh);
+        for (QLineEdit* e : {m_rangeLow, m_rangeHigh})
+            connect(e, &QLineEdit::editingFinished, this, [this] {
+                if (budowanie)
+                    return;
+                m_work.nazwy_zakr = {m_rangeLow->text(), m_rangeHigh->text()};
+                rebuildGrid(true);
+            });
+    }
+    if (typ == cKartaProbSlepych) {
+        m_kpsAbsorb = new QCheckBox(
+            QStringLiteral("Stężenia zostaną obliczone na podstawie wpisanej absorbancji "), page);
+        form->addRow(QStringLiteral("Opcje"), m_kpsAbsorb);
+        connect(m_kpsAbsorb, &QCheckBox::toggled, this, [this](bool on) {
+            if (budowanie)
+                return;
+            m_work.jak_KPS = on ? jStezzAbsorb : jWpisBezposrednio;
+            m_kpsPanel->setEnabled(on && !m_readOnly);
+            rebuildGrid(true);
+        });
+    }
+    if (typ == cKartaOdzysku) {
+        auto* box =
+            new QGroupBox(QStringLiteral("Sposób wprowadzania danych do obliczenia odzysku"), page);
+        auto* v = new QVBoxLayout(box);
+        m_recoveryConc =
+            new QRadioButton(QStringLiteral("Stężenia w próbie po dodaniu wzorca"), box);
+        m_recoveryVolumes =
+            new QRadioButton(QStringLiteral("Objętości i stężenia próby i wzorca"), box);
+        v->addWidget(m_recoveryConc);
+        v->addWidget(m_recoveryVolumes);
+        form->addRow(box);
+        connect(m_recoveryVolumes, &QRadioButton::toggled, this, [this](bool on) {
+            if (budowanie)
+                return;
+            // The rows keep their points: store what is typed, then lay it out anew.
+            const Status written = WriteEntryRows(m_work, m_columns, gridRows(), liczbaProb(),
+                                                  m_repeats->value(), m_format);
+            if (!written)
+                m_context.prompt().error(QStringLiteral("Niewłaściwe dane"), written.error());
+            m_work.jak_Odzysk = on ? zObjetosciRrow : zeStezPW;
+            rebuildGrid(false);
+        });
+    }
+    if (typ == cKartaProbPowtorz) {
+        m_rangePercent = new QCheckBox(QStringLiteral("Rozstęp w procentach"), page);
+        form->addRow(m_rangePercent);
+    }
+    if (isCard(typ)) {
+        m_analysts = new QCheckBox(QStringLiteral("Wpis. analityków dla poszcz. analiz"), page);
+        form->addRow(m_analysts);
+    }
+    m_pages->addTab(page, QStringLiteral("Dane opisowe"));
+}
+
+void TfrmDane::buildNumericPage() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    auto* top = new QHBoxLayout;
+    m_count = new QSpinBox(page);
+    m_count->setRange(0, kMaxPunktow);
+    m_auto = new QCheckBox(QStringLiteral("Autom."), page);
+    m_repeats = new QSpinBox(page);
+    m_repeats->setRange(MinRepeats(m_work.typ_danych), kMaxOdczytow);
+    top->addWidget(new QLabel(QStringLiteral("Liczba prób"), page));
+    top->addWidget(m_count);
+    top->addWidget(m_auto);
+    auto* repeatsLabel = new QLabel(QStringLiteral("Liczba powtórzeń analiz"), page);
+    top->addWidget(repeatsLabel);
+    top->addWidget(m_repeats);
+    repeatsLabel->setVisible(HasRepeats(m_work.typ_danych));
+    m_repeats->setVisible(HasRepeats(m_work.typ_danych));
+
+    m_grid = new TMyAdvGrid(m_context.prompt(), page);
+    CellCheckSettings check = m_grid->checkSettings();
+    check.decimalSeparator = m_format.decimalSeparator;
+    check.dateFormat = m_format.dateFormat;
+    m_grid->setCheckSettings(check);
+    m_grid->cells().setFixedColumns(1);
+    m_grid->cells().setDataTypeOf([this](int, int col) {
+        const auto c = static_cast<std::size_t>(col);
+        return c < m_columns.size() && m_columns[c].numeric ? dtFloat : dtString;
+    });
+    m_grid->cells().setBackgroundOf([this](int row, int col) -> std::optional<QColor> {
+        if (const std::optional<int> k = readingAt(m_grid->cells().index(row, col));
+            k && row < m_work.ile() &&
+            m_work.Punkt(row + 1).odrzuc_odczyt.at(static_cast<std::size_t>(*k)))
+            return kRejected;
+        if (col > 0 && row >= liczbaProb())
+            return kBeyondCount;
+        return std::nullopt;
+    });
+    m_grid->SetExtraMenuItems(0b1110);
+    m_grid->setRowQuestion([](TPopupGrid::RowChange code, int n) {
+        const QString nr = QStringLiteral("(nr: ") + QString::number(n) + QStringLiteral(")");
+        switch (code) {
+        case TPopupGrid::rowDeleted:
+            return QStringLiteral("Usunąć wiersz ") + nr;
+        case TPopupGrid::rowInsertedAbove:
+            return QStringLiteral("Wstawić wiersz powyżej bieżącego ") + nr;
+        case TPopupGrid::rowInsertedBelow:
+            break;
+        }
+        return QStringLiteral("Wstawić wiersz poniżej bieżącego ") + nr;
+    });
+    m_grid->setOwnMenuItems([this](QMenu& menu) {
+        menu.addSeparator();
+        QAction* copyAll = menu.addAction(QStringLiteral("Kopiuj wszystko"), this, [this] {
+            QGuiApplication::clipboard()->setText(copyAllText());
+        });
+        copyAll->setToolTip(QStringLiteral("Kopiuje do schowka komórki tabeli razem z nagłówkami"));
+        menu.addAction(QStringLiteral("Zapisz do Excela"), this, &TfrmDane::exportXlsx);
+        if (!canReject(m_work) || m_readOnly)
+            return;
+        const QModelIndex current = m_grid->currentIndex();
+        const std::optional<int> k = readingAt(current);
+        const bool inData = k && current.row() < liczbaProb();
+        const bool rejected =
+            inData && current.row() < m_work.ile() &&
+            m_work.Punkt(current.row() + 1).odrzuc_odczyt.at(static_cast<std::size_t>(*k));
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("Odrzuć"), this, [this] { rejectCommand(true, false); })
+            ->setEnabled(inData && !rejected);
+        menu.addAction(QStringLiteral("Przywróć"), this, [this] { rejectCommand(false, false); })
+            ->setEnabled(rejected);
+        menu.addAction(QStringLiteral("Przywróć wszystkie"), this,
+                       [this] { rejectCommand(false, true); });
+    });
+    connect(m_grid, &TValidatedStringGrid::cellEdited, this, [this] { recount(); });
+    connect(m_grid, &TPopupGrid::afterBlockCommand, this, [this] { recount(); });
+    connect(m_grid, &TPopupGrid::afterDelInsRow, this, [this](int, int code) {
+        m_grid->cells().numberRows();
+        // Grid rows never pass the study's capacity.
+        while (m_grid->cells().rowCount() > kMaxPunktow)
+            m_grid->cells().removeRowAt(m_grid->cells().rowCount() - 1);
+        while (m_grid->cells().rowCount() < kMaxPunktow)
+            m_grid->cells().insertEmptyRow(m_grid->cells().rowCount());
+        m_grid->cells().numberRows();
+        if (!m_auto->isChecked())
+            m_count->setValue(m_count->value() + (code == TPopupGrid::rowDeleted ? -1 : 1));
+        recount();
+    });
+    connect(m_auto, &QCheckBox::toggled, this, [this](bool on) {
+        m_count->setEnabled(!on && !m_readOnly);
+        recount();
+    });
+    connect(m_count, &QSpinBox::valueChanged, this, [this] { m_grid->cells().repaintAll(); });
+    connect(m_repeats, &QSpinBox::valueChanged, this, [this] {
+        if (!budowanie)
+            rebuildGrid(true);
+    });
+
+    auto* clip = new QHBoxLayout;
+    const auto clipButton = [&](const QString& caption, auto action) {
+        auto* b = new QPushButton(caption, page);
+        connect(b, &QPushButton::clicked, this, [this, action] {
+            if (m_readOnly && action != &TEStringGrid::GCopy)
+                return;
+            (m_grid->*action)();
+            recount();
+        });
+        clip->addWidget(b);
+    };
+    clipButton(QStringLiteral("Wytnij"), &TEStringGrid::Cut);
+    clipButton(QStringLiteral("Kopiuj"), &TEStringGrid::GCopy);
+    auto* paste = new QPushButton(QStringLiteral("Wklej"), page);
+    connect(paste, &QPushButton::clicked, this, [this] {
+        if (!m_readOnly)
+            m_grid->Paste();
+        recount();
+    });
+    clip->addWidget(paste);
+    clip->addStretch();
+    top->addStretch();
+    layout->addLayout(top);
+    layout->addLayout(clip);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_grid, 1);
+    auto* side = new QVBoxLayout;
+    m_normPanel = new QGroupBox(QStringLiteral("Wartości normatywne"), page);
+    auto* norm = new QFormLayout(m_normPanel);
+    m_normAccepted =
+        new QCheckBox(QStringLiteral("Karta z zadanymi wartościami normatywnymi"), m_normPanel);
+    m_normMean = new QLineEdit(m_normPanel);
+    m_normSd = new QLineEdit(m_normPanel);
+    norm->addRow(m_normAccepted);
+    norm->addRow(QStringLiteral("Średnia"), m_normMean);
+    norm->addRow(QStringLiteral("Odchylenie"), m_normSd);
+    norm->addRow(new QLabel(QStringLiteral("(wzorzec, CRM)"), m_normPanel));
+    connect(m_normSd, &QLineEdit::editingFinished, this, [this] {
+        if (!budowanie && m_normAccepted->isChecked() &&
+            ParseNumber(m_normSd->text(), m_format.decimalSeparator) <= 0)
+            m_context.prompt().warning(QStringLiteral("Niewłaściwe dane"), NormativeSdWarning());
+    });
+    if (m_work.typ_danych == cKartaZakresu) {
+        m_normMean2 = new QLineEdit(m_normPanel);
+        m_normSd2 = new QLineEdit(m_normPanel);
+        norm->addRow(QStringLiteral("Średnia 90 %"), m_normMean2);
+        norm->addRow(QStringLiteral("Odchylenie 90 %"), m_normSd2);
+    }
+    if (m_work.typ_danych == cKartaProbPowtorz) {
+        m_onePlevel = new QRadioButton(QStringLiteral("jeden poziom"), m_normPanel);
+        m_manyLevels = new QRadioButton(QStringLiteral("wiele poziomów"), m_normPanel);
+        m_rangeNormAccepted = new QCheckBox(QStringLiteral("Zadane w.n. rozstępu"), m_normPanel);
+        m_rangeMean = new QLineEdit(m_normPanel);
+        m_rangeSd = new QLineEdit(m_normPanel);
+        norm->addRow(m_onePlevel);
+        norm->addRow(m_manyLevels);
+        norm->addRow(m_rangeNormAccepted);
+        norm->addRow(QStringLiteral("R śr."), m_rangeMean);
+        norm->addRow(QStringLiteral("Odchylenie R"), m_rangeSd);
+        connect(m_rangeNormAccepted, &QCheckBox::toggled, this, [this](bool on) {
+            m_rangeMean->setEnabled(on && !m_readOnly);
+            m_rangeSd->setEnabled(on && !m_readOnly);
+        });
+    }
+    m_normPanel->setVisible(hasNormPanel(m_work.typ_danych));
+    side->addWidget(m_normPanel);
+
+    m_kpsPanel = new QGroupBox(page);
+    auto* kps = new QFormLayout(m_kpsPanel);
+    m_kpsB = new QLineEdit(m_kpsPanel);
+    m_kpsA = new QLineEdit(m_kpsPanel);
+    kps->addRow(QStringLiteral("Współczynnik pochylenia (b)"), m_kpsB);
+    kps->addRow(QStringLiteral("Współczynnik przesunięcia (a)"), m_kpsA);
+    m_kpsPanel->setVisible(m_work.typ_danych == cKartaProbSlepych);
+    side->addWidget(m_kpsPanel);
+    side->addStretch();
+    body->addLayout(side);
+    layout->addLayout(body, 1);
+    m_pages->addTab(page, QStringLiteral("Dane liczbowe"));
+}
+
+void TfrmDane::loadMethods(int substanceId, int methodId) {
+    m_method->clear();
+    const TSubstan* s = m_context.lista_wskaznikow().Substancja_z_id(substanceId);
+    if (s == nullptr)
+        return;
+    for (const Tmetoda& m : s->metody)
+        m_method->addItem(m.nazwa, m.id);
+    const int at = m_method->findData(methodId);
+    m_method->setCurrentIndex(at >= 0 ? at : (m_method->count() > 0 ? 0 : -1));
+}
+
+void TfrmDane::fillFromStudy() {
+    budowanie = true;
+    const TLomiraV& s = m_work;
+    m_dataPocz->setDate(shownDate(s.data_pocz));
+    m_dataKon->setDate(shownDate(s.data_kon));
+    m_substance->setCurrentIndex(m_substance->findData(s.id_substan));
+    loadMethods(s.id_substan, s.id_metody);
+    int person = m_person->findData(s.id_osoby);
+    if (person < 0 && m_context.persons().zalogowany_id() != 0)
+        person = m_person->findData(m_context.persons().zalogowany_id());
+    m_person->setCurrentIndex(person >= 0 ? person : (m_person->count() > 0 ? 0 : -1));
+    m_params->setText(s.param_pracy_przyrz);
+    m_instrument->setText(s.nr_przyrz);
+    m_symbol->setText(s.symbol);
+    m_remarks->setPlainText(s.uwagi.join(QLatin1Char('\n')));
+    if (m_formula != nullptr)
+        m_formula->setCurrentIndex(s.domyslny_wzor <= kWielomian3st ? s.domyslny_wzor : kLiniowa);
+    if (m_rangeLow != nullptr) {
+        m_rangeLow->setText(s.nazwy_zakr[0]);
+        m_rangeHigh->setText(s.nazwy_zakr[1]);
+    }
+    if (m_kpsAbsorb != nullptr)
+        m_kpsAbsorb->setChecked(s.jak_KPS == jStezzAbsorb);
+    if (m_recoveryConc != nullptr)
+        (s.jak_Odzysk == zObjetosciRrow ? m_recoveryVolumes : m_recoveryConc)->setChecked(true);
+    if (m_rangePercent != nullptr)
+        m_rangePercent->setChecked(s.RozstepProcnaWykr);
+    if (m_analysts != nullptr)
+        m_analysts->setChecked(s.WpisAnalitykow);
+    const auto number = [this](double v) {
+        return QString::number(v, 'g', 15).replace(QLatin1Char('.'), m_format.decimalSeparator);
+    };
+    m_normAccepted->setChecked(s.WartNorm.przyjete);
+    m_normMean->setText(number(s.WartNorm.srednia1));
+    m_normSd->setText(number(s.WartNorm.odchyl1));
+    if (m_normMean2 != nullptr) {
+        m_normMean2->setText(number(s.WartNorm.srednia2));
+        m_normSd2->setText(number(s.WartNorm.odchyl2));
+    }
+    if (m_rangeNormAccepted != nullptr) {
+        (s.JedenPoziomRozstepu ? m_onePlevel : m_manyLevels)->setChecked(true);
+        m_rangeNormAccepted->setChecked(s.WartNorm.przyjete_r);
+        m_rangeMean->setText(number(s.WartNorm.odchyl2));
+        m_rangeSd->setText(number(s.WartNorm.srednia2));
+        m_rangeMean->setEnabled(s.WartNorm.przyjete_r);
+        m_rangeSd->setEnabled(s.WartNorm.przyjete_r);
+    }
+    m_kpsA->setText(number(s.a_do_KPS));
+    m_kpsB->setText(number(s.b_do_KPS));
+    m_kpsPanel->setEnabled(s.jak_KPS == jStezzAbsorb);
+    m_repeats->setValue(std::max(s.ilepowt(), MinRepeats(s.typ_danych)));
+    m_count->setValue(s.ile());
+    m_count->setEnabled(!m_auto->isChecked());
+    budowanie = false;
+    rebuildGrid(false);
+}
+
+void TfrmDane::rebuildGrid(bool keepCells) {
+    const bool wasBuilding = std::exchange(budowanie, true);
+    const std::vector<EntryColumn> old = m_columns;
+    const EntryRows typed = keepCells ? gridRows() : EntryRows{};
+    m_columns = EntryColumns(m_work, m_repeats->value(), m_sampleNumbers);
+    EntryRows rows = EntryRowsOf(m_work, m_columns, m_format);
+    if (keepCells) {
+        // Columns that hold the same field keep what the user typed.
+        for (std::size_t c = 1; c < m_columns.size(); ++c)
+            for (std::size_t o = 1; o < old.size(); ++o)
+                if (old[o].field == m_columns[c].field && old[o].repeat == m_columns[c].repeat)
+                    for (std::size_t r = 0; r < rows.size() && r < typed.size(); ++r)
+                        rows[r][static_cast<qsizetype>(c)] =
+                            typed[r].value(static_cast<qsizetype>(o));
+    }
+    TGridModel& cells = m_grid->cells();
+    cells.setSize(kMaxPunktow, static_cast<int>(m_columns.size()));
+    QStringList headers;
+    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        headers << m_columns[c].header;
+        m_grid->setColumnWidth(static_cast<int>(c), m_columns[c].width);
+        for (int r = 0; r < kMaxPunktow; ++r)
+            cells.setCell(r, static_cast<int>(c),
+                          rows[static_cast<std::size_t>(r)].value(static_cast<qsizetype>(c)));
+    }
+    cells.setHeaders(headers);
+    m_grid->horizontalHeader()->setMinimumHeight(70);
+    budowanie = wasBuilding;
+    recount();
+}
+
+EntryRows TfrmDane::gridRows() const {
+    const TGridModel& cells = m_grid->cells();
+    EntryRows rows(static_cast<std::size_t>(cells.rowCount()));
+    for (int r = 0; r < cells.rowCount(); ++r)
+        for (int c = 0; c < cells.columnCount(); ++c)
+            rows[static_cast<std::size_t>(r)] << cells.cell(r, c);
+    return rows;
+}
+
+int TfrmDane::liczbaProb() const {
+    if (m_auto->isChecked() || m_count->value() == 0)
+        return CountMeasurements(gridRows());
+    return m_count->value();
+}
+
+void TfrmDane::recount() {
+    if (budowanie)
+        return;
+    if (m_auto->isChecked())
+        m_count->setValue(CountMeasurements(gridRows()));
+    m_grid->cells().repaintAll();
+}
+
+std::optional<int> TfrmDane::readingAt(const QModelIndex& index) const {
+    if (!index.isValid())
+        return std::nullopt;
+    const auto c = static_cast<std::size_t>(index.column());
+    if (c >= m_columns.size())
+        return std::nullopt;
+    const EntryColumn& col = m_columns[c];
+    if (col.field == EntryField::Reading)
+        return col.repeat;
+    if (m_work.typ_danych == cKartaZakresu && col.field == EntryField::X)
+        return 1;
+    if (m_work.typ_danych == cKartaZakresu && col.field == EntryField::Y)
+        return 2;
+    return std::nullopt;
+}
+
+void TfrmDane::rejectCommand(bool reject, bool all) {
+    if (all) {
+        for (int i = 1; i <= m_work.ile(); ++i)
+            m_work.Punkt(i).odrzuc_odczyt.fill(false);
+        m_grid->cells().repaintAll();
+        return;
+    }
+    const QModelIndex current = m_grid->currentIndex();
+    const std::optional<int> k = readingAt(current);
+    if (!k)
+        return;
+    const int row = current.row() + 1;
+    if (reject &&
+        !m_context.prompt().askYesNo(QStringLiteral("Potwierdzenie"),
+                                     QStringLiteral("Odrzucić ręcznie ") + QString::number(*k) +
+                                         QStringLiteral(" odczyt dla ") + QString::number(row) +
+                                         QStringLiteral(" serii")))
+        return;
+    if (row > m_work.ile())
+        m_work.Setile(row);
+    m_work.Punkt(row).odrzuc_odczyt.at(static_cast<std::size_t>(*k)) = reject;
+    m_grid->cells().repaintAll();
+}
+
+QString TfrmDane::copyAllText() const {
+    return EntryCopyAllText(m_columns, gridRows());
+}
+
+Status TfrmDane::saveXlsx(const QString& path) const {
+    return SaveEntryXlsx(path, m_work.typ_danych, m_columns, gridRows(), m_format.decimalSeparator);
+}
+
+void TfrmDane::exportXlsx() {
+    Prompt& prompt = m_context.prompt();
+    const std::optional<QString> path =
+        prompt.chooseSaveFile(QStringLiteral("Zapisz do Excela"), QString(),
+                              QStringLiteral("Pliki MS Excel xlsx|*.xlsx"), QStringLiteral("xlsx"));
+    if (!path)
+        return;
+    const Status saved = saveXlsx(*path);
+    if (!saved) {
+        prompt.error(QStringLiteral("Błąd zapisu pliku"), saved.error());
+        return;
+    }
+    if (prompt.askYesNo(QStringLiteral("Potwierdzenie"), QStringLiteral("Otworzyć plik w Excelu?")))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(*path));
+}
+
+void TfrmDane::applyReadOnly() {
+    if (!m_readOnly)
+        return;
+    for (QWidget* w : m_pages->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+            qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
+            qobject_cast<QSpinBox*>(w) || qobject_cast<QDateEdit*>(w) ||
+            qobject_cast<QPlainTextEdit*>(w))
+            w->setEnabled(false);
+    }
+    m_grid->cells().setReadOnly(true);
+    m_ok->hide();
+}
+
+bool TfrmDane::writeControls() {
+    Prompt& prompt = m_context.prompt();
+    TLomiraV& s = m_work;
+    const QChar sep = m_format.decimalSeparator;
+    const auto read = [&](QLineEdit* e, const QString& name) -> std::optional<double> {
+        const Result<double> v = ParseNumberChecked(e->text(), sep);
+        if (v)
+            return v.value();
+        prompt.error(QStringLiteral("Niewłaściwe dane"), name + QStringLiteral(": ") + v.error());
+        return std::nullopt;
+    };
+    if (s.typ_danych == cKartaProbSlepych) {
+        const std::optional<double> a =
+            read(m_kpsA, QStringLiteral("Współczynnik przesunięcia (a)"));
+        const std::optional<double> b = read(m_kpsB, QStringLiteral("Współczynnik pochylenia (b)"));
+        if (!a || !b)
+            return false;
+        s.a_do_KPS = *a;
+        s.b_do_KPS = *b;
+        s.jak_KPS = m_kpsAbsorb->isChecked() ? jStezzAbsorb : jWpisBezposrednio;
+    }
+    if (hasNormPanel(s.typ_danych)) {
+        const std::optional<double> mean = read(m_normMean, QStringLiteral("Średnia"));
+        const std::optional<double> sd = read(m_normSd, QStringLiteral("Odchylenie"));
+        if (!mean || !sd)
+            return false;
+        s.WartNorm.przyjete = m_normAccepted->isChecked();
+        s.WartNorm.srednia1 = *mean;
+        s.WartNorm.odchyl1 = *sd;
+        if (m_normMean2 != nullptr) {
+            const std::optional<double> mean2 = read(m_normMean2, QStringLiteral("Średnia 90 %"));
+            const std::optional<double> sd2 = read(m_normSd2, QStringLiteral("Odchylenie 90 %"));
+            if (!mean2 || !sd2)
+                return false;
+            s.WartNorm.srednia2 = *mean2;
+            s.WartNorm.odchyl2 = *sd2;
+        }
+        if (m_rangeNormAccepted != nullptr) {
+            const std::optional<double> r = read(m_rangeMean, QStringLiteral("R śr."));
+            const std::optional<double> rsd = read(m_rangeSd, QStringLiteral("Odchylenie R"));
+            if (!r || !rsd)
+                return false;
+            s.WartNorm.przyjete_r = m_rangeNormAccepted->isChecked();
+            s.WartNorm.odchyl2 = *r;
+            s.WartNorm.srednia2 = *rsd;
+            s.JedenPoziomRozstepu = m_onePlevel->isChecked();
+            s.RozstepProcnaWykr = m_rangePercent->isChecked();
+        }
+    }
+    if (m_analysts != nullptr)
+        s.WpisAnalitykow = m_analysts->isChecked();
+    if (m_rangeLow != nullptr)
+        s.nazwy_zakr = {m_rangeLow->text().left(10), m_rangeHigh->text().left(10)};
+    const Status rows =
+        WriteEntryRows(s, m_columns, gridRows(), liczbaProb(), m_repeats->value(), m_format);
+    if (!rows) {
+        prompt.error(QStringLiteral("Niewłaściwe dane"), rows.error());
+        m_pages->setCurrentIndex(1);
+        return false;
+    }
+    s.id_substan = m_substance->currentData().toInt();
+    s.id_metody = m_method->currentData().toInt();
+    s.data_pocz = QDateTime(m_dataPocz->date(), QTime(0, 0));
+    s.data_kon = QDateTime(m_dataKon->date(), QTime(0, 0));
+    s.id_osoby = m_person->currentData().toInt();
+    s.param_pracy_przyrz = m_params->text();
+    s.nr_przyrz = m_instrument->text();
+    s.symbol = m_symbol->text();
+    s.uwagi = m_remarks->toPlainText().split(QLatin1Char('\n'));
+    if (m_formula != nullptr)
+        s.domyslny_wzor = static_cast<TWariantWzoru>(m_formula->currentIndex());
+    const Status checked = CheckEnteredStudy(s);
+    if (!checked) {
+        prompt.error(QStringLiteral("Niewłaściwe dane"), checked.error());
+        return false;
+    }
+    return true;
+}
+
+void TfrmDane::accept() {
+    if (m_readOnly || !writeControls())
+        return;
+    // The study takes the copy only for the store; a failed store gives it back
+    // its old content and the window stays open with what was typed.
+    TLomiraV before(m_study.Srodowisko());
+    before.Assign(m_study);
+    m_study.Assign(m_work);
+    bool stored = false;
+    try {
+        stored = m_study.Zapis_bad(m_study.id);
+    } catch (const DatabaseError& e) {
+        m_context.prompt().error(QStringLiteral("Błąd podczas zapisu danych"), e.message());
+    }
+    if (!stored) {
+        m_study.Assign(before);
+        return;
+    }
+    m_study.TestujZaleznLogarytm();
+    IniFile settings(m_context.userSettingsFile());
+    settings.writeBool(kSeriesSection, kSeriesKey, m_auto->isChecked());
+    QDialog::accept();
+}
+
+} // namespace lomira
