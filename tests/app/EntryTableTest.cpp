@@ -1,0 +1,168 @@
+#include "app/entry/EntryTable.h"
+
+#include "app/entry/EntryChecks.h"
+#include "app/entry/EntryXlsx.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+
+namespace {
+
+struct TypeCase {
+    const char* name;
+    Ttyp_danych typ;
+    int repeats;
+    TJak_Odzysk way;
+};
+
+const TypeCase kTypes[] = {
+    {"curve_single", cLomira, 1, zeStezPW},
+    {"curve_three_readings", cLomira, 3, zeStezPW},
+    {"mean_card", cShewhart, 1, zeStezPW},
+    {"cusum", cCusum, 1, zeStezPW},
+    {"blank_card", cKartaProbSlepych, 1, zeStezPW},
+    {"range_card", cKartaZakresu, 1, zeStezPW},
+    {"repeated_card", cKartaProbPowtorz, 3, zeStezPW},
+    {"recovery", cKartaOdzysku, 2, zeStezPW},
+    {"recovery_volumes", cKartaOdzysku, 2, zObjetosciRrow},
+};
+
+class EntryRoundTrip : public ::testing::TestWithParam<TypeCase> {
+protected:
+    StudyEnvironment env;
+    EntryFormat format;
+};
+
+// Every cell of the grid gets a distinct number (dates a distinct day); what the
+// grid writes into a study, the grid shows again from it.
+TEST_P(EntryRoundTrip, GridWrittenAndShownAgainIsUnchanged) {
+    const TypeCase& t = GetParam();
+    TLomiraV study(env);
+    study.typ_danych = t.typ;
+    study.jak_Odzysk = t.way;
+    const std::vector<EntryColumn> columns = EntryColumns(study, t.repeats, true);
+    EntryRows rows = EntryRowsOf(study, columns, format);
+    for (int r = 0; r < 4; ++r)
+        for (std::size_t c = 1; c < columns.size(); ++c) {
+            QString& cell = rows[static_cast<std::size_t>(r)][static_cast<qsizetype>(c)];
+            if (columns[c].field == EntryField::Date)
+                cell = QDate(2024, 3, r + 1).toString(format.dateFormat);
+            else if (columns[c].field == EntryField::SampleNumber)
+                cell = QStringLiteral("P") + QString::number(r);
+            else
+                cell = QString::number(r + 1) + QStringLiteral(",") + QString::number(c);
+        }
+    ASSERT_TRUE(WriteEntryRows(study, columns, rows, CountMeasurements(rows), t.repeats, format));
+    EXPECT_EQ(study.ile(), 4);
+    const EntryRows shown = EntryRowsOf(study, columns, format);
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(shown[static_cast<std::size_t>(r)], rows[static_cast<std::size_t>(r)]) << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, EntryRoundTrip, ::testing::ValuesIn(kTypes),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(EntryTable, CurveReadingsGiveTheirMeanAsY) {
+    StudyEnvironment env;
+    TLomiraV study(env);
+    const auto columns = EntryColumns(study, 2, false);
+    EntryRows rows = EntryRowsOf(study, columns, {});
+    rows[0] = QStringList{"1", "1", "0,2", "0,4"};
+    ASSERT_TRUE(WriteEntryRows(study, columns, rows, 1, 2, {}));
+    EXPECT_DOUBLE_EQ(study.Punkt(1).wart_y, 0.3);
+    EXPECT_EQ(study.ilepowt(), 2);
+}
+
+TEST(EntryTable, GapsAndUnreadableNumbersAreRefusedByRowAndColumn) {
+    StudyEnvironment env;
+    TLomiraV study(env);
+    study.typ_danych = cShewhart;
+    const auto columns = EntryColumns(study, 1, false);
+    EntryRows rows = EntryRowsOf(study, columns, {});
+    rows[0][2] = QStringLiteral("1,5");
+    rows[1][2] = QStringLiteral("1,5x");
+    rows[4][2] = QStringLiteral("2");
+    EXPECT_EQ(CountMeasurements(rows), 5);
+    const Status written = WriteEntryRows(study, columns, rows, 5, 1, {});
+    ASSERT_FALSE(written);
+    EXPECT_TRUE(written.error().contains(
+        QStringLiteral("wiersz 2, kolumna \"Wynik analizy\": to nie jest liczba")))
+        << written.error().toStdString();
+    EXPECT_TRUE(written.error().contains(
+        QStringLiteral("wiersz 3, kolumna \"Wynik analizy\": brak liczby")));
+    EXPECT_TRUE(written.error().contains(QStringLiteral("wiersz 4,")));
+    EXPECT_EQ(study.ile(), 0) << "a refused grid leaves the study as it was";
+}
+
+TEST(EntryTable, BlankCardFromAbsorbancesConverts) {
+    StudyEnvironment env;
+    TLomiraV study(env);
+    study.typ_danych = cKartaProbSlepych;
+    study.jak_KPS = jStezzAbsorb;
+    study.a_do_KPS = 0.1;
+    study.b_do_KPS = 2;
+    const auto columns = EntryColumns(study, 1, false);
+    EXPECT_TRUE(columns[2].header.startsWith(QStringLiteral("Wynik Yi ")));
+    EntryRows rows = EntryRowsOf(study, columns, {});
+    rows[0][2] = QStringLiteral("0,5");
+    ASSERT_TRUE(WriteEntryRows(study, columns, rows, 1, 1, {}));
+    EXPECT_DOUBLE_EQ(study.Punkt(1).wart_x, 0.2);
+}
+
+TEST(EntryChecks, AcceptedNormativeSdAndBlankSlopeBlockTheStore) {
+    StudyEnvironment env;
+    TLomiraV study(env);
+    study.typ_danych = cShewhart;
+    study.WartNorm.przyjete = true;
+    study.WartNorm.odchyl1 = 0;
+    EXPECT_EQ(CheckEnteredStudy(study).error(), NormativeSdWarning());
+    study.WartNorm.odchyl1 = 0.1;
+    EXPECT_TRUE(CheckEnteredStudy(study));
+    study.typ_danych = cKartaProbSlepych;
+    study.jak_KPS = jStezzAbsorb;
+    study.b_do_KPS = 0;
+    EXPECT_FALSE(CheckEnteredStudy(study));
+}
+
+TEST(EntryTable, CopyAllTakesHeadersAndRowsUpToTheLastFilled) {
+    StudyEnvironment env;
+    TLomiraV study(env);
+    study.typ_danych = cShewhart;
+    const auto columns = EntryColumns(study, 1, false);
+    EntryRows rows = EntryRowsOf(study, columns, {});
+    rows[1][2] = QStringLiteral("2,5");
+    EXPECT_EQ(EntryCopyAllText(columns, rows),
+              QStringLiteral("Lp.\tData analizy\tWynik analizy  \t\r1\t\t\t\r2\t\t2,5\t\r"));
+}
+
+TEST(EntryXlsx, WorkbookHoldsHeadersTextAndNumbers) {
+    StudyEnvironment env;
+    TLomiraV study(env);
+    study.typ_danych = cShewhart;
+    const auto columns = EntryColumns(study, 1, false);
+    EntryRows rows = EntryRowsOf(study, columns, {});
+    rows[0][1] = QStringLiteral("01.02.2024");
+    rows[0][2] = QStringLiteral("2,75");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dane.xlsx"));
+    ASSERT_TRUE(SaveEntryXlsx(path, cShewhart, columns, rows, QLatin1Char(',')));
+    // The workbook is a zip of XML parts; the standard library reads it.
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import zipfile,sys; z=zipfile.ZipFile(sys.argv[1]); "
+                                 "print(z.read('xl/worksheets/sheet1.xml').decode()); "
+                                 "print(z.read('xl/sharedStrings.xml').decode())"),
+                  path});
+    ASSERT_TRUE(python.waitForFinished());
+    const QString xml = QString::fromUtf8(python.readAllStandardOutput());
+    EXPECT_TRUE(xml.contains(QStringLiteral("<v>2.75</v>"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("01.02.2024")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("Wynik analizy")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("r=\"A3\""))) << "only the filled rows";
+}
+
+} // namespace
