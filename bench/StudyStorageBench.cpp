@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <stdexcept>
@@ -60,7 +61,8 @@ public:
         return std::make_unique<TLomira>(env, *db, persons, startup);
     }
 
-    ConsolePrompt prompt;
+    QTextStream errors{stderr};
+    ConsolePrompt prompt{errors};
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<TDataM> db;
     StudyEnvironment env;
