@@ -3,6 +3,7 @@
 #include "app/base/AppFolders.h"
 #include "app/core/AppContext.h"
 #include "app/core/DatabaseLocationEditor.h"
+#include "app/entry/ui/DataEntry.h"
 #include "app/ui/DatabaseLocationDialog.h"
 #include "app/ui/LoginWindows.h"
 #include "app/ui/QtPrompt.h"
@@ -72,7 +73,8 @@ int runProgram() {
         [&splash] {
             splash.advance(20);
             splash.close();
-        });
+        },
+        runDataEntry);
     splash.advance(20);
 
     if (const Status connected = context.connectDatabase(); !connected) {
