@@ -10,6 +10,8 @@
 #include "app/ui/DatabaseLocationDialog.h"
 #include "app/ui/HelpPages.h"
 #include "app/ui/LoginWindows.h"
+#include "app/ui/OptionCommands.h"
+#include "app/ui/ReportTools.h"
 #include "app/ui/SelectionPanel.h"
 
 #include <QActionGroup>
@@ -102,11 +104,20 @@ void TfrmLomira::buildMenus() {
     }
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Opcje"));
+    connect(options->addAction(QStringLiteral("Lista wskaźników")), &QAction::triggered, this,
+            [this] {
+                editSubstances(m_context, reports(), this);
+                m_panel->fillSubstances(m_context.lista_wskaznikow());
+            });
     m_personsAction = options->addAction(QStringLiteral("Osoby, uprawnienia"));
     connect(m_personsAction, &QAction::triggered, this, &TfrmLomira::editPersons);
     QAction* logIn = options->addAction(QStringLiteral("Zaloguj się ponownie"));
     connect(logIn, &QAction::triggered, this, &TfrmLomira::logInAgain);
     options->addSeparator();
+    connect(options->addAction(QStringLiteral("Testy")), &QAction::triggered, this,
+            [this] { editTestOptions(m_context, this); });
+    connect(options->addAction(QStringLiteral("&Czcionki")), &QAction::triggered, this,
+            [this] { editFonts(m_context, this); });
     QAction* location = options->addAction(QStringLiteral("Lokalizacja bazy danych"));
     connect(location, &QAction::triggered, this, &TfrmLomira::editDatabaseLocation);
     m_dixonReport = options->addAction(QStringLiteral("Wyświetlać raport z testu Dixona"));
@@ -295,6 +306,14 @@ void TfrmLomira::showAbout() {
         QStringLiteral("\"LOMIRA c/s\"\n\nKrzywe wzorcowania i karty kontrolne dla laboratoriów "
                        "analitycznych.\nWersja ") +
             QCoreApplication::applicationVersion());
+}
+
+TfrmLomira::~TfrmLomira() = default;
+
+ReportTools& TfrmLomira::reports() {
+    if (!m_reports)
+        m_reports = std::make_unique<ReportTools>(m_context, this);
+    return *m_reports;
 }
 
 } // namespace lomira

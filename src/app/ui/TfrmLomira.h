@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -16,6 +17,7 @@ class QToolButton;
 namespace lomira {
 
 class AppContext;
+class ReportTools;
 class SelectionPanel;
 class StudyListModel;
 
@@ -29,6 +31,7 @@ public:
     TfrmLomira(AppContext& context, std::function<void(int)> progress,
                std::function<void()> firstShown, DataEntryRunner dataEntry = {},
                QWidget* parent = nullptr);
+    ~TfrmLomira() override;
 
     // After the connection and the login: substances, panel, list and commands.
     void startBrowsing();
@@ -84,6 +87,8 @@ private:
     void applyStyle(const QString& name);
     void editDatabaseLocation();
     void editPersons();
+    // Made when a report is first shown, then kept.
+    ReportTools& reports();
     void logInAgain();
     void showHistory();
     void showInfo();
@@ -105,6 +110,7 @@ private:
     bool m_budowanie = true;
 
     SelectionPanel* m_panel = nullptr;
+    std::unique_ptr<ReportTools> m_reports;
     StudyListModel* m_model = nullptr;
     QTableView* m_list = nullptr;
     QMenu* m_styleMenu = nullptr;

@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+namespace lomira {
+
+class AppContext;
+class ReportTools;
+
+// The main window's option commands that open a window of another subsystem.
+void editSubstances(AppContext& context, ReportTools& reports, QWidget* parent);
+void editTestOptions(AppContext& context, QWidget* parent);
+void editFonts(AppContext& context, QWidget* parent);
+
+} // namespace lomira
