@@ -5,9 +5,13 @@
 #include "db/WriteTransaction.h"
 #include "db/persons/PasswordHash.h"
 #include "db/persons/PersonsStore.h"
+#include "db/ui/PersonsStudyReport.h"
 #include "db/ui/TfrmLogin.h"
 #include "db/ui/TfrmOsoby.h"
 #include "db/ui/TfrmZmienHaslo.h"
+#include "reports/script/ProgramFonts.h"
+#include "reports/script/ReportDocumentBuilder.h"
+#include "reports/script/ReportScript.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +20,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -175,4 +180,50 @@ TEST_F(PersonsWindowFixture, APersonWithStudiesIsNotDeletedAndRowsWithoutLoginDa
     EXPECT_EQ(window.list()->rowCount(), 1);
     window.accept();
     EXPECT_EQ(persons.lista_osob().size(), 1u);
+}
+
+TEST_F(PersonsWindowFixture, PersonsStudyReportListsTheStudiesOfThePeriod) {
+    const int id = addPerson("ewa", RightsLevel::Editing, "p");
+    {
+        WriteTransaction write(*db);
+        db->execute(SqlStatement(QStringLiteral("INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (1, :N)"))
+                        .bind(QStringLiteral("N"),
+                              QStringLiteral("Azotany o bardzo długiej nazwie ponad trzydzieści")));
+        db->execute(
+            SqlStatement(QStringLiteral("INSERT INTO METODYKI (ID, ID_WSK) VALUES (1, 1)")));
+        for (const auto& [study, type, date] :
+             {std::tuple{1, 0, QDate(2026, 3, 2)}, std::tuple{2, 5, QDate(2025, 1, 9)}})
+            db->execute(
+                SqlStatement(
+                    QStringLiteral("INSERT INTO BADANIA (ID, TYP, DATA, SYMBOL, ID_WSK, ID_METODY, "
+                                   "ID_OSOBY) VALUES (:ID, :T, :D, 'K-1', 1, 1, :P)"))
+                    .bind(QStringLiteral("ID"), study)
+                    .bind(QStringLiteral("T"), type)
+                    .bind(QStringLiteral("D"), date)
+                    .bind(QStringLiteral("P"), id));
+        write.commit();
+    }
+    ReportScript script;
+    ASSERT_TRUE(BuildPersonsStudyReport(*db, script, prompt, ProgramFonts{}, id,
+                                        QStringLiteral("Ewa Nowak"), StudyPeriod{},
+                                        QStringLiteral("okres: ")));
+    QTextDocument document;
+    BuildReportDocument(script, document);
+    QStringList lines;
+    for (const QString& line : document.toPlainText().split(QLatin1Char('\n')))
+        lines << line.trimmed();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Lista badań wykonanych przez Ewa Nowak")));
+    EXPECT_TRUE(lines.contains(QStringLiteral(
+        "1|2026-03-02 |Azotany o bardzo długiej nazwi|Lomira wzorcowania            |K-1")));
+    EXPECT_TRUE(lines.contains(QStringLiteral(
+        "2|2025-01-09 |Azotany o bardzo długiej nazwi|Karta kontrolna próbek powtórz|K-1")));
+
+    EXPECT_FALSE(BuildPersonsStudyReport(
+        *db, script, prompt, ProgramFonts{}, id, QStringLiteral("Ewa Nowak"),
+        StudyPeriod{std::pair{QDate(2024, 1, 1), QDate(2024, 12, 31)}}, QStringLiteral("okres: ")));
+    EXPECT_EQ(prompt.shown().back().caption,
+              QStringLiteral("Brak badań wykonanych przez wybraną osobę"));
+    EXPECT_TRUE(prompt.shown().back().text.startsWith(QStringLiteral("okres: od ")));
+    EXPECT_EQ(CentredIn(QStringLiteral("Substancja"), 30),
+              QStringLiteral("          Substancja          "));
 }

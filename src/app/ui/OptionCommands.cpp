@@ -4,6 +4,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/RightsCheck.h"
 #include "app/ui/ReportTools.h"
+#include "db/ui/TfrmRaportOsob.h"
 #include "db/ui/TfrmWskazn.h"
 #include "reports/script/ProgramFonts.h"
 #include "reports/ui/TfrmCzcionki.h"
@@ -33,6 +34,15 @@ void editFonts(AppContext& context, QWidget* parent) {
     IniFile userSettings(context.userSettingsFile());
     ProgramFonts fonts = ReadProgramFonts(userSettings);
     EditProgramFonts(parent, context.prompt(), userSettings, fonts);
+}
+
+void showPersonsStudyReport(AppContext& context, ReportTools& reports, QWidget* parent) {
+    if (!context.dataModule())
+        return;
+    TfrmRaportOsob window(*context.dataModule(), context.persons(), reports.script(),
+                          reports.preview(), ReadProgramFonts(IniFile(context.userSettingsFile())),
+                          context.prompt(), parent);
+    window.exec();
 }
 
 } // namespace lomira

@@ -11,5 +11,6 @@ class ReportTools;
 void editSubstances(AppContext& context, ReportTools& reports, QWidget* parent);
 void editTestOptions(AppContext& context, QWidget* parent);
 void editFonts(AppContext& context, QWidget* parent);
+void showPersonsStudyReport(AppContext& context, ReportTools& reports, QWidget* parent);
 
 } // namespace lomira

@@ -111,6 +111,8 @@ void TfrmLomira::buildMenus() {
             });
     m_personsAction = options->addAction(QStringLiteral("Osoby, uprawnienia"));
     connect(m_personsAction, &QAction::triggered, this, &TfrmLomira::editPersons);
+    connect(options->addAction(QStringLiteral("Wykaz badań dla osoby")), &QAction::triggered, this,
+            [this] { showPersonsStudyReport(m_context, reports(), this); });
     QAction* logIn = options->addAction(QStringLiteral("Zaloguj się ponownie"));
     connect(logIn, &QAction::triggered, this, &TfrmLomira::logInAgain);
     options->addSeparator();
