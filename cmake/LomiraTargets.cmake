@@ -49,7 +49,8 @@ function(lomira_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${test_main} lomira_test_support
                         GTest::gtest GTest::gmock Qt6::Test)
   lomira_target_defaults(${name})
+  target_compile_definitions(${name} PRIVATE LOMIRA_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LOMIRA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

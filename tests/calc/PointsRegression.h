@@ -30,7 +30,7 @@ private:
 
 // The X and first readings of a data file in tests/data/calc.
 inline PointsRegression LoadPoints(const char* name, TWariantWzoru w) {
-    QFile file(qEnvironmentVariable("LOMIRA_TEST_DATA") + QStringLiteral("/calc/") +
+    QFile file(QStringLiteral(LOMIRA_TEST_DATA_DIR) + QStringLiteral("/calc/") +
                QString::fromUtf8(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     const auto levels = ParseCalibrationLevels(QString::fromUtf8(file.readAll()));

@@ -35,7 +35,7 @@ Outcome Krzywa(QStringList args, const QString& input = QString()) {
 }
 
 QString DataFile(const char* name) {
-    return qEnvironmentVariable("LOMIRA_TEST_DATA") + QStringLiteral("/calc/") +
+    return QStringLiteral(LOMIRA_TEST_DATA_DIR) + QStringLiteral("/calc/") +
            QString::fromUtf8(name);
 }
 
