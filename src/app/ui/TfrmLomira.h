@@ -87,6 +87,8 @@ private:
     void applyStyle(const QString& name);
     void editDatabaseLocation();
     void editPersons();
+    // The end of every write closes the list: read it again.
+    void reopenListAfterWrite();
     // Made when a report is first shown, then kept.
     ReportTools& reports();
     void logInAgain();

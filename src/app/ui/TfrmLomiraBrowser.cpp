@@ -90,19 +90,18 @@ void TfrmLomira::buildCentre() {
     });
 }
 
+void TfrmLomira::reopenListAfterWrite() {
+    if (isVisible())
+        refreshList();
+}
+
 void TfrmLomira::startBrowsing() {
     TDataM* dataModule = m_context.dataModule();
     if (!dataModule)
         return;
     SubstancesLoader(*dataModule, m_context.prompt()).load(m_context.lista_wskaznikow());
     m_panel->fillSubstances(m_context.lista_wskaznikow());
-    connect(
-        dataModule, &TDataM::listChanged, this,
-        [this] {
-            if (isVisible())
-                refreshList();
-        },
-        Qt::UniqueConnection);
+    connect(dataModule, &TDataM::listChanged, this, &TfrmLomira::reopenListAfterWrite, Qt::UniqueConnection);
     m_budowanie = false;
     refreshList();
     updateCommands();
