@@ -8,6 +8,7 @@
 #include "db/persons/PersonsStore.h"
 #include "db/study/TLomira.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -135,4 +136,22 @@ TEST_F(BrowserFixture, OpeningAStudyDeletedElsewhereSaysSoAndOpensNothing) {
     EXPECT_EQ(context.openStudyId(), 0);
     ASSERT_FALSE(prompt.shown().empty());
     EXPECT_TRUE(prompt.shown().back().text.contains(QStringLiteral("usunięte")));
+}
+
+TEST_F(BrowserFixture, TheListIsReadAgainAfterAWriteElsewhereInTheProgram) {
+    ASSERT_NE(context.dataModule(), nullptr);
+    TfrmLomira window(
+        context, [](int) {}, {}, runner());
+    window.show();
+    window.startBrowsing();
+    ASSERT_EQ(window.listModel()->rowCount(), 0);
+    TDataM& db = *context.dataModule();
+    db.OpenWrite();
+    db.execute(
+        SqlStatement(QStringLiteral("INSERT INTO BADANIA (ID, TYP, ID_WSK, ID_METODY, ID_OSOBY) "
+                                    "VALUES (500, 0, 1, 1, :P)"))
+            .bind(QStringLiteral("P"), context.persons().lista_osob().front().id));
+    db.CommitWrite();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.listModel()->rowCount(), 1);
 }
