@@ -3,6 +3,7 @@
 #include "app/base/IniFile.h"
 #include "app/base/Prompt.h"
 #include "app/core/AppContext.h"
+#include "app/entry/ControlCardColumnOptions.h"
 #include "app/entry/EntryChecks.h"
 #include "app/entry/EntryXlsx.h"
 #include "db/DatabaseError.h"
@@ -81,8 +82,7 @@ TfrmDane::TfrmDane(AppContext& context, TLomira& study, QWidget* parent)
     m_format.decimalSeparator = context.databaseSettings().decimalSeparator;
     m_format.dateFormat = study.Srodowisko().formatDaty;
     const IniFile settings(context.userSettingsFile());
-    m_sampleNumbers = (settings.readBool(QStringLiteral("KARTY KONTROLNE"),
-                                         QStringLiteral("WPROWADZANIE NUMERÓW PRÓB"), false) ||
+    m_sampleNumbers = (ReadControlCardColumnOptions(settings).enterSampleNumbers ||
                        m_work.Wprowadzone_nry_prob()) &&
                       isCard(m_work.typ_danych);
     const TListaOsob& persons = context.persons();
