@@ -7,6 +7,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/DatabaseLocationEditor.h"
 #include "app/core/StudyListQuery.h"
+#include "app/entry/ui/TfrmOpcjeKart.h"
 #include "app/ui/DatabaseLocationDialog.h"
 #include "app/ui/HelpPages.h"
 #include "app/ui/LoginWindows.h"
@@ -116,6 +117,11 @@ void TfrmLomira::buildMenus() {
     QAction* logIn = options->addAction(QStringLiteral("Zaloguj się ponownie"));
     connect(logIn, &QAction::triggered, this, &TfrmLomira::logInAgain);
     options->addSeparator();
+    connect(options->addAction(QStringLiteral("Dodatkowe kolumny w kartach kontr.")),
+            &QAction::triggered, this, [this] {
+                TfrmOpcjeKart window(m_context.userSettingsFile(), m_context.prompt(), this);
+                window.exec();
+            });
     connect(options->addAction(QStringLiteral("Testy")), &QAction::triggered, this,
             [this] { editTestOptions(m_context, this); });
     connect(options->addAction(QStringLiteral("&Czcionki")), &QAction::triggered, this,
