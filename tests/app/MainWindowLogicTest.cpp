@@ -62,6 +62,8 @@ TEST(CommandEnabling, FollowsTheOpenStudyItsPointsAndType) {
     EXPECT_FALSE(none.porzuc.enabled);
     EXPECT_TRUE(none.importXml.enabled);
     EXPECT_FALSE(none.klonuj.enabled);
+    // The curve commands ("&Wybór wzoru", ...) show without a study but wait for one.
+    EXPECT_EQ(none.krzywaOnly, (CommandState{false, true}));
 
     // A curve with two points is open but not full.
     const CommandEnabling curve2 = EnableCommands({true, 2, 0, 0, 0, false});
@@ -73,6 +75,7 @@ TEST(CommandEnabling, FollowsTheOpenStudyItsPointsAndType) {
     EXPECT_FALSE(curve2.usun.enabled);
     EXPECT_TRUE(curve2.porzuc.enabled);
     EXPECT_FALSE(curve2.kartaShewharta.visible);
+    EXPECT_EQ(curve2.krzywaOnly, (CommandState{true, true}));
 
     // A recovery study is full with one point; its results stay hidden but usable.
     const CommandEnabling recovery = EnableCommands({true, 1, 6, 0, 6, false});
@@ -90,6 +93,7 @@ TEST(CommandEnabling, FollowsTheOpenStudyItsPointsAndType) {
     EXPECT_EQ(range.porownanieKart, (CommandState{false, true}));
     EXPECT_EQ(range.porownanieZPoprzednia, (CommandState{false, true}));
     EXPECT_FALSE(range.daneIWyniki.visible);
+    EXPECT_EQ(range.krzywaOnly, (CommandState{false, false}));
 
     const CommandEnabling continued = EnableCommands({true, 3, 1, 17, 1, false});
     EXPECT_TRUE(continued.porownanieZPoprzednia.enabled);
@@ -178,4 +182,20 @@ TEST(StudyHistory, KeepsEachStudyOnceAndAtMostFiftyOneLines) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
     EXPECT_EQ(lines.back(), QByteArray("30 45353.35416667 2024-03-02 08:30 2 4"));
+}
+
+TEST(StudyHistory, EntriesComeNewestFirstByTheirDayNumberWhateverTheLineOrder) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("historia.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("7 45353.5 2024-03-01 12:00 1 4\n"
+               "8 45354.25 2024-03-02 06:00 2 4\n"
+               "9 45350.0 2024-02-27 00:00 0 4\n");
+    file.close();
+    const std::vector<HistoryEntry> entries = StudyHistory(path).entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].id, 8);
+    EXPECT_EQ(entries[1].id, 7);
+    EXPECT_EQ(entries[2].id, 9);
 }

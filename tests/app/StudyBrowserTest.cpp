@@ -1,17 +1,35 @@
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
+#include "app/base/IniFile.h"
 #include "app/core/AppContext.h"
+#include "app/ui/HistoryWindow.h"
 #include "app/ui/SelectionPanel.h"
 #include "app/ui/StudyListModel.h"
 #include "app/ui/TfrmLomira.h"
+#include "app/ui/WallpaperArea.h"
+#include "app/ui/WallpaperDialog.h"
+#include "calc/TWariantWzoru.h"
 #include "db/TDataM.h"
 #include "db/persons/PersonsStore.h"
 #include "db/study/TLomira.h"
+#include "reports/ui/TfrmTLista.h"
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace lomira;
@@ -46,6 +64,10 @@ struct BrowserFixture : ::testing::Test {
                                                "ID_METODY) VALUES (1, 'Azot', 'Azotu', 1)")));
         db.execute(SqlStatement(
             QStringLiteral("INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (1, 1, 'PN-1')")));
+        db.execute(SqlStatement(QStringLiteral("INSERT INTO WSKAZNIKI (ID, NAZWA, NAZWA_DOP, "
+                                               "ID_METODY) VALUES (2, 'Bor', 'Boru', 2)")));
+        db.execute(SqlStatement(
+            QStringLiteral("INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (2, 2, 'PN-2')")));
         db.CommitWrite();
         context.startSession([] { return 6; });
     }
@@ -67,6 +89,21 @@ struct BrowserFixture : ::testing::Test {
         };
     }
 
+    // A stored curve of substance `substance` made on `date`, written past the window.
+    void insertStudy(int id, int substance, const QDate& date, const QString& symbol) {
+        TDataM& db = *context.dataModule();
+        db.OpenWrite();
+        db.execute(SqlStatement(
+                       QStringLiteral("INSERT INTO BADANIA (ID, TYP, ID_WSK, ID_METODY, ID_OSOBY, "
+                                      "DATA, SYMBOL) VALUES (:ID, 0, :W, :W, :P, :D, :S)"))
+                       .bind(QStringLiteral("ID"), id)
+                       .bind(QStringLiteral("W"), substance)
+                       .bind(QStringLiteral("P"), context.persons().lista_osob().front().id)
+                       .bind(QStringLiteral("D"), date)
+                       .bind(QStringLiteral("S"), symbol));
+        db.CommitWrite();
+    }
+
     int historyLines() const {
         QFile file(QDir(folders.UserSettingsFolder()).filePath(QStringLiteral("historia.txt")));
         if (!file.open(QIODevice::ReadOnly))
@@ -74,6 +111,29 @@ struct BrowserFixture : ::testing::Test {
         return static_cast<int>(file.readAll().count('\n'));
     }
 };
+
+// Runs `act` on the modal window of type W once the command under test shows
+// it; a different window is closed so that the test cannot hang.
+template <typename W> void whenModal(std::function<void(W&)> act) {
+    QTimer::singleShot(0, [act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* window = qobject_cast<W*>(modal);
+        if (!window) {
+            ADD_FAILURE() << "the expected window was not shown";
+            if (modal)
+                modal->close();
+            return;
+        }
+        act(*window);
+    });
+}
+
+QStringList symbolsInOrder(const StudyListModel& model) {
+    QStringList symbols;
+    for (int row = 0; row < model.rowCount(); ++row)
+        symbols << model.rowAt(row)->symbol;
+    return symbols;
+}
 
 } // namespace
 
@@ -154,4 +214,239 @@ TEST_F(BrowserFixture, TheListIsReadAgainAfterAWriteElsewhereInTheProgram) {
     db.CommitWrite();
     QCoreApplication::processEvents();
     EXPECT_EQ(window.listModel()->rowCount(), 1);
+}
+
+TEST_F(BrowserFixture, SearchFindsSubstanceSymbolOrDateAndThenTheNextRow) {
+    ASSERT_NE(context.dataModule(), nullptr);
+    insertStudy(601, 1, QDate(2024, 1, 10), QStringLiteral("W-10"));
+    insertStudy(602, 2, QDate(2024, 2, 11), QStringLiteral("K-20"));
+    insertStudy(603, 2, QDate(2024, 3, 12), QStringLiteral("W-30"));
+    TfrmLomira window(context, [](int) {}, {});
+    window.startBrowsing();
+    ASSERT_EQ(window.listModel()->rowCount(), 3);
+    const auto currentSymbol = [&window] {
+        return window.listModel()->rowAt(window.currentRow())->symbol;
+    };
+
+    prompt.answer(QStringLiteral("bor"));
+    window.search();
+    EXPECT_EQ(currentSymbol(), QStringLiteral("K-20"));
+    window.searchNext();
+    EXPECT_EQ(currentSymbol(), QStringLiteral("W-30"));
+    // Nothing further: the cursor stays where it was.
+    window.searchNext();
+    EXPECT_EQ(currentSymbol(), QStringLiteral("W-30"));
+
+    prompt.answer(QStringLiteral("w-1"));
+    window.search();
+    EXPECT_EQ(currentSymbol(), QStringLiteral("W-10"));
+    prompt.answer(QStringLiteral("2024-03"));
+    window.search();
+    EXPECT_EQ(currentSymbol(), QStringLiteral("W-30"));
+    EXPECT_EQ(prompt.shown().back().text,
+              QStringLiteral("Podaj fragment nazwy substancji lub symbolu analizy"));
+}
+
+TEST_F(BrowserFixture, TheSortedColumnCarriesTheMarkAndDateSwitchesDirection) {
+    ASSERT_NE(context.dataModule(), nullptr);
+    insertStudy(601, 2, QDate(2024, 1, 10), QStringLiteral("A"));
+    insertStudy(602, 1, QDate(2024, 2, 11), QStringLiteral("B"));
+    insertStudy(603, 2, QDate(2024, 3, 12), QStringLiteral("C"));
+    TfrmLomira window(context, [](int) {}, {});
+    window.startBrowsing();
+    const QHeaderView* header = window.listView()->horizontalHeader();
+
+    // The stored default sorts by date, ascending.
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), StudyListModel::cData);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(symbolsInOrder(*window.listModel()), QStringList({"A", "B", "C"}));
+
+    window.sortBy(StudyListModel::cData);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(symbolsInOrder(*window.listModel()), QStringList({"C", "B", "A"}));
+
+    window.sortBy(StudyListModel::cSubstancja);
+    EXPECT_EQ(header->sortIndicatorSection(), StudyListModel::cSubstancja);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(window.listModel()->rowAt(0)->symbol, QStringLiteral("B")); // Azot before Bor
+
+    window.sortBy(StudyListModel::cData);
+    EXPECT_EQ(header->sortIndicatorSection(), StudyListModel::cData);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+
+    // The untitled id column is no sort key to show.
+    window.sortBy(StudyListModel::cId);
+    EXPECT_FALSE(header->isSortIndicatorShown());
+}
+
+TEST_F(BrowserFixture, TheSelectionPanelHidesAndComesBackByButtonOrMenu) {
+    ASSERT_NE(context.dataModule(), nullptr);
+    TfrmLomira window(context, [](int) {}, {});
+    window.startBrowsing();
+    EXPECT_TRUE(window.restorePanelButton()->isHidden());
+
+    window.selectionPanel()->closeButton()->click();
+    EXPECT_TRUE(window.selectionPanel()->isHidden());
+    EXPECT_FALSE(window.restorePanelButton()->isHidden());
+    EXPECT_TRUE(window.hiddenPanelAction()->isChecked());
+
+    window.restorePanelButton()->click();
+    EXPECT_FALSE(window.selectionPanel()->isHidden());
+    EXPECT_TRUE(window.restorePanelButton()->isHidden());
+    EXPECT_FALSE(window.hiddenPanelAction()->isChecked());
+
+    window.hiddenPanelAction()->trigger();
+    EXPECT_TRUE(window.selectionPanel()->isHidden());
+    window.hiddenPanelAction()->trigger();
+    EXPECT_FALSE(window.selectionPanel()->isHidden());
+}
+
+TEST_F(BrowserFixture, TheFormulaChoiceChangesTheOpenCurveInMemoryOnly) {
+    ASSERT_NE(context.dataModule(), nullptr);
+    TfrmLomira window(
+        context, [](int) {}, {}, runner());
+    window.startBrowsing();
+    EXPECT_FALSE(window.formulaAction()->isEnabled());
+    window.newStudyOfType(0);
+    const int id = context.openStudyId();
+    ASSERT_NE(id, 0);
+    EXPECT_TRUE(window.formulaAction()->isEnabled());
+    ASSERT_EQ(context.study()->domyslny_wzor, kLiniowa);
+
+    whenModal<TfrmTLista>([](TfrmTLista& list) {
+        EXPECT_EQ(list.windowTitle(), QStringLiteral("Wybór wzoru"));
+        EXPECT_EQ(list.lines(), FormulaNames().mid(0, 7));
+        EXPECT_EQ(list.Lista().currentRow(), static_cast<int>(kLiniowa));
+        list.Lista().setCurrentRow(kWielomian2st, QItemSelectionModel::ClearAndSelect);
+        list.accept();
+    });
+    window.formulaAction()->trigger();
+    EXPECT_EQ(context.study()->domyslny_wzor, kWielomian2st);
+
+    whenModal<TfrmTLista>([](TfrmTLista& list) {
+        list.Lista().setCurrentRow(kOdzera, QItemSelectionModel::ClearAndSelect);
+        list.reject();
+    });
+    window.chooseFormula();
+    EXPECT_EQ(context.study()->domyslny_wzor, kWielomian2st);
+
+    QSqlQuery stored = context.dataModule()->select(
+        SqlStatement(QStringLiteral("SELECT DEF_WZOR FROM BADANIA WHERE ID = :ID"))
+            .bind(QStringLiteral("ID"), id));
+    ASSERT_TRUE(stored.next());
+    EXPECT_EQ(stored.value(0).toInt(), static_cast<int>(kLiniowa));
+    stored.finish();
+
+    // A card has no formula: the command is hidden.
+    window.newStudyOfType(1);
+    EXPECT_FALSE(window.formulaAction()->isVisible());
+}
+
+TEST_F(BrowserFixture, TheWallpaperIsStoredShownAgainAndDroppedWhenItsFileIsGone) {
+    ASSERT_NE(context.dataModule(), nullptr);
+    const QString picture = root.filePath(QStringLiteral("tapeta.png"));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(picture));
+    {
+        TfrmLomira window(context, [](int) {}, {});
+        EXPECT_FALSE(window.wallpaperArea()->hasWallpaper());
+        prompt.answer(picture);
+        whenModal<WallpaperDialog>([](WallpaperDialog& dialog) {
+            dialog.browse();
+            dialog.stretchBox()->setChecked(true);
+            dialog.accept();
+        });
+        window.chooseWallpaper();
+        EXPECT_TRUE(window.wallpaperArea()->hasWallpaper());
+        EXPECT_TRUE(window.wallpaperArea()->stretched());
+        EXPECT_EQ(prompt.shown().back().kind, QStringLiteral("open"));
+    }
+    const IniFile settings(folders.UserSettingsFile());
+    EXPECT_EQ(settings.readString(QStringLiteral("TAPETA"), QStringLiteral("PLIK"), QString()),
+              picture);
+    EXPECT_TRUE(settings.readBool(QStringLiteral("TAPETA"), QStringLiteral("ROZCIAGNIETA"), false));
+    {
+        TfrmLomira again(context, [](int) {}, {});
+        EXPECT_TRUE(again.wallpaperArea()->hasWallpaper());
+        EXPECT_TRUE(again.wallpaperArea()->stretched());
+    }
+    ASSERT_TRUE(QFile::remove(picture));
+    TfrmLomira without(context, [](int) {}, {});
+    EXPECT_FALSE(without.wallpaperArea()->hasWallpaper());
+
+    // Choosing a file that is not there removes the wallpaper from the settings too.
+    whenModal<WallpaperDialog>([&picture](WallpaperDialog& dialog) {
+        EXPECT_EQ(dialog.file(), picture);
+        dialog.accept();
+    });
+    without.chooseWallpaper();
+    EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Tapeta"));
+    EXPECT_TRUE(
+        IniFile(folders.UserSettingsFile())
+            .readString(QStringLiteral("TAPETA"), QStringLiteral("PLIK"), QStringLiteral("x"))
+            .isEmpty());
+}
+
+TEST_F(BrowserFixture, TheHistoryListsStoredStudiesWithTheirColumnsNewestFirst) {
+    ASSERT_NE(context.dataModule(), nullptr);
+    TfrmLomira window(
+        context, [](int) {}, {}, runner());
+    window.startBrowsing();
+
+    whenModal<HistoryWindow>([](HistoryWindow& history) {
+        EXPECT_EQ(history.table()->rowCount(), 0);
+        EXPECT_FALSE(history.openButton()->isEnabled());
+        EXPECT_FALSE(history.editButton()->isEnabled());
+        history.reject();
+    });
+    // Reached through the menu as the user does.
+    QAction* recent = nullptr;
+    for (QAction* item : window.findChildren<QAction*>())
+        if (item->text() == QStringLiteral("Ostatnio otwierane"))
+            recent = item;
+    ASSERT_NE(recent, nullptr);
+    recent->trigger();
+    EXPECT_EQ(prompt.messages().back(), QStringLiteral("Nie ma jeszcze zapisanej historii"));
+
+    window.newStudyOfType(0);
+    const int first = context.openStudyId();
+    window.newStudyOfType(1);
+    const int gone = context.openStudyId();
+    window.newStudyOfType(5);
+    const int last = context.openStudyId();
+    // A study deleted on another workstation drops out of the history.
+    TDataM& db = *context.dataModule();
+    db.OpenWrite();
+    db.execute(SqlStatement(QStringLiteral("DELETE FROM BADANIA WHERE ID = :ID"))
+                   .bind(QStringLiteral("ID"), gone));
+    db.CommitWrite();
+    window.closeOpen();
+    window.selectionPanel()->setChosenType(0);
+    window.refreshList();
+    const QString date = window.listModel()
+                             ->rowAt(window.listModel()->rowOfId(first))
+                             ->data.toString(QStringLiteral("yyyy-MM-dd"));
+
+    whenModal<HistoryWindow>([&](HistoryWindow& history) {
+        const QTableWidget& table = *history.table();
+        ASSERT_EQ(table.rowCount(), 2);
+        ASSERT_EQ(table.columnCount(), HistoryWindow::cCount);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d$"))
+                        .match(table.item(0, HistoryWindow::cCzas)->text())
+                        .hasMatch());
+        EXPECT_EQ(table.item(0, HistoryWindow::cTyp)->text(),
+                  QStringLiteral("Karta kontrolna próbek powtórzonych"));
+        EXPECT_EQ(table.item(1, HistoryWindow::cTyp)->text(), QStringLiteral("Lomira wzorcowania"));
+        EXPECT_EQ(table.item(1, HistoryWindow::cData)->text(), date);
+        EXPECT_EQ(table.item(1, HistoryWindow::cSubstancja)->text(), QStringLiteral("Azot"));
+        EXPECT_EQ(table.item(1, HistoryWindow::cSymbol)->text(), QStringLiteral("S-1"));
+        EXPECT_EQ(table.item(1, HistoryWindow::cAnalityk)->text(), QStringLiteral("Anna Nowak"));
+        history.table()->setCurrentCell(1, 0);
+        history.choose(false);
+    });
+    recent->trigger();
+    EXPECT_EQ(context.openStudyId(), first);
+    EXPECT_NE(last, first);
 }

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
+#include <algorithm>
 
 namespace lomira {
 
@@ -65,12 +66,16 @@ std::vector<HistoryEntry> StudyHistory::entries() const {
             continue;
         HistoryEntry entry;
         entry.id = parts.at(0).toInt();
+        entry.dayNumber = parts.at(1).toDouble();
         entry.when = QDateTime::fromString(parts.at(2) + QLatin1Char(' ') + parts.at(3),
                                            QStringLiteral("yyyy-MM-dd HH:mm"));
         entry.mode = parts.at(4).toInt();
         entry.personId = parts.at(5).toInt();
         result.push_back(entry);
     }
+    std::stable_sort(
+        result.begin(), result.end(),
+        [](const HistoryEntry& a, const HistoryEntry& b) { return a.dayNumber > b.dayNumber; });
     return result;
 }
 

@@ -11,6 +11,7 @@ enum class HistoryMode { Nowe = 0, Odczyt = 1, Edycja = 2 };
 
 struct HistoryEntry {
     int id = 0;
+    double dayNumber = 0; // the order of the entries
     QDateTime when;
     int mode = 0;
     int personId = 0;
@@ -27,7 +28,7 @@ public:
     // "id days-since-1899-12-30 YYYY-MM-DD HH:MM mode person". False when the
     // file cannot be written.
     bool add(int id, HistoryMode mode, int personId, const QDateTime& now) const;
-    // The readable lines, newest first.
+    // The readable lines, newest first by their day number.
     std::vector<HistoryEntry> entries() const;
 
 private:

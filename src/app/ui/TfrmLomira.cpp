@@ -14,6 +14,8 @@
 #include "app/ui/OptionCommands.h"
 #include "app/ui/ReportTools.h"
 #include "app/ui/SelectionPanel.h"
+#include "app/ui/WallpaperArea.h"
+#include "app/ui/WallpaperDialog.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QToolBar>
 #include <QToolButton>
@@ -68,6 +71,7 @@ TfrmLomira::TfrmLomira(AppContext& context, std::function<void(int)> progress,
     buildMenus();
     buildToolBar();
     buildStatusBar();
+    m_centre->setWallpaper(settings.wallpaperFile, settings.wallpaperStretched);
     m_dixonReport->setChecked(settings.showDixonReport);
     m_panel->setOwnOnly(settings.ownStudiesOnly);
     buildStyleMenu(settings.windowStyle);
@@ -104,6 +108,9 @@ void TfrmLomira::buildMenus() {
             action(dataMenu, QStringLiteral("&Wprowadzanie danych"), &TfrmLomira::editOpen);
     }
 
+    QMenu* tables = menuBar()->addMenu(QStringLiteral("&Tabele"));
+    m_formulaAction = action(tables, QStringLiteral("&Wybór wzoru"), &TfrmLomira::chooseFormula);
+
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Opcje"));
     connect(options->addAction(QStringLiteral("Lista wskaźników")), &QAction::triggered, this,
             [this] {
@@ -130,6 +137,7 @@ void TfrmLomira::buildMenus() {
     connect(location, &QAction::triggered, this, &TfrmLomira::editDatabaseLocation);
     m_dixonReport = options->addAction(QStringLiteral("Wyświetlać raport z testu Dixona"));
     m_dixonReport->setCheckable(true);
+    action(options, QStringLiteral("Tapeta"), &TfrmLomira::chooseWallpaper);
     m_hiddenPanel = options->addAction(QStringLiteral("Ukryty panel wyboru"));
     m_hiddenPanel->setCheckable(true);
     connect(m_hiddenPanel, &QAction::toggled, this, &TfrmLomira::setSelectionPanelHidden);
@@ -144,9 +152,15 @@ void TfrmLomira::buildMenus() {
 void TfrmLomira::buildToolBar() {
     QToolBar* bar = addToolBar(QStringLiteral("Narzędzia"));
     bar->setObjectName(QStringLiteral("ToolBar"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const auto icon = [this](QStyle::StandardPixmap pixmap) {
+        return style()->standardIcon(pixmap);
+    };
     if (m_hasDataEntry) {
         auto* newButton = new QToolButton(bar);
         newButton->setText(QStringLiteral("Nowa"));
+        newButton->setIcon(icon(QStyle::SP_FileIcon));
+        newButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         newButton->setPopupMode(QToolButton::MenuButtonPopup);
         auto* types = new QMenu(newButton);
         const QStringList& names = StudyTypeNames();
@@ -156,12 +170,14 @@ void TfrmLomira::buildToolBar() {
         newButton->setMenu(types);
         connect(newButton, &QToolButton::clicked, this, &TfrmLomira::newStudy);
         bar->addWidget(newButton);
-        m_editAction = bar->addAction(QStringLiteral("Edytuj"));
+        m_editAction =
+            bar->addAction(icon(QStyle::SP_FileDialogContentsView), QStringLiteral("Edytuj"));
         connect(m_editAction, &QAction::triggered, this, &TfrmLomira::editOpen);
     }
-    connect(bar->addAction(QStringLiteral("Pomoc")), &QAction::triggered, this,
-            &TfrmLomira::showHelp);
-    connect(bar->addAction(QStringLiteral("Koniec")), &QAction::triggered, this, &QWidget::close);
+    connect(bar->addAction(icon(QStyle::SP_DialogHelpButton), QStringLiteral("Pomoc")),
+            &QAction::triggered, this, &TfrmLomira::showHelp);
+    connect(bar->addAction(icon(QStyle::SP_DialogCloseButton), QStringLiteral("Koniec")),
+            &QAction::triggered, this, &QWidget::close);
 }
 
 void TfrmLomira::buildStatusBar() {
@@ -269,6 +285,13 @@ void TfrmLomira::editDatabaseLocation() {
                                                                   path);
                                   });
     editor.editCurrentLocation();
+}
+
+void TfrmLomira::chooseWallpaper() {
+    if (!EditWallpaper(m_context, this))
+        return;
+    const StartupSettings& settings = m_context.startupSettings();
+    m_centre->setWallpaper(settings.wallpaperFile, settings.wallpaperStretched);
 }
 
 void TfrmLomira::showEvent(QShowEvent* event) {

@@ -20,6 +20,7 @@ class AppContext;
 class ReportTools;
 class SelectionPanel;
 class StudyListModel;
+class WallpaperArea;
 
 // The program's main window: the selection panel, the study list with its
 // buttons, the menu and tool bar whose commands act on the one open study.
@@ -68,6 +69,14 @@ public:
     void searchNext();
     void sortBy(int column);
     void setSelectionPanelHidden(bool hidden);
+    // "&Wybór wzoru": the formula of the open curve, kept in memory only.
+    void chooseFormula();
+    // "Tapeta": the wallpaper dialog, then the central area repainted.
+    void chooseWallpaper();
+    QAction* formulaAction() const { return m_formulaAction; }
+    QAction* hiddenPanelAction() const { return m_hiddenPanel; }
+    QToolButton* restorePanelButton() const { return m_restorePanel; }
+    WallpaperArea* wallpaperArea() const { return m_centre; }
 
     // Reopens the list for the panel's choice and places the cursor on the open study.
     void refreshList();
@@ -111,6 +120,7 @@ private:
     QString m_searchText;
     bool m_budowanie = true;
 
+    WallpaperArea* m_centre = nullptr;
     SelectionPanel* m_panel = nullptr;
     std::unique_ptr<ReportTools> m_reports;
     StudyListModel* m_model = nullptr;
@@ -123,6 +133,7 @@ private:
     QAction* m_editAction = nullptr;
     QAction* m_dataEntryAction = nullptr;
     QAction* m_cloneAction = nullptr;
+    QAction* m_formulaAction = nullptr;
     QMenu* m_saveRangeMenu = nullptr;
     QPushButton* m_openButton = nullptr;
     QPushButton* m_closeButton = nullptr;

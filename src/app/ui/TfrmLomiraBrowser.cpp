@@ -7,6 +7,7 @@
 #include "app/ui/SelectionPanel.h"
 #include "app/ui/StudyListModel.h"
 #include "app/ui/TfrmLomira.h"
+#include "app/ui/WallpaperArea.h"
 #include "db/TDataM.h"
 #include "db/study/TLomira.h"
 #include "db/substances/SubstancesLoader.h"
@@ -24,7 +25,8 @@
 namespace lomira {
 
 void TfrmLomira::buildCentre() {
-    auto* centre = new QWidget(this);
+    m_centre = new WallpaperArea(this);
+    QWidget* centre = m_centre;
     auto* layout = new QHBoxLayout(centre);
     m_panel = new SelectionPanel(centre);
     layout->addWidget(m_panel);
@@ -101,7 +103,8 @@ void TfrmLomira::startBrowsing() {
         return;
     SubstancesLoader(*dataModule, m_context.prompt()).load(m_context.lista_wskaznikow());
     m_panel->fillSubstances(m_context.lista_wskaznikow());
-    connect(dataModule, &TDataM::listChanged, this, &TfrmLomira::reopenListAfterWrite, Qt::UniqueConnection);
+    connect(dataModule, &TDataM::listChanged, this, &TfrmLomira::reopenListAfterWrite,
+            Qt::UniqueConnection);
     m_budowanie = false;
     refreshList();
     updateCommands();
@@ -163,6 +166,7 @@ void TfrmLomira::updateCommands() {
     apply(m_dataEntryAction, m_enabling.edytuj);
     apply(m_newAction, m_enabling.nowa);
     apply(m_cloneAction, m_enabling.klonuj);
+    apply(m_formulaAction, m_enabling.krzywaOnly);
     m_saveRangeMenu->setEnabled(m_enabling.zapiszJakoShewhart.enabled);
     apply(m_deleteButton, m_enabling.usun);
     apply(m_closeButton, m_enabling.porzuc);
@@ -318,7 +322,17 @@ void TfrmLomira::showInfo() {
 }
 
 void TfrmLomira::showHistory() {
-    HistoryWindow window(m_commands.history(), m_context, m_hasDataEntry, this);
+    TDataM* dataModule = m_context.dataModule();
+    if (!dataModule)
+        return;
+    const Result<std::vector<HistoryStudy>> studies =
+        ReadHistoryStudies(*dataModule, m_commands.history().entries());
+    if (!studies) {
+        m_context.prompt().error(QStringLiteral("Błąd odczytu historii otwieranych danych"),
+                                 studies.error());
+        return;
+    }
+    HistoryWindow window(*studies, m_context.prompt(), m_hasDataEntry, this);
     if (window.exec() != QDialog::Accepted || window.chosenId() == 0)
         return;
     m_model->close();

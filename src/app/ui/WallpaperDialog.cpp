@@ -1,0 +1,92 @@
+#include "app/ui/WallpaperDialog.h"
+
+#include "app/base/IniFile.h"
+#include "app/base/Prompt.h"
+#include "app/core/AppContext.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lomira {
+
+namespace {
+
+const QString kSection = QStringLiteral("TAPETA");
+const QString kTitle = QStringLiteral("Tapeta");
+
+} // namespace
+
+WallpaperDialog::WallpaperDialog(const QString& file, bool stretched, Prompt& prompt,
+                                 QWidget* parent)
+    : QDialog(parent)
+    , m_prompt(prompt) {
+    setWindowTitle(kTitle);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Plik z obrazem"), this));
+    auto* fileRow = new QHBoxLayout;
+    m_file = new QLineEdit(file, this);
+    m_file->setMinimumWidth(320);
+    auto* browseButton = new QPushButton(QStringLiteral("..."), this);
+    browseButton->setMaximumWidth(30);
+    connect(browseButton, &QPushButton::clicked, this, &WallpaperDialog::browse);
+    auto* clearButton = new QPushButton(QStringLiteral("Bez tapety"), this);
+    connect(clearButton, &QPushButton::clicked, m_file, &QLineEdit::clear);
+    fileRow->addWidget(m_file, 1);
+    fileRow->addWidget(browseButton);
+    fileRow->addWidget(clearButton);
+    layout->addLayout(fileRow);
+    m_stretch = new QCheckBox(QStringLiteral("Rozciągnięta na całe okno"), this);
+    m_stretch->setChecked(stretched);
+    layout->addWidget(m_stretch);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+QString WallpaperDialog::file() const {
+    return m_file->text().trimmed();
+}
+
+bool WallpaperDialog::stretched() const {
+    return m_stretch->isChecked();
+}
+
+void WallpaperDialog::browse() {
+    const std::optional<QString> chosen = m_prompt.chooseOpenFile(
+        kTitle, file(),
+        QStringLiteral("Obrazy|*.bmp;*.jpg;*.jpeg;*.png;*.gif|Wszystkie pliki|*.*"));
+    if (chosen)
+        m_file->setText(*chosen);
+}
+
+bool EditWallpaper(AppContext& context, QWidget* parent) {
+    StartupSettings& settings = context.startupSettings();
+    WallpaperDialog dialog(settings.wallpaperFile, settings.wallpaperStretched, context.prompt(),
+                           parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    QString file = dialog.file();
+    if (!file.isEmpty() && !(QFileInfo(file).isFile() && QImageReader(file).canRead())) {
+        context.prompt().warning(kTitle, QStringLiteral("Nie można odczytać obrazu z pliku ") +
+                                             file + QStringLiteral("\nTapeta została usunięta"));
+        file.clear();
+    }
+    settings.wallpaperFile = file;
+    settings.wallpaperStretched = dialog.stretched();
+    IniFile ini(context.userSettingsFile());
+    ini.writeString(kSection, QStringLiteral("PLIK"), file);
+    ini.writeBool(kSection, QStringLiteral("ROZCIAGNIETA"), settings.wallpaperStretched);
+    return true;
+}
+
+} // namespace lomira
