@@ -2,17 +2,29 @@
 #include "TempDatabase.h"
 #include "app/base/StartupSettings.h"
 #include "app/core/AppContext.h"
+#include "app/entry/ui/BlankCoefficientsPanel.h"
+#include "app/entry/ui/NormativeValuesPanel.h"
 #include "app/entry/ui/TfrmDane.h"
 #include "db/SqlStatement.h"
 #include "db/WriteTransaction.h"
+#include "db/persons/PasswordHash.h"
 #include "db/study/ListaOsobPersons.h"
+#include "db/study/SubstanceCurves.h"
 #include "db/study/TLomira.h"
 #include "reports/ui/TMyAdvGrid.h"
+#include "reports/ui/TfrmTLista.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace lomira;
@@ -29,14 +41,18 @@ struct DataEntryWindow : ::testing::Test {
     ScriptedPrompt prompt;
     AppContext context{folders, prompt};
     TempDatabase database;
-    std::unique_ptr<TDataM> db;
+    TDataM* db = nullptr;
     StudyEnvironment env;
     StartupSettings settings;
     std::unique_ptr<ListaOsobPersons> persons;
 
     void SetUp() override {
         QDir().mkpath(root.filePath(QStringLiteral("program")));
-        db = database.connect(prompt);
+        QDir().mkpath(QFileInfo(folders.DefaultDatabaseFile()).absolutePath());
+        QDir().mkpath(folders.UserSettingsFolder());
+        ASSERT_TRUE(QFile::copy(database.path(), folders.DefaultDatabaseFile()));
+        ASSERT_TRUE(context.connectDatabase());
+        db = context.dataModule();
         WriteTransaction write(*db);
         ASSERT_TRUE(write.isOpen());
         for (const char* sql : {"INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')",
@@ -105,8 +121,8 @@ TEST_F(DataEntryWindow, AcceptedNormativeValuesNeedAPositiveSd) {
     auto s = study(cShewhart, 12);
     TfrmDane window(context, *s);
     window.VsGrid().cells().setCell(0, 2, QStringLiteral("5"));
-    window.normAccepted().setChecked(true);
-    window.normSd().setText(QStringLiteral("0"));
+    window.normativePanel().accepted().setChecked(true);
+    window.normativePanel().sd().setText(QStringLiteral("0"));
     window.accept();
     EXPECT_NE(window.result(), QDialog::Accepted);
     EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("odchylenie standardowe")));
@@ -122,7 +138,7 @@ TEST_F(DataEntryWindow, CancelLeavesEveryFieldAsItWas) {
         TfrmDane window(context, *s);
         window.VsGrid().cells().setCell(0, 2, QStringLiteral("9"));
         window.symbolEdit().setText(QStringLiteral("new"));
-        window.normAccepted().setChecked(true);
+        window.normativePanel().accepted().setChecked(true);
         window.reject();
     }
     EXPECT_EQ(s->ile(), 1);
@@ -131,21 +147,156 @@ TEST_F(DataEntryWindow, CancelLeavesEveryFieldAsItWas) {
     EXPECT_FALSE(s->WartNorm.przyjete);
 }
 
-TEST_F(DataEntryWindow, ViewingOnlyLocksTheGridAndHidesOk) {
+TEST_F(DataEntryWindow, ViewingOnlyLocksEveryInputAndHidesOk) {
     TDaneOsoby admin;
     admin.id = 1;
     admin.nazwisko = QStringLiteral("Kowalska");
-    admin.login = QStringLiteral("K");
-    admin.uprawnienia = RightsLevel::Viewing;
-    context.persons().setPersons({admin});
+    admin.login = QStringLiteral("ADM");
+    admin.passwordHash = hashPassword(QStringLiteral("tajne"), 1000);
+    admin.uprawnienia = RightsLevel::Administrator;
+    admin.hasLoginData = true;
+    TDaneOsoby viewer = admin;
+    viewer.id = 2;
+    viewer.nazwisko = QStringLiteral("Nowak");
+    viewer.login = QStringLiteral("NOW");
+    viewer.passwordHash = hashPassword(QStringLiteral("haslo"), 1000);
+    viewer.uprawnienia = RightsLevel::Viewing;
+    context.persons().setPersons({admin, viewer});
     SecurityOptions options;
     options.logowanie_wymagane = true;
     context.persons().setOptions(options);
+    ASSERT_TRUE(
+        context.persons().checkCredentials(QStringLiteral("now"), QStringLiteral("haslo"), {}));
+
     auto s = study(cShewhart, 14);
+    s->Setile(1);
+    s->Punkt(1).wart_y = 3;
     TfrmDane window(context, *s);
-    // Login is only asked for while an administrator with a password exists;
-    // without one everybody edits, so the window stays writable here.
-    EXPECT_EQ(window.blokada_edycji(), context.persons().loginRequired());
+    EXPECT_TRUE(window.blokada_edycji());
+    for (const char* caption : {"O&K", "Wstaw RM", "...", "Nowa"}) {
+        const auto buttons = window.findChildren<QPushButton*>();
+        const auto button = std::find_if(buttons.begin(), buttons.end(), [&](QPushButton* b) {
+            return b->text() == QString::fromUtf8(caption);
+        });
+        ASSERT_NE(button, buttons.end()) << caption;
+        EXPECT_FALSE((*button)->isVisibleTo(&window) && (*button)->isEnabled()) << caption;
+    }
+    EXPECT_FALSE(window.symbolEdit().isEnabled());
+    EXPECT_FALSE(window.VsGrid().cells().CanModify(0, 2));
+    window.accept();
+    EXPECT_NE(window.result(), QDialog::Accepted);
+    auto back = study(cShewhart, 0);
+    EXPECT_FALSE(back->Odczyt_bad(14));
+}
+
+// Substance 3 has two reference materials and two stored curves.
+struct DataEntryWithStoredData : DataEntryWindow {
+    void SetUp() override {
+        DataEntryWindow::SetUp();
+        WriteTransaction write(*db);
+        for (const char* sql :
+             {"INSERT INTO WZORCE (ID, ID_WSK, SYMBOL, FIRMA, WARTOSC, SD, R, RPROC) "
+              "VALUES (1, 3, 'CRM-A', 'Firma', 10.5, 0.25, 0.7, 6.5)",
+              "INSERT INTO WZORCE (ID, ID_WSK, SYMBOL, WARTOSC, SD, R, RPROC) "
+              "VALUES (2, 3, 'CRM-B', 20, 0.5, 1.5, 7.5)",
+              "INSERT INTO BADANIA (ID, TYP, ID_WSK, ID_METODY, ID_OSOBY, DATA, SYMBOL, A, B) "
+              "VALUES (50, 0, 3, 4, 1, '2026-01-10', 'K1', 0.0123456789, 1.98765432)",
+              "INSERT INTO BADANIA (ID, TYP, ID_WSK, ID_METODY, ID_OSOBY, DATA, SYMBOL, A, B) "
+              "VALUES (51, 0, 3, 4, 1, '2026-03-01', 'K2', 0.5, 2)"})
+            db->execute(SqlStatement(QString::fromUtf8(sql)));
+        write.commit();
+    }
+    TDataM& dataModule() { return *db; }
+};
+
+TEST_F(DataEntryWithStoredData, ReferenceMaterialFillsTheNormativeValues) {
+    auto s = std::make_unique<TLomira>(env, dataModule(), *persons, settings);
+    s->typ_danych = cKartaProbPowtorz;
+    s->id = 20;
+    s->id_substan = 3;
+    s->id_metody = 4;
+    s->RozstepProcnaWykr = true;
+    TfrmDane window(context, *s);
+    // The list window runs modally: choose the second material once it shows.
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* list = qobject_cast<TfrmTLista*>(w); list != nullptr && list->isVisible()) {
+                EXPECT_EQ(list->windowTitle(), QStringLiteral("Wybierz wzorzec"));
+                list->Lista().setCurrentRow(1);
+                list->accept();
+            }
+    });
+    window.insertReferenceMaterial();
+    NormativeValuesPanel& panel = window.normativePanel();
+    EXPECT_EQ(panel.mean().text(), QStringLiteral("20"));
+    EXPECT_EQ(panel.sd().text(), QStringLiteral("0,5"));
+    ASSERT_NE(panel.rangeMean(), nullptr);
+    EXPECT_EQ(panel.rangeMean()->text(), QStringLiteral("7,5"));
+}
+
+TEST_F(DataEntryWithStoredData, ASubstanceWithoutMaterialsIsTold) {
+    auto s = std::make_unique<TLomira>(env, dataModule(), *persons, settings);
+    s->typ_danych = cShewhart;
+    s->id = 21;
+    s->id_substan = 99;
+    TfrmDane window(context, *s);
+    window.insertReferenceMaterial();
+    ASSERT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Nie można wstawić wzorca"));
+    EXPECT_EQ(prompt.shown().back().text,
+              QStringLiteral("brak zarejestrowanych wzorców dla badanej substancji"));
+}
+
+TEST_F(DataEntryWithStoredData, CurvesOfTheSubstanceAreReadOldestFirst) {
+    const std::vector<SavedCurve> curves = ReadSubstanceCurves(dataModule(), 3);
+    ASSERT_EQ(curves.size(), 2U);
+    EXPECT_EQ(curves[0].symbol, QStringLiteral("K1"));
+    EXPECT_DOUBLE_EQ(curves[1].b, 2);
+    EXPECT_TRUE(ReadSubstanceCurves(dataModule(), 99).empty());
+}
+
+TEST_F(DataEntryWithStoredData, ImportedCoefficientsKeepSixSignificantDigits) {
+    auto s = std::make_unique<TLomira>(env, dataModule(), *persons, settings);
+    s->typ_danych = cKartaProbSlepych;
+    s->id = 22;
+    s->id_substan = 3;
+    TfrmDane window(context, *s);
+    window.blankCoefficients().insertCoefficients(0.0123456789, 1.98765432);
+    EXPECT_EQ(window.blankCoefficients().a().text(), QStringLiteral("0,0123457"));
+    EXPECT_EQ(window.blankCoefficients().b().text(), QStringLiteral("1,98765"));
+}
+
+TEST_F(DataEntryWithStoredData, AnalystChosenInTheGridIsStoredWithTheMeasurement) {
+    TDaneOsoby second;
+    second.id = 2;
+    second.nazwisko = QStringLiteral("Nowak");
+    TDaneOsoby first;
+    first.id = 1;
+    first.nazwisko = QStringLiteral("Kowalska");
+    context.persons().setPersons({first, second});
+    auto s = std::make_unique<TLomira>(env, dataModule(), *persons, settings);
+    s->typ_danych = cShewhart;
+    s->id = 23;
+    s->id_substan = 3;
+    s->id_metody = 4;
+    s->id_osoby = 1;
+    TfrmDane window(context, *s);
+    window.analystsPerMeasurement().setChecked(true);
+    TGridModel& cells = window.VsGrid().cells();
+    const int analystColumn = cells.columnCount() - 1;
+    EXPECT_EQ(cells.header(analystColumn), QStringLiteral("Analityk"));
+    cells.setCell(0, 1, QStringLiteral("01.02.2026"));
+    cells.setCell(0, 2, QStringLiteral("4,5"));
+    cells.setCell(0, analystColumn, context.persons().fullName(2));
+    cells.setCell(1, 2, QStringLiteral("4,7"));
+    cells.setCell(1, analystColumn, QStringLiteral("-"));
+    window.accept();
+    ASSERT_EQ(window.result(), QDialog::Accepted) << prompt.messages().join(u'|').toStdString();
+    auto back = std::make_unique<TLomira>(env, dataModule(), *persons, settings);
+    ASSERT_TRUE(back->Odczyt_bad(23));
+    EXPECT_TRUE(back->WpisAnalitykow);
+    EXPECT_EQ(back->Punkt(1).id_osoby, 2);
+    EXPECT_EQ(back->Punkt(2).id_osoby, 0);
 }
 
 } // namespace

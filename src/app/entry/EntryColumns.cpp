@@ -99,7 +99,16 @@ std::vector<EntryColumn> EntryColumns(const TLomiraV& s, int repeats, bool sampl
         nr.numeric = false;
         c.push_back(nr);
     }
+    if (s.WpisAnalitykow && IsControlCard(s.typ_danych)) {
+        EntryColumn analyst = column(EntryField::Analyst, QStringLiteral("Analityk"), 0, 125);
+        analyst.numeric = false;
+        c.push_back(analyst);
+    }
     return c;
+}
+
+bool IsControlCard(Ttyp_danych typ) {
+    return typ != cLomira && typ != cKartaOdzysku;
 }
 
 bool HasRepeats(Ttyp_danych typ) {

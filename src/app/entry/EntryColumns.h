@@ -19,6 +19,7 @@ enum class EntryField {
     V2,
     V3,
     SampleNumber,
+    Analyst, // the person who measured the point
 };
 
 struct EntryColumn {
@@ -31,11 +32,14 @@ struct EntryColumn {
 };
 
 // The columns of the grid for the study's type and input way, with `repeats`
-// readings a point; "Nr próby" last when sample numbers are entered.
+// readings a point; then "Nr próby" when sample numbers are entered and
+// "Analityk" when a card records an analyst per measurement.
 std::vector<EntryColumn> EntryColumns(const TLomiraV& study, int repeats, bool sampleNumbers);
 
 // Whether "Liczba powtórzeń analiz" applies to the study type, and its least value.
 bool HasRepeats(Ttyp_danych typ);
+// Control cards, as against calibration curves and recovery studies.
+bool IsControlCard(Ttyp_danych typ);
 int MinRepeats(Ttyp_danych typ);
 
 // The columns a spreadsheet export writes as numbers.

@@ -10,9 +10,7 @@ namespace lomira {
 namespace {
 
 QString numberText(double v, const EntryFormat& format) {
-    QString text = QString::number(v, 'g', 15);
-    text.replace(QLatin1Char('.'), format.decimalSeparator);
-    return text;
+    return EntryNumberText(v, format.decimalSeparator);
 }
 
 double* fieldOf(T1Pomiar& p, const EntryColumn& c) {
@@ -54,11 +52,40 @@ std::optional<QDateTime> readDate(const QString& text, const EntryFormat& format
     return std::nullopt;
 }
 
+const QString kNoAnalyst = QStringLiteral("-");
+
+QString analystName(int id, const EntryFormat& format) {
+    for (const EntryAnalyst& a : format.analysts)
+        if (a.id == id)
+            return a.name;
+    return kNoAnalyst;
+}
+
+std::optional<int> analystId(const QString& name, const EntryFormat& format) {
+    if (name.isEmpty() || name == kNoAnalyst)
+        return 0;
+    for (const EntryAnalyst& a : format.analysts)
+        if (a.name.trimmed() == name)
+            return a.id;
+    return std::nullopt;
+}
+
 QString headerName(const EntryColumn& c) {
     return QString(c.header).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
 }
 
 } // namespace
+
+QString EntryNumberText(double value, QChar decimalSeparator) {
+    return QString::number(value, 'g', 15).replace(QLatin1Char('.'), decimalSeparator);
+}
+
+QStringList AnalystChoices(const EntryFormat& format) {
+    QStringList choices{kNoAnalyst};
+    for (const EntryAnalyst& a : format.analysts)
+        choices << a.name;
+    return choices;
+}
 
 EntryRows EntryRowsOf(const TLomiraV& study, const std::vector<EntryColumn>& columns,
                       const EntryFormat& format) {
@@ -76,6 +103,8 @@ EntryRows EntryRowsOf(const TLomiraV& study, const std::vector<EntryColumn>& col
                 row[static_cast<qsizetype>(c)] = dateText(p.data, format);
             else if (col.field == EntryField::SampleNumber)
                 row[static_cast<qsizetype>(c)] = p.nr_proby;
+            else if (col.field == EntryField::Analyst)
+                row[static_cast<qsizetype>(c)] = analystName(p.id_osoby, format);
             else if (double* v = fieldOf(p, col))
                 row[static_cast<qsizetype>(c)] = numberText(*v, format);
         }
@@ -123,6 +152,11 @@ Status WriteEntryRows(TLomiraV& study, const std::vector<EntryColumn>& columns,
                     problems << where + QStringLiteral("to nie jest data");
             } else if (col.field == EntryField::SampleNumber) {
                 p.nr_proby = text.left(20);
+            } else if (col.field == EntryField::Analyst) {
+                if (const std::optional<int> id = analystId(text, format))
+                    p.id_osoby = *id;
+                else
+                    problems << where + QStringLiteral("nieznany analityk");
             } else if (double* v = fieldOf(p, col)) {
                 if (text.isEmpty()) {
                     problems << where + QStringLiteral("brak liczby");

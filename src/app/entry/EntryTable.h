@@ -11,10 +11,23 @@ namespace lomira {
 // The cells of the data entry grid, one text list a row, column 0 the row number.
 using EntryRows = std::vector<QStringList>;
 
+struct EntryAnalyst {
+    int id = 0;
+    QString name;
+};
+
 struct EntryFormat {
     QChar decimalSeparator = QLatin1Char(',');
     QString dateFormat = QStringLiteral("dd.MM.yyyy");
+    // The persons an "Analityk" cell may name.
+    std::vector<EntryAnalyst> analysts;
 };
+
+// A number as the window shows it: up to 15 significant digits, the given separator.
+QString EntryNumberText(double value, QChar decimalSeparator);
+
+// What an "Analityk" cell offers: "-" (nobody) and the persons.
+QStringList AnalystChoices(const EntryFormat& format);
 
 // The grid of 200 rows filled with the study's points.
 EntryRows EntryRowsOf(const TLomiraV& study, const std::vector<EntryColumn>& columns,

@@ -3,9 +3,9 @@
 #include "app/base/Prompt.h"
 #include "db/ColumnValue.h"
 #include "db/DatabaseError.h"
+#include "db/ReadRows.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
-#include "db/substances/ReadRows.h"
 #include "db/substances/TListaWskaznikow.h"
 
 #include <QSqlQuery>

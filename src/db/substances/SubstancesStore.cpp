@@ -2,9 +2,9 @@
 
 #include "db/ColumnValue.h"
 #include "db/DatabaseError.h"
+#include "db/ReadRows.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
-#include "db/substances/ReadRows.h"
 
 #include <QSqlQuery>
 

@@ -4,6 +4,8 @@
 #include "reports/script/MarkupCellPainter.h"
 #include "reports/text/NumberParse.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -11,6 +13,21 @@
 #include <QTimer>
 
 namespace lomira {
+
+namespace {
+
+// The "..." of a picker column's editor, drawn in the editor's own font and colour.
+QIcon ellipsisIcon(const QWidget& editor) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(editor.palette().text().color());
+    painter.setFont(editor.font());
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("..."));
+    return QIcon(pixmap);
+}
+
+} // namespace
 
 // Paints cells through the markup painter and hands typed texts to the grid's check.
 class GridCellDelegate : public QStyledItemDelegate {
@@ -39,11 +56,45 @@ public:
         painter->restore();
     }
 
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        if (const auto choices = m_grid.m_columnChoices.find(index.column());
+            choices != m_grid.m_columnChoices.end()) {
+            auto* combo = new QComboBox(parent);
+            combo->addItems(choices->second);
+            return combo;
+        }
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line != nullptr && m_grid.m_columnPickers.count(index.column()) != 0) {
+            QAction* pick = line->addAction(ellipsisIcon(*line), QLineEdit::TrailingPosition);
+            pick->setText(QStringLiteral("..."));
+            QObject::connect(pick, &QAction::triggered, line, [this, line, index] {
+                const auto picker = m_grid.m_columnPickers.find(index.column());
+                if (picker == m_grid.m_columnPickers.end())
+                    return;
+                if (const std::optional<QString> text = picker->second(index.row(), index.column()))
+                    line->setText(*text);
+            });
+        }
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const int at = combo->findText(index.data(Qt::EditRole).toString());
+            combo->setCurrentIndex(std::max(at, 0));
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
     void setModelData(QWidget* editor, QAbstractItemModel*,
                       const QModelIndex& index) const override {
-        const auto* line = qobject_cast<QLineEdit*>(editor);
-        if (line != nullptr)
+        if (const auto* line = qobject_cast<QLineEdit*>(editor))
             m_grid.acceptInput(index.row(), index.column(), line->text());
+        else if (const auto* combo = qobject_cast<QComboBox*>(editor))
+            m_grid.acceptInput(index.row(), index.column(), combo->currentText());
     }
 
     bool eventFilter(QObject* object, QEvent* event) override {
@@ -65,6 +116,37 @@ TValidatedStringGrid::TValidatedStringGrid(Prompt& prompt, QWidget* parent)
     setItemDelegate(new GridCellDelegate(*this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
+}
+
+void TValidatedStringGrid::setColumnChoices(int col, const QStringList& choices) {
+    m_columnChoices[col] = choices;
+}
+
+void TValidatedStringGrid::setColumnPicker(int col, CellPicker picker) {
+    m_columnPickers[col] = std::move(picker);
+}
+
+void TValidatedStringGrid::clearColumnEditors() {
+    m_columnChoices.clear();
+    m_columnPickers.clear();
+}
+
+bool TValidatedStringGrid::pickCell(int row, int col) {
+    const auto picker = m_columnPickers.find(col);
+    if (picker == m_columnPickers.end() || !cells().CanModify(row, col))
+        return false;
+    const std::optional<QString> text = picker->second(row, col);
+    return text && acceptInput(row, col, *text);
+}
+
+bool TValidatedStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // A double click on a picker column opens the picker instead of the editor.
+    if (trigger == QAbstractItemView::DoubleClicked && index.isValid() &&
+        m_columnPickers.count(index.column()) != 0) {
+        pickCell(index.row(), index.column());
+        return false;
+    }
+    return TEStringGrid::edit(index, trigger, event);
 }
 
 bool TValidatedStringGrid::acceptInput(int row, int col, const QString& text) {

@@ -3,7 +3,10 @@
 #include "reports/grids/CellValidation.h"
 #include "reports/ui/TEStringGrid.h"
 
+#include <QStringList>
 #include <functional>
+#include <map>
+#include <optional>
 
 namespace lomira {
 
@@ -18,6 +21,9 @@ public:
     // Decides alone whether a typed text is good; replaces the check by type.
     using ValidateInput = std::function<bool(int row, int col, const QString& text)>;
     using BadInput = std::function<void(int row, int col, const QString& text)>;
+    // Offers a text for the cell from a window of its own (a calendar, say);
+    // nothing when the user cancels.
+    using CellPicker = std::function<std::optional<QString>(int row, int col)>;
 
     TValidatedStringGrid(Prompt& prompt, QWidget* parent = nullptr);
 
@@ -26,6 +32,15 @@ public:
     void setMustRetry(bool retry) { m_mustRetry = retry; }
     void setOnValidateInput(ValidateInput f) { m_onValidate = std::move(f); }
     void setOnBadInput(BadInput f) { m_onBadInput = std::move(f); }
+    // The column's cells are edited by choosing one of the texts.
+    void setColumnChoices(int col, const QStringList& choices);
+    // The column's cell editor gets a "..." button, and a double click on a
+    // cell, that run the picker.
+    void setColumnPicker(int col, CellPicker picker);
+    void clearColumnEditors();
+    // Runs the column's picker on the cell and takes its text as typed input.
+    bool pickCell(int row, int col);
+    using TEStringGrid::edit;
 
     // What the cell editor hands over when the user leaves it: the text is
     // stored and checked; a refused text is reported and the editor reopened
@@ -46,6 +61,7 @@ Q_SIGNALS:
     void cellEdited(int row, int col);
 
 protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     Prompt& prompt() const { return m_prompt; }
     void noteEnterPressed() { m_enterPressed = true; }
 
@@ -59,6 +75,8 @@ private:
     bool m_enterPressed = false;
     ValidateInput m_onValidate;
     BadInput m_onBadInput;
+    std::map<int, QStringList> m_columnChoices;
+    std::map<int, CellPicker> m_columnPickers;
 };
 
 } // namespace lomira

@@ -6,10 +6,20 @@
 #include "app/entry/ControlCardColumnOptions.h"
 #include "app/entry/EntryChecks.h"
 #include "app/entry/EntryXlsx.h"
+#include "app/entry/ui/BlankCoefficientsPanel.h"
+#include "app/entry/ui/ChartTitlesPage.h"
+#include "app/entry/ui/NormativeValuesPanel.h"
+#include "app/entry/ui/TfrmImportAB.h"
 #include "db/DatabaseError.h"
+#include "db/study/SubstanceCurves.h"
 #include "db/study/TLomira.h"
-#include "reports/text/NumberParse.h"
+#include "db/substances/ReferenceMaterials.h"
+#include "db/substances/SubstancesLoader.h"
+#include "db/ui/TfrmDodajWskazn.h"
+#include "db/ui/TfrmSzukW.h"
+#include "reports/ui/CalendarPopup.h"
 #include "reports/ui/TMyAdvGrid.h"
+#include "reports/ui/TfrmTLista.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -28,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QUrl>
@@ -52,15 +63,6 @@ constexpr const char* kFormulas[] = {
     " Y = a + b*X + c*X^2 + d*X^3",
 };
 
-bool isCard(Ttyp_danych typ) {
-    return typ != cLomira && typ != cKartaOdzysku;
-}
-
-bool hasNormPanel(Ttyp_danych typ) {
-    return typ == cShewhart || typ == cKartaProbSlepych || typ == cKartaZakresu ||
-           typ == cKartaProbPowtorz;
-}
-
 bool canReject(const TLomiraV& s) {
     return (s.typ_danych == cLomira && s.ilepowt() > 1) || s.typ_danych == cKartaOdzysku ||
            s.typ_danych == cKartaZakresu;
@@ -81,10 +83,12 @@ TfrmDane::TfrmDane(AppContext& context, TLomira& study, QWidget* parent)
     m_work.id = study.id;
     m_format.decimalSeparator = context.databaseSettings().decimalSeparator;
     m_format.dateFormat = study.Srodowisko().formatDaty;
+    for (const TDaneOsoby& p : context.persons().lista_osob())
+        m_format.analysts.push_back({p.id, context.persons().fullName(p.id)});
     const IniFile settings(context.userSettingsFile());
     m_sampleNumbers = (ReadControlCardColumnOptions(settings).enterSampleNumbers ||
                        m_work.Wprowadzone_nry_prob()) &&
-                      isCard(m_work.typ_danych);
+                      IsControlCard(m_work.typ_danych);
     const TListaOsob& persons = context.persons();
     m_readOnly = persons.loginRequired() && persons.zalogowany_poziom() == RightsLevel::Viewing;
 
@@ -120,6 +124,20 @@ TfrmDane::TfrmDane(AppContext& context, TLomira& study, QWidget* parent)
 TfrmDane::~TfrmDane() = default;
 
 void TfrmDane::buildDescriptivePage() {
+    auto* tabs = new QTabWidget(this);
+    tabs->addTab(buildStudyFields(), QStringLiteral("Dane"));
+    const ChartPageCaptions captions = ChartTitlePageCaptions(m_work.typ_danych);
+    m_mainChart = new ChartTitlesPage(ChartTitlesPage::mainChart, tabs);
+    tabs->addTab(m_mainChart, captions.main);
+    m_secondChart = new ChartTitlesPage(ChartTitlesPage::secondChart, tabs);
+    if (captions.secondShown)
+        tabs->addTab(m_secondChart, captions.second);
+    else
+        m_secondChart->hide();
+    m_pages->addTab(tabs, QStringLiteral("Dane opisowe"));
+}
+
+QWidget* TfrmDane::buildStudyFields() {
     auto* page = new QWidget(this);
     auto* form = new QFormLayout(page);
     m_dataPocz = new QDateEdit(page);
@@ -138,7 +156,17 @@ void TfrmDane::buildDescriptivePage() {
     for (const TSubstan& s : m_context.lista_wskaznikow().substances())
         m_substance->addItem(s.nazwa, s.id);
     m_method = new QComboBox(page);
-    form->addRow(QStringLiteral("Substancja, wskaźnik"), m_substance);
+    m_findSubstance = new QPushButton(QStringLiteral("..."), page);
+    m_findSubstance->setToolTip(QStringLiteral("Szukaj substancji"));
+    m_addSubstance = new QPushButton(QStringLiteral("Nowa"), page);
+    m_addSubstance->setToolTip(QStringLiteral("Dodaj nową substancję"));
+    connect(m_findSubstance, &QPushButton::clicked, this, &TfrmDane::findSubstance);
+    connect(m_addSubstance, &QPushButton::clicked, this, &TfrmDane::addSubstance);
+    auto* substance = new QHBoxLayout;
+    substance->addWidget(m_substance, 1);
+    substance->addWidget(m_findSubstance);
+    substance->addWidget(m_addSubstance);
+    form->addRow(QStringLiteral("Substancja, wskaźnik"), substance);
     form->addRow(QStringLiteral("Metoda"), m_method);
     connect(m_substance, &QComboBox::currentIndexChanged, this, [this] {
         if (budowanie)
@@ -195,7 +223,7 @@ void TfrmDane::buildDescriptivePage() {
             if (budowanie)
                 return;
             m_work.jak_KPS = on ? jStezzAbsorb : jWpisBezposrednio;
-            m_kpsPanel->setEnabled(on && !m_readOnly);
+            m_kpsPanel->setActive(on);
             rebuildGrid(true);
         });
     }
@@ -225,12 +253,20 @@ void TfrmDane::buildDescriptivePage() {
     if (typ == cKartaProbPowtorz) {
         m_rangePercent = new QCheckBox(QStringLiteral("Rozstęp w procentach"), page);
         form->addRow(m_rangePercent);
+        connect(m_rangePercent, &QCheckBox::toggled, this,
+                [this](bool on) { m_normPanel->setRangeInPercent(on); });
     }
-    if (isCard(typ)) {
+    if (IsControlCard(typ)) {
         m_analysts = new QCheckBox(QStringLiteral("Wpis. analityków dla poszcz. analiz"), page);
         form->addRow(m_analysts);
+        connect(m_analysts, &QCheckBox::toggled, this, [this](bool on) {
+            if (budowanie)
+                return;
+            m_work.WpisAnalitykow = on;
+            rebuildGrid(true);
+        });
     }
-    m_pages->addTab(page, QStringLiteral("Dane opisowe"));
+    return page;
 }
 
 void TfrmDane::buildNumericPage() {
@@ -257,6 +293,11 @@ void TfrmDane::buildNumericPage() {
     check.dateFormat = m_format.dateFormat;
     m_grid->setCheckSettings(check);
     m_grid->cells().setFixedColumns(1);
+    // Row heights follow the window's scale, a little larger on tall screens.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int scale = screen != nullptr && screen->geometry().height() > 1120 ? 105 : 100;
+    m_grid->horizontalHeader()->setMinimumHeight(70 * scale / 100);
+    m_grid->verticalHeader()->setDefaultSectionSize(std::max(22, 20 * scale / 100));
     m_grid->cells().setDataTypeOf([this](int, int col) {
         const auto c = static_cast<std::size_t>(col);
         return c < m_columns.size() && m_columns[c].numeric ? dtFloat : dtString;
@@ -331,25 +372,20 @@ void TfrmDane::buildNumericPage() {
     });
 
     auto* clip = new QHBoxLayout;
-    const auto clipButton = [&](const QString& caption, auto action) {
+    // Only copying works in read-only mode; every command recounts the measurements.
+    const auto clipButton = [&](const QString& caption, bool modifies, auto action) {
         auto* b = new QPushButton(caption, page);
-        connect(b, &QPushButton::clicked, this, [this, action] {
-            if (m_readOnly && action != &TEStringGrid::GCopy)
-                return;
-            (m_grid->*action)();
+        connect(b, &QPushButton::clicked, this, [this, modifies, action] {
+            if (!(modifies && m_readOnly))
+                action();
             recount();
         });
         clip->addWidget(b);
     };
-    clipButton(QStringLiteral("Wytnij"), &TEStringGrid::Cut);
-    clipButton(QStringLiteral("Kopiuj"), &TEStringGrid::GCopy);
-    auto* paste = new QPushButton(QStringLiteral("Wklej"), page);
-    connect(paste, &QPushButton::clicked, this, [this] {
-        if (!m_readOnly)
-            m_grid->Paste();
-        recount();
-    });
-    clip->addWidget(paste);
+    clipButton(QStringLiteral("Wytnij"), true, [this] { cutSelection(); });
+    clipButton(QStringLiteral("Kopiuj"), false, [this] { m_grid->GCopy(); });
+    clipButton(QStringLiteral("Wklej"), true, [this] { m_grid->Paste(); });
+
     clip->addStretch();
     top->addStretch();
     layout->addLayout(top);
@@ -358,53 +394,15 @@ void TfrmDane::buildNumericPage() {
     auto* body = new QHBoxLayout;
     body->addWidget(m_grid, 1);
     auto* side = new QVBoxLayout;
-    m_normPanel = new QGroupBox(QStringLiteral("Wartości normatywne"), page);
-    auto* norm = new QFormLayout(m_normPanel);
-    m_normAccepted =
-        new QCheckBox(QStringLiteral("Karta z zadanymi wartościami normatywnymi"), m_normPanel);
-    m_normMean = new QLineEdit(m_normPanel);
-    m_normSd = new QLineEdit(m_normPanel);
-    norm->addRow(m_normAccepted);
-    norm->addRow(QStringLiteral("Średnia"), m_normMean);
-    norm->addRow(QStringLiteral("Odchylenie"), m_normSd);
-    norm->addRow(new QLabel(QStringLiteral("(wzorzec, CRM)"), m_normPanel));
-    connect(m_normSd, &QLineEdit::editingFinished, this, [this] {
-        if (!budowanie && m_normAccepted->isChecked() &&
-            ParseNumber(m_normSd->text(), m_format.decimalSeparator) <= 0)
-            m_context.prompt().warning(QStringLiteral("Niewłaściwe dane"), NormativeSdWarning());
-    });
-    if (m_work.typ_danych == cKartaZakresu) {
-        m_normMean2 = new QLineEdit(m_normPanel);
-        m_normSd2 = new QLineEdit(m_normPanel);
-        norm->addRow(QStringLiteral("Średnia 90 %"), m_normMean2);
-        norm->addRow(QStringLiteral("Odchylenie 90 %"), m_normSd2);
-    }
-    if (m_work.typ_danych == cKartaProbPowtorz) {
-        m_onePlevel = new QRadioButton(QStringLiteral("jeden poziom"), m_normPanel);
-        m_manyLevels = new QRadioButton(QStringLiteral("wiele poziomów"), m_normPanel);
-        m_rangeNormAccepted = new QCheckBox(QStringLiteral("Zadane w.n. rozstępu"), m_normPanel);
-        m_rangeMean = new QLineEdit(m_normPanel);
-        m_rangeSd = new QLineEdit(m_normPanel);
-        norm->addRow(m_onePlevel);
-        norm->addRow(m_manyLevels);
-        norm->addRow(m_rangeNormAccepted);
-        norm->addRow(QStringLiteral("R śr."), m_rangeMean);
-        norm->addRow(QStringLiteral("Odchylenie R"), m_rangeSd);
-        connect(m_rangeNormAccepted, &QCheckBox::toggled, this, [this](bool on) {
-            m_rangeMean->setEnabled(on && !m_readOnly);
-            m_rangeSd->setEnabled(on && !m_readOnly);
-        });
-    }
-    m_normPanel->setVisible(hasNormPanel(m_work.typ_danych));
+    m_normPanel = new NormativeValuesPanel(m_work.typ_danych, m_context.prompt(),
+                                           m_format.decimalSeparator, page);
+    connect(m_normPanel, &NormativeValuesPanel::referenceMaterialRequested, this,
+            &TfrmDane::insertReferenceMaterial);
     side->addWidget(m_normPanel);
-
-    m_kpsPanel = new QGroupBox(page);
-    auto* kps = new QFormLayout(m_kpsPanel);
-    m_kpsB = new QLineEdit(m_kpsPanel);
-    m_kpsA = new QLineEdit(m_kpsPanel);
-    kps->addRow(QStringLiteral("Współczynnik pochylenia (b)"), m_kpsB);
-    kps->addRow(QStringLiteral("Współczynnik przesunięcia (a)"), m_kpsA);
+    m_kpsPanel = new BlankCoefficientsPanel(m_context.prompt(), m_format.decimalSeparator, page);
     m_kpsPanel->setVisible(m_work.typ_danych == cKartaProbSlepych);
+    connect(m_kpsPanel, &BlankCoefficientsPanel::importRequested, this,
+            &TfrmDane::importCoefficients);
     side->addWidget(m_kpsPanel);
     side->addStretch();
     body->addLayout(side);
@@ -452,27 +450,11 @@ void TfrmDane::fillFromStudy() {
         m_rangePercent->setChecked(s.RozstepProcnaWykr);
     if (m_analysts != nullptr)
         m_analysts->setChecked(s.WpisAnalitykow);
-    const auto number = [this](double v) {
-        return QString::number(v, 'g', 15).replace(QLatin1Char('.'), m_format.decimalSeparator);
-    };
-    m_normAccepted->setChecked(s.WartNorm.przyjete);
-    m_normMean->setText(number(s.WartNorm.srednia1));
-    m_normSd->setText(number(s.WartNorm.odchyl1));
-    if (m_normMean2 != nullptr) {
-        m_normMean2->setText(number(s.WartNorm.srednia2));
-        m_normSd2->setText(number(s.WartNorm.odchyl2));
-    }
-    if (m_rangeNormAccepted != nullptr) {
-        (s.JedenPoziomRozstepu ? m_onePlevel : m_manyLevels)->setChecked(true);
-        m_rangeNormAccepted->setChecked(s.WartNorm.przyjete_r);
-        m_rangeMean->setText(number(s.WartNorm.odchyl2));
-        m_rangeSd->setText(number(s.WartNorm.srednia2));
-        m_rangeMean->setEnabled(s.WartNorm.przyjete_r);
-        m_rangeSd->setEnabled(s.WartNorm.przyjete_r);
-    }
-    m_kpsA->setText(number(s.a_do_KPS));
-    m_kpsB->setText(number(s.b_do_KPS));
-    m_kpsPanel->setEnabled(s.jak_KPS == jStezzAbsorb);
+    m_normPanel->fill(s);
+    m_kpsPanel->fill(s);
+    m_kpsPanel->setActive(s.jak_KPS == jStezzAbsorb);
+    m_mainChart->fill(s);
+    m_secondChart->fill(s);
     m_repeats->setValue(std::max(s.ilepowt(), MinRepeats(s.typ_danych)));
     m_count->setValue(s.ile());
     m_count->setEnabled(!m_auto->isChecked());
@@ -506,9 +488,31 @@ void TfrmDane::rebuildGrid(bool keepCells) {
                           rows[static_cast<std::size_t>(r)].value(static_cast<qsizetype>(c)));
     }
     cells.setHeaders(headers);
-    m_grid->horizontalHeader()->setMinimumHeight(70);
+    setUpColumnEditors();
     budowanie = wasBuilding;
     recount();
+}
+
+void TfrmDane::setUpColumnEditors() {
+    m_grid->clearColumnEditors();
+    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        const int col = static_cast<int>(c);
+        if (m_columns[c].field == EntryField::Analyst)
+            m_grid->setColumnChoices(col, AnalystChoices(m_format));
+        else if (m_columns[c].field == EntryField::Date)
+            m_grid->setColumnPicker(col,
+                                    [this](int row, int column) { return pickDate(row, column); });
+    }
+}
+
+void TfrmDane::cutSelection() {
+    const QModelIndexList cut = m_grid->selectionModel()->selectedIndexes();
+    m_grid->Cut();
+    // A cut measurement takes its analyst with it.
+    for (std::size_t c = 0; c < m_columns.size(); ++c)
+        if (m_columns[c].field == EntryField::Analyst)
+            for (const QModelIndex& i : cut)
+                m_grid->cells().setCell(i.row(), static_cast<int>(c), QString());
 }
 
 EntryRows TfrmDane::gridRows() const {
@@ -608,6 +612,12 @@ void TfrmDane::applyReadOnly() {
             qobject_cast<QPlainTextEdit*>(w))
             w->setEnabled(false);
     }
+    m_normPanel->setReadOnly(true);
+    m_kpsPanel->setReadOnly(true);
+    m_mainChart->setReadOnly(true);
+    m_secondChart->setReadOnly(true);
+    m_findSubstance->setEnabled(false);
+    m_addSubstance->setEnabled(false);
     m_grid->cells().setReadOnly(true);
     m_ok->hide();
 }
@@ -615,52 +625,15 @@ void TfrmDane::applyReadOnly() {
 bool TfrmDane::writeControls() {
     Prompt& prompt = m_context.prompt();
     TLomiraV& s = m_work;
-    const QChar sep = m_format.decimalSeparator;
-    const auto read = [&](QLineEdit* e, const QString& name) -> std::optional<double> {
-        const Result<double> v = ParseNumberChecked(e->text(), sep);
-        if (v)
-            return v.value();
-        prompt.error(QStringLiteral("Niewłaściwe dane"), name + QStringLiteral(": ") + v.error());
-        return std::nullopt;
-    };
     if (s.typ_danych == cKartaProbSlepych) {
-        const std::optional<double> a =
-            read(m_kpsA, QStringLiteral("Współczynnik przesunięcia (a)"));
-        const std::optional<double> b = read(m_kpsB, QStringLiteral("Współczynnik pochylenia (b)"));
-        if (!a || !b)
+        if (!m_kpsPanel->store(s))
             return false;
-        s.a_do_KPS = *a;
-        s.b_do_KPS = *b;
         s.jak_KPS = m_kpsAbsorb->isChecked() ? jStezzAbsorb : jWpisBezposrednio;
     }
-    if (hasNormPanel(s.typ_danych)) {
-        const std::optional<double> mean = read(m_normMean, QStringLiteral("Średnia"));
-        const std::optional<double> sd = read(m_normSd, QStringLiteral("Odchylenie"));
-        if (!mean || !sd)
-            return false;
-        s.WartNorm.przyjete = m_normAccepted->isChecked();
-        s.WartNorm.srednia1 = *mean;
-        s.WartNorm.odchyl1 = *sd;
-        if (m_normMean2 != nullptr) {
-            const std::optional<double> mean2 = read(m_normMean2, QStringLiteral("Średnia 90 %"));
-            const std::optional<double> sd2 = read(m_normSd2, QStringLiteral("Odchylenie 90 %"));
-            if (!mean2 || !sd2)
-                return false;
-            s.WartNorm.srednia2 = *mean2;
-            s.WartNorm.odchyl2 = *sd2;
-        }
-        if (m_rangeNormAccepted != nullptr) {
-            const std::optional<double> r = read(m_rangeMean, QStringLiteral("R śr."));
-            const std::optional<double> rsd = read(m_rangeSd, QStringLiteral("Odchylenie R"));
-            if (!r || !rsd)
-                return false;
-            s.WartNorm.przyjete_r = m_rangeNormAccepted->isChecked();
-            s.WartNorm.odchyl2 = *r;
-            s.WartNorm.srednia2 = *rsd;
-            s.JedenPoziomRozstepu = m_onePlevel->isChecked();
-            s.RozstepProcnaWykr = m_rangePercent->isChecked();
-        }
-    }
+    if (NormativeValuesPanel::appliesTo(s.typ_danych) && !m_normPanel->store(s))
+        return false;
+    if (m_rangePercent != nullptr)
+        s.RozstepProcnaWykr = m_rangePercent->isChecked();
     if (m_analysts != nullptr)
         s.WpisAnalitykow = m_analysts->isChecked();
     if (m_rangeLow != nullptr)
@@ -683,12 +656,113 @@ bool TfrmDane::writeControls() {
     s.uwagi = m_remarks->toPlainText().split(QLatin1Char('\n'));
     if (m_formula != nullptr)
         s.domyslny_wzor = static_cast<TWariantWzoru>(m_formula->currentIndex());
+    m_mainChart->store(s);
+    m_secondChart->store(s);
     const Status checked = CheckEnteredStudy(s);
     if (!checked) {
         prompt.error(QStringLiteral("Niewłaściwe dane"), checked.error());
         return false;
     }
     return true;
+}
+
+void TfrmDane::selectSubstance(int substanceId, int methodId) {
+    budowanie = true;
+    m_substance->setCurrentIndex(m_substance->findData(substanceId));
+    budowanie = false;
+    loadMethods(substanceId, methodId);
+}
+
+void TfrmDane::findSubstance() {
+    const int current = m_substance->currentData().toInt();
+    TfrmSzukW chooser(m_context.lista_wskaznikow(), m_context.prompt(), current, this);
+    if (chooser.exec() != QDialog::Accepted || chooser.chosenId() <= 0 ||
+        chooser.chosenId() == current)
+        return;
+    const TSubstan* s = m_context.lista_wskaznikow().Substancja_z_id(chooser.chosenId());
+    if (s != nullptr)
+        selectSubstance(s->id, s->id_def_met);
+}
+
+void TfrmDane::addSubstance() {
+    TDataM* dataModule = m_context.dataModule();
+    if (dataModule == nullptr)
+        return;
+    TfrmDodajWskazn dialog(*dataModule, m_context.lista_wskaznikow(), m_context.prompt(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The new substance joins the program's list, and so this window's choice.
+    SubstancesLoader(*dataModule, m_context.prompt()).load(m_context.lista_wskaznikow());
+    budowanie = true;
+    m_substance->clear();
+    for (const TSubstan& s : m_context.lista_wskaznikow().substances())
+        m_substance->addItem(s.nazwa, s.id);
+    budowanie = false;
+    selectSubstance(dialog.substanceId(), dialog.methodId());
+}
+
+void TfrmDane::insertReferenceMaterial() {
+    TDataM* dataModule = m_context.dataModule();
+    if (dataModule == nullptr)
+        return;
+    Prompt& prompt = m_context.prompt();
+    std::vector<Twzorzec> materials;
+    try {
+        materials = ReadReferenceMaterials(*dataModule, m_substance->currentData().toInt());
+    } catch (const DatabaseError& e) {
+        prompt.error(QStringLiteral("Nie można wstawić wzorca"), e.message());
+        return;
+    }
+    if (materials.empty()) {
+        prompt.showMessage(MessageIcon::Information, QStringLiteral("Nie można wstawić wzorca"),
+                           QStringLiteral("brak zarejestrowanych wzorców dla badanej substancji"));
+        return;
+    }
+    QStringList lines;
+    for (const Twzorzec& m : materials)
+        lines << ReferenceMaterialLine(m, m_format.decimalSeparator);
+    int chosen = 0;
+    if (WyborZListy(prompt, this, QStringLiteral("Wybierz wzorzec"), lines, chosen) &&
+        chosen >= 0 && chosen < static_cast<int>(materials.size()))
+        m_normPanel->insertReferenceMaterial(materials[static_cast<std::size_t>(chosen)]);
+}
+
+void TfrmDane::importCoefficients() {
+    TDataM* dataModule = m_context.dataModule();
+    if (dataModule == nullptr)
+        return;
+    Prompt& prompt = m_context.prompt();
+    std::vector<SavedCurve> curves;
+    try {
+        curves = ReadSubstanceCurves(*dataModule, m_substance->currentData().toInt());
+    } catch (const DatabaseError& e) {
+        prompt.error(QStringLiteral("Nie można wybrać danych"), e.message());
+        return;
+    }
+    if (curves.empty()) {
+        prompt.showMessage(MessageIcon::Information, QStringLiteral("Nie można wybrać danych"),
+                           QStringLiteral("Brak krzywych dla określonych warunków selekcji"));
+        return;
+    }
+    TfrmImportAB dialog(m_substance->currentText(), std::move(curves), m_format.decimalSeparator,
+                        this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const std::optional<SavedCurve> curve = dialog.chosen())
+        m_kpsPanel->insertCoefficients(curve->a, curve->b);
+}
+
+std::optional<QString> TfrmDane::pickDate(int row, int col) {
+    const QString text = m_grid->cells().cell(row, col).trimmed();
+    QDate preset = QDate::fromString(text, m_format.dateFormat);
+    if (!preset.isValid())
+        preset = QDate::currentDate();
+    const QRect cell = m_grid->visualRect(m_grid->cells().index(row, col));
+    const std::optional<QDate> date =
+        CalendarPopup::pick(this, m_grid->viewport()->mapToGlobal(cell.bottomLeft()), preset);
+    if (!date)
+        return std::nullopt;
+    return date->toString(m_format.dateFormat);
 }
 
 void TfrmDane::accept() {

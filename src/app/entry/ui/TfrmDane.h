@@ -21,6 +21,9 @@ class QTabWidget;
 namespace lomira {
 
 class AppContext;
+class BlankCoefficientsPanel;
+class ChartTitlesPage;
+class NormativeValuesPanel;
 class TLomira;
 class TMyAdvGrid;
 
@@ -47,19 +50,29 @@ public:
     QSpinBox& repeatsEdit() { return *m_repeats; }
     QCheckBox& autoCount() { return *m_auto; }
     QSpinBox& countEdit() { return *m_count; }
-    QCheckBox& normAccepted() { return *m_normAccepted; }
-    QLineEdit& normMean() { return *m_normMean; }
-    QLineEdit& normSd() { return *m_normSd; }
+    NormativeValuesPanel& normativePanel() { return *m_normPanel; }
+    BlankCoefficientsPanel& blankCoefficients() { return *m_kpsPanel; }
     QCheckBox& kpsFromAbsorbance() { return *m_kpsAbsorb; }
-    QLineEdit& kpsA() { return *m_kpsA; }
-    QLineEdit& kpsB() { return *m_kpsB; }
+    QCheckBox& analystsPerMeasurement() { return *m_analysts; }
+    QComboBox& substanceCombo() { return *m_substance; }
     QLineEdit& symbolEdit() { return *m_symbol; }
+    ChartTitlesPage& mainChartTitles() { return *m_mainChart; }
+
+    // The commands behind the buttons, for the tests.
+    void insertReferenceMaterial();
+    void importCoefficients();
+    void findSubstance();
+    void addSubstance();
+    // Date cells: the calendar's choice as the cell's text.
+    std::optional<QString> pickDate(int row, int col);
 
 public Q_SLOTS:
     void accept() override;
 
 private:
     void buildDescriptivePage();
+    QWidget* buildStudyFields();
+    void selectSubstance(int substanceId, int methodId);
     void buildNumericPage();
     void fillFromStudy();
     void rebuildGrid(bool keepCells);
@@ -71,6 +84,8 @@ private:
     void applyReadOnly();
     void rejectCommand(bool reject, bool all);
     std::optional<int> readingAt(const QModelIndex& index) const;
+    void setUpColumnEditors();
+    void cutSelection();
 
     AppContext& m_context;
     TLomira& m_study;
@@ -104,20 +119,12 @@ private:
     QCheckBox* m_auto = nullptr;
     QSpinBox* m_repeats = nullptr;
     TMyAdvGrid* m_grid = nullptr;
-    QGroupBox* m_normPanel = nullptr;
-    QCheckBox* m_normAccepted = nullptr;
-    QLineEdit* m_normMean = nullptr;
-    QLineEdit* m_normSd = nullptr;
-    QLineEdit* m_normMean2 = nullptr;
-    QLineEdit* m_normSd2 = nullptr;
-    QRadioButton* m_onePlevel = nullptr;
-    QRadioButton* m_manyLevels = nullptr;
-    QCheckBox* m_rangeNormAccepted = nullptr;
-    QLineEdit* m_rangeMean = nullptr;
-    QLineEdit* m_rangeSd = nullptr;
-    QGroupBox* m_kpsPanel = nullptr;
-    QLineEdit* m_kpsA = nullptr;
-    QLineEdit* m_kpsB = nullptr;
+    NormativeValuesPanel* m_normPanel = nullptr;
+    BlankCoefficientsPanel* m_kpsPanel = nullptr;
+    ChartTitlesPage* m_mainChart = nullptr;
+    ChartTitlesPage* m_secondChart = nullptr;
+    QPushButton* m_findSubstance = nullptr;
+    QPushButton* m_addSubstance = nullptr;
     QPushButton* m_ok = nullptr;
 };
 
