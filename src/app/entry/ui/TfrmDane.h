@@ -74,6 +74,7 @@ private:
     QWidget* buildStudyFields();
     void selectSubstance(int substanceId, int methodId);
     void buildNumericPage();
+    void buildGrid(QWidget* page);
     void fillFromStudy();
     void rebuildGrid(bool keepCells);
     void recount();
