@@ -33,7 +33,9 @@ const TypeCase kTypes[] = {
 class EntryRoundTrip : public ::testing::TestWithParam<TypeCase> {
 protected:
     StudyEnvironment env;
-    EntryFormat format;
+    EntryFormat format{QLatin1Char(','),
+                       QStringLiteral("dd.MM.yyyy"),
+                       {{1, QStringLiteral("Anna Nowak")}, {2, QStringLiteral("Jan Kowal")}}};
 };
 
 // Every cell of the grid gets a distinct number (dates a distinct day); what the
@@ -43,7 +45,9 @@ TEST_P(EntryRoundTrip, GridWrittenAndShownAgainIsUnchanged) {
     TLomiraV study(env);
     study.typ_danych = t.typ;
     study.jak_Odzysk = t.way;
+    study.WpisAnalitykow = true;
     const std::vector<EntryColumn> columns = EntryColumns(study, t.repeats, true);
+    EXPECT_EQ(columns.back().field == EntryField::Analyst, IsControlCard(t.typ));
     EntryRows rows = EntryRowsOf(study, columns, format);
     for (int r = 0; r < 4; ++r)
         for (std::size_t c = 1; c < columns.size(); ++c) {
@@ -52,6 +56,8 @@ TEST_P(EntryRoundTrip, GridWrittenAndShownAgainIsUnchanged) {
                 cell = QDate(2024, 3, r + 1).toString(format.dateFormat);
             else if (columns[c].field == EntryField::SampleNumber)
                 cell = QStringLiteral("P") + QString::number(r);
+            else if (columns[c].field == EntryField::Analyst)
+                cell = AnalystChoices(format).at(r % 3);
             else
                 cell = QString::number(r + 1) + QStringLiteral(",") + QString::number(c);
         }
@@ -95,6 +101,22 @@ TEST(EntryTable, GapsAndUnreadableNumbersAreRefusedByRowAndColumn) {
         QStringLiteral("wiersz 3, kolumna \"Wynik analizy\": brak liczby")));
     EXPECT_TRUE(written.error().contains(QStringLiteral("wiersz 4,")));
     EXPECT_EQ(study.ile(), 0) << "a refused grid leaves the study as it was";
+}
+
+TEST(EntryTable, AnAnalystNotInTheListIsRefused) {
+    StudyEnvironment env;
+    TLomiraV study(env);
+    study.typ_danych = cShewhart;
+    study.WpisAnalitykow = true;
+    const EntryFormat format{
+        QLatin1Char(','), QStringLiteral("dd.MM.yyyy"), {{1, QStringLiteral("Anna Nowak")}}};
+    const auto columns = EntryColumns(study, 1, false);
+    EntryRows rows = EntryRowsOf(study, columns, format);
+    rows[0][2] = QStringLiteral("1,5");
+    rows[0][3] = QStringLiteral("Ktoś Obcy");
+    const Status written = WriteEntryRows(study, columns, rows, 1, 1, format);
+    ASSERT_FALSE(written);
+    EXPECT_TRUE(written.error().contains(QStringLiteral("nieznany analityk")));
 }
 
 TEST(EntryTable, BlankCardFromAbsorbancesConverts) {

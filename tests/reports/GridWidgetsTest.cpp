@@ -1,9 +1,12 @@
 #include "ScriptedPrompt.h"
+#include "reports/ui/CalendarPopup.h"
 #include "reports/ui/TMyAdvGrid.h"
 #include "reports/ui/TfrmTLista.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -133,6 +136,52 @@ TEST_F(PopupGrid, ColumnSumAndCellValueReadDotsAndSkipWords) {
     EXPECT_DOUBLE_EQ(grid.ColumnSum(1), 4.0);
     EXPECT_DOUBLE_EQ(grid.CellValue(1, 2), 2.5);
     EXPECT_DOUBLE_EQ(grid.CellValue(9, 9), 0.0);
+}
+
+TEST_F(PopupGrid, ChoiceColumnEditsWithAListOfItsTexts) {
+    grid.setColumnChoices(2, {QStringLiteral("-"), QStringLiteral("Anna Nowak")});
+    const QModelIndex cell = grid.cells().index(1, 2);
+    QStyleOptionViewItem option;
+    std::unique_ptr<QWidget> editor(
+        grid.itemDelegate()->createEditor(grid.viewport(), option, cell));
+    auto* combo = qobject_cast<QComboBox*>(editor.get());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 2);
+    combo->setCurrentIndex(1);
+    grid.itemDelegate()->setModelData(combo, &grid.cells(), cell);
+    EXPECT_EQ(grid.cells().cell(1, 2), QStringLiteral("Anna Nowak"));
+}
+
+TEST_F(PopupGrid, DoubleClickOnAPickerColumnRunsThePickerInsteadOfTheEditor) {
+    int asked = 0;
+    grid.setColumnPicker(1, [&](int row, int col) -> std::optional<QString> {
+        ++asked;
+        if (row == 2)
+            return std::nullopt; // cancelled
+        return QStringLiteral("%1/%2").arg(row).arg(col);
+    });
+    grid.resize(400, 300);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    for (int row : {1, 2}) {
+        const QPoint centre = grid.visualRect(grid.cells().index(row, 1)).center();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, centre);
+    }
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(grid.cells().cell(1, 1), QStringLiteral("1/1"));
+    EXPECT_EQ(grid.cells().cell(2, 1), QString()) << "a cancelled picker leaves the cell";
+    EXPECT_TRUE(grid.viewport()->findChildren<QLineEdit*>().isEmpty()) << "no editor was opened";
+}
+
+TEST(CalendarPopup, OpensOnThePresetDateAndAClickChoosesTheDay) {
+    CalendarPopup popup(nullptr, QDate(2026, 2, 14));
+    EXPECT_EQ(popup.calendar().selectedDate(), QDate(2026, 2, 14));
+    Q_EMIT popup.calendar().clicked(QDate(2026, 2, 20));
+    EXPECT_EQ(popup.result(), QDialog::Accepted);
+    EXPECT_EQ(popup.chosenDate(), QDate(2026, 2, 20));
+    CalendarPopup empty(nullptr, QDate());
+    EXPECT_EQ(empty.calendar().selectedDate(), QDate::currentDate());
 }
 
 TEST(MyAdvGrid, SpeaksInDataEntryWords) {
