@@ -189,6 +189,29 @@ TEST_F(DataEntryWindow, ViewingOnlyLocksEveryInputAndHidesOk) {
     EXPECT_FALSE(back->Odczyt_bad(14));
 }
 
+TEST_F(DataEntryWindow, CardsTiedToTheirAuthorsKeepTheirPerson) {
+    TDaneOsoby admin;
+    admin.id = 1;
+    admin.nazwisko = QStringLiteral("Kowalska");
+    admin.login = QStringLiteral("ADM");
+    admin.passwordHash = hashPassword(QStringLiteral("tajne"), 1000);
+    admin.uprawnienia = RightsLevel::Administrator;
+    admin.hasLoginData = true;
+    context.persons().setPersons({admin});
+    for (const bool tied : {true, false}) {
+        SecurityOptions options;
+        options.logowanie_wymagane = true;
+        options.tylko_swoje = tied;
+        context.persons().setOptions(options);
+        ASSERT_TRUE(
+            context.persons().checkCredentials(QStringLiteral("adm"), QStringLiteral("tajne"), {}));
+        auto s = study(cShewhart, 15);
+        TfrmDane window(context, *s);
+        EXPECT_FALSE(window.blokada_edycji());
+        EXPECT_EQ(window.personCombo().isEnabled(), !tied);
+    }
+}
+
 // Substance 3 has two reference materials and two stored curves.
 struct DataEntryWithStoredData : DataEntryWindow {
     void SetUp() override {

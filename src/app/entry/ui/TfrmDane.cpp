@@ -94,9 +94,16 @@ TfrmDane::TfrmDane(AppContext& context, TLomira& study, QWidget* parent)
     m_auto->setChecked(settings.readBool(kSeriesSection, kSeriesKey, true));
     fillFromStudy();
     applyReadOnly();
+    // A lab that ties cards to their authors lets nobody sign another's name.
+    m_person->setEnabled(!m_readOnly && !blokada_osoby());
 }
 
 TfrmDane::~TfrmDane() = default;
+
+bool TfrmDane::blokada_osoby() const {
+    const TListaOsob& persons = m_context.persons();
+    return persons.loginRequired() && persons.options().tylko_swoje;
+}
 
 void TfrmDane::buildDescriptivePage() {
     auto* tabs = new QTabWidget(this);

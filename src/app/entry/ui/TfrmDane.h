@@ -40,6 +40,9 @@ public:
     // The number of measurements as O&K would take it.
     int liczbaProb() const;
     bool blokada_edycji() const { return m_readOnly; }
+    // The responsible person stays the study's own.
+    bool blokada_osoby() const;
+    QComboBox& personCombo() { return *m_person; }
     // The grid's rows as texts.
     EntryRows gridRows() const;
     QString copyAllText() const;
