@@ -1,0 +1,213 @@
+#include "app/entry/ui/ChartTitlesPage.h"
+
+#include "model/TLomiraV.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+
+namespace {
+
+constexpr int X = ChartTitlesPage::axisX;
+constexpr int Y = ChartTitlesPage::axisY;
+
+// The texts of one chart as the study holds them, for comparing.
+struct Titles {
+    QStringList lines;
+    QString x;
+    QString y;
+    bool xAuto = true;
+    bool yAuto = true;
+    bool operator==(const Titles&) const = default;
+};
+
+Titles titlesOf(const TLomiraV& s, ChartTitlesPage::Chart chart) {
+    if (chart == ChartTitlesPage::mainChart)
+        return {s.TytulWykrP, s.Ftytul_osi_x, s.Ftytul_osi_Y, s.tytul_osi_x_autom,
+                s.tytul_osi_Y_autom};
+    return {s.TytulWykr2, s.Ftytul_osi_x2, s.Ftytul_osi_Y2, s.tytul_osi_x_autom2,
+            s.tytul_osi_Y_autom2};
+}
+
+void setTitles(TLomiraV& s, ChartTitlesPage::Chart chart, const Titles& t) {
+    if (chart == ChartTitlesPage::mainChart) {
+        s.TytulWykrP = t.lines;
+        s.Ftytul_osi_x = t.x;
+        s.Ftytul_osi_Y = t.y;
+        s.tytul_osi_x_autom = t.xAuto;
+        s.tytul_osi_Y_autom = t.yAuto;
+    } else {
+        s.TytulWykr2 = t.lines;
+        s.Ftytul_osi_x2 = t.x;
+        s.Ftytul_osi_Y2 = t.y;
+        s.tytul_osi_x_autom2 = t.xAuto;
+        s.tytul_osi_Y_autom2 = t.yAuto;
+    }
+}
+
+ChartTitlesPage::Chart other(ChartTitlesPage::Chart chart) {
+    return chart == ChartTitlesPage::mainChart ? ChartTitlesPage::secondChart
+                                               : ChartTitlesPage::mainChart;
+}
+
+class ChartTitles : public ::testing::TestWithParam<ChartTitlesPage::Chart> {
+protected:
+    void SetUp() override {
+        study.Clear();
+        study.typ_danych = cShewhart;
+        study.Wstaw_napisy();
+    }
+    StudyEnvironment env;
+    TLomiraV study{env};
+};
+
+INSTANTIATE_TEST_SUITE_P(BothCharts, ChartTitles,
+                         ::testing::Values(ChartTitlesPage::mainChart,
+                                           ChartTitlesPage::secondChart),
+                         [](const auto& p) {
+                             return p.param == ChartTitlesPage::mainChart ? "main" : "second";
+                         });
+
+TEST_P(ChartTitles, StoreGivesBackWhatFillShowedAndLeavesTheOtherChart) {
+    const Titles own{{QStringLiteral("Karta <substancjad>"), QString(), QStringLiteral("<data>")},
+                     QStringLiteral("Numer"),
+                     QStringLiteral("Stężenie <jmY>"),
+                     false,
+                     true};
+    setTitles(study, GetParam(), own);
+    study.nietypowe_opcje_shewh = true;
+    ChartTitlesPage page(GetParam());
+    page.fill(study);
+
+    TLomiraV target(env);
+    target.Clear();
+    const Titles untouched{
+        {QStringLiteral("inny")}, QStringLiteral("a"), QStringLiteral("b"), false, false};
+    setTitles(target, other(GetParam()), untouched);
+    page.store(target);
+
+    EXPECT_EQ(titlesOf(target, GetParam()), own)
+        << "the user's Y title is kept although the automatic one is shown";
+    EXPECT_EQ(titlesOf(target, other(GetParam())), untouched);
+    EXPECT_EQ(target.nietypowe_opcje_shewh, GetParam() == ChartTitlesPage::mainChart);
+}
+
+TEST_P(ChartTitles, EmptyTitleStoresNoLines) {
+    setTitles(study, GetParam(), {{}, QString(), QString(), false, false});
+    ChartTitlesPage page(GetParam());
+    page.fill(study);
+    study.TytulWykrP = study.TytulWykr2 = {QStringLiteral("x")};
+    page.store(study);
+    EXPECT_TRUE(titlesOf(study, GetParam()).lines.isEmpty());
+}
+
+TEST_P(ChartTitles, AutomaticBoxShowsTheTypesTitleGreyedAndKeepsTheUsersText) {
+    setTitles(study, GetParam(), {{}, QStringLiteral("Moja oś X"), QString(), false, false});
+    ChartTitlesPage page(GetParam());
+    page.fill(study);
+    QLineEdit& edit = page.axisEdit(X);
+    EXPECT_TRUE(edit.isEnabled());
+    EXPECT_EQ(edit.text(), QStringLiteral("Moja oś X"));
+
+    edit.setText(QStringLiteral("Poprawiona"));
+    page.axisAuto(X).setChecked(true);
+    setTitles(study, GetParam(), {{}, QString(), QString(), true, true});
+    const QString automatic =
+        GetParam() == ChartTitlesPage::mainChart ? study.Tytul_osi_X() : study.Tytul_osi_X2();
+    EXPECT_FALSE(edit.isEnabled());
+    EXPECT_EQ(edit.text(), automatic);
+    EXPECT_EQ(automatic, QStringLiteral("Nr próbki"));
+
+    page.axisAuto(X).setChecked(false);
+    EXPECT_TRUE(edit.isEnabled());
+    EXPECT_EQ(edit.text(), QStringLiteral("Poprawiona"));
+    EXPECT_TRUE(page.axisEdit(Y).isEnabled()) << "each axis has its own box";
+}
+
+TEST_P(ChartTitles, ReadOnlyDisablesEverythingAndLeavesAutomaticEditsOff) {
+    setTitles(study, GetParam(), {{}, QString(), QString(), false, true});
+    ChartTitlesPage page(GetParam());
+    page.fill(study);
+    page.setReadOnly(true);
+    EXPECT_TRUE(page.titleEdit().isReadOnly());
+    EXPECT_FALSE(page.axisEdit(X).isEnabled());
+    EXPECT_FALSE(page.axisAuto(X).isEnabled());
+    EXPECT_FALSE(page.defaultsButton().isEnabled());
+    page.setReadOnly(false);
+    EXPECT_TRUE(page.axisEdit(X).isEnabled());
+    EXPECT_FALSE(page.axisEdit(Y).isEnabled());
+}
+
+TEST_P(ChartTitles, DefaultsButtonPutsInThisChartsPartOfTheTypesTexts) {
+    TLomiraV expected(env);
+    expected.Assign(study); // holds the type's defaults: SetUp called Wstaw_napisy
+    setTitles(study, GetParam(),
+              {{QStringLiteral("stary")}, QStringLiteral("x"), QStringLiteral("y"), false, false});
+    const Titles otherBefore{
+        {QStringLiteral("drugi")}, QStringLiteral("p"), QStringLiteral("q"), false, false};
+    setTitles(study, other(GetParam()), otherBefore);
+    ChartTitlesPage page(GetParam());
+    page.fill(study);
+
+    page.defaultsButton().click();
+    EXPECT_FALSE(page.axisEdit(X).isEnabled());
+    EXPECT_TRUE(page.axisAuto(Y).isChecked());
+    page.store(study);
+    EXPECT_EQ(titlesOf(study, GetParam()), titlesOf(expected, GetParam()));
+    EXPECT_EQ(titlesOf(study, other(GetParam())), otherBefore);
+    const QString firstLine = GetParam() == ChartTitlesPage::mainChart
+                                  ? QStringLiteral("Wykres Shewharta dla <substancjad> ")
+                                  : QStringLiteral("Wykres CUSUM  dla <substancjad>");
+    EXPECT_EQ(page.titleEdit().toPlainText(), firstLine + QStringLiteral("\n<data>"));
+}
+
+TEST(ChartTitlesPageOptions, OwnChartOptionsOnlyWhereTheMainChartIsAMeanCard) {
+    StudyEnvironment env;
+    TLomiraV study(env);
+    study.Clear();
+    ChartTitlesPage second(ChartTitlesPage::secondChart);
+    EXPECT_EQ(second.ownOptions(), nullptr);
+    ChartTitlesPage main(ChartTitlesPage::mainChart);
+    for (const auto& [typ, shown] : {std::pair{cShewhart, true}, std::pair{cKartaOdzysku, true},
+                                     std::pair{cLomira, false}, std::pair{cCusum, false}}) {
+        study.typ_danych = typ;
+        main.fill(study);
+        EXPECT_EQ(!main.ownOptions()->isHidden(), shown) << int(typ);
+    }
+}
+
+struct CaptionCase {
+    const char* name;
+    Ttyp_danych typ;
+    const char* main;
+    const char* second;
+    bool secondShown;
+};
+
+class ChartPageCaptionsOfType : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(ChartPageCaptionsOfType, NamesTheTypesCharts) {
+    const CaptionCase& c = GetParam();
+    const ChartPageCaptions captions = ChartTitlePageCaptions(c.typ);
+    EXPECT_EQ(captions.main, QString::fromUtf8(c.main));
+    EXPECT_EQ(captions.second, QString::fromUtf8(c.second));
+    EXPECT_EQ(captions.secondShown, c.secondShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ChartPageCaptionsOfType,
+    ::testing::Values(
+        CaptionCase{"curve", cLomira, "Wykres krzywej kalibracji", "Wykres reszt", true},
+        CaptionCase{"mean", cShewhart, "Wykres Shewharta", "Wykres CUSUM", true},
+        CaptionCase{"cusum", cCusum, "Wykres CUSUM", "Wykres Shewharta", false},
+        CaptionCase{"blank", cKartaProbSlepych, "Wykres Shewharta", "Wykres CUSUM", true},
+        CaptionCase{"range", cKartaZakresu, "Wykres Shewharta", "Wykres CUSUM", true},
+        CaptionCase{"repeated", cKartaProbPowtorz, "Wykres średniej", "Wykres rozstępu", true},
+        CaptionCase{"recovery", cKartaOdzysku, "Wykres Shewharta", "Wykres krzywej kalibr.", true}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+} // namespace
