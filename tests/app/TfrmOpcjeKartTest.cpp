@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -31,6 +32,8 @@ QByteArray fileContent(const QString& path) {
     return file.readAll();
 }
 
+void noHelp(const QString& /*page*/) {}
+
 template <typename T> T* child(const QObject& window, const char* name) {
     T* found = window.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(found, nullptr) << name;
@@ -43,7 +46,7 @@ TEST(TfrmOpcjeKart, ShowsTheStoredSettings) {
                                             "DRUKOWANIE NUMERÓW PRÓB=1\n"
                                             "DRUKOWANIE NAZWISK ANALITYKÓW=2\n");
     ScriptedPrompt prompt;
-    TfrmOpcjeKart window(path, prompt);
+    TfrmOpcjeKart window(path, prompt, noHelp);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Opcje kart kontrolnych"));
     EXPECT_TRUE(child<QCheckBox>(window, "enterNumbers")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(window, "printNumbers")->isChecked());
@@ -56,7 +59,7 @@ TEST(TfrmOpcjeKart, PrintBoxFollowsTheEntryBox) {
     const QString path = writeSettings(dir, "[KARTY KONTROLNE]\nWPROWADZANIE NUMERÓW PRÓB=0\n"
                                             "DRUKOWANIE NUMERÓW PRÓB=1\n");
     ScriptedPrompt prompt;
-    TfrmOpcjeKart window(path, prompt);
+    TfrmOpcjeKart window(path, prompt, noHelp);
     auto* enter = child<QCheckBox>(window, "enterNumbers");
     auto* print = child<QCheckBox>(window, "printNumbers");
     EXPECT_FALSE(print->isEnabled());
@@ -75,7 +78,7 @@ TEST(TfrmOpcjeKart, OkWritesAllThree) {
     QTemporaryDir dir;
     const QString path = writeSettings(dir, "[INNE]\nKLUCZ=abc\n");
     ScriptedPrompt prompt;
-    TfrmOpcjeKart window(path, prompt);
+    TfrmOpcjeKart window(path, prompt, noHelp);
     child<QCheckBox>(window, "enterNumbers")->click();
     child<QCheckBox>(window, "printNumbers")->click();
     child<QButtonGroup>(window, "analysts")->button(0)->click();
@@ -96,7 +99,7 @@ TEST(TfrmOpcjeKart, OkWithEntryOffStoresNoPrinting) {
     const QString path = writeSettings(dir, "[KARTY KONTROLNE]\nWPROWADZANIE NUMERÓW PRÓB=1\n"
                                             "DRUKOWANIE NUMERÓW PRÓB=1\n");
     ScriptedPrompt prompt;
-    TfrmOpcjeKart window(path, prompt);
+    TfrmOpcjeKart window(path, prompt, noHelp);
     child<QCheckBox>(window, "enterNumbers")->click();
     window.accept();
 
@@ -110,7 +113,7 @@ TEST(TfrmOpcjeKart, CancelWritesNothing) {
     const QByteArray before = "[KARTY KONTROLNE]\nWPROWADZANIE NUMERÓW PRÓB=1\n";
     const QString path = writeSettings(dir, before);
     ScriptedPrompt prompt;
-    TfrmOpcjeKart window(path, prompt);
+    TfrmOpcjeKart window(path, prompt, noHelp);
     child<QCheckBox>(window, "enterNumbers")->click();
     child<QButtonGroup>(window, "analysts")->button(2)->click();
     window.reject();
@@ -121,11 +124,29 @@ TEST(TfrmOpcjeKart, CancelWritesNothing) {
 TEST(TfrmOpcjeKart, UnwritableFileKeepsTheWindowOpen) {
     QTemporaryDir dir;
     ScriptedPrompt prompt;
-    TfrmOpcjeKart window(dir.filePath(QStringLiteral("brak/lomira_cs.ini")), prompt);
+    TfrmOpcjeKart window(dir.filePath(QStringLiteral("brak/lomira_cs.ini")), prompt, noHelp);
     window.accept();
     EXPECT_NE(window.result(), QDialog::Accepted);
     ASSERT_EQ(prompt.shown().size(), 1U);
     EXPECT_EQ(prompt.shown().front().caption, QStringLiteral("Błąd zapisu ustawień"));
+}
+
+TEST(TfrmOpcjeKart, HelpButtonAsksForTheWindowsOwnPage) {
+    QTemporaryDir dir;
+    const QString path = writeSettings(dir, "[KARTY KONTROLNE]\nWPROWADZANIE NUMERÓW PRÓB=1\n");
+    ScriptedPrompt prompt;
+    QStringList asked;
+    TfrmOpcjeKart window(path, prompt, [&asked](const QString& page) { asked << page; });
+    QPushButton* help = nullptr;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("&Pomoc"))
+            help = button;
+    }
+    ASSERT_NE(help, nullptr);
+    help->click();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("opcje_kart.html")});
+    EXPECT_EQ(window.result(), 0);
+    EXPECT_EQ(fileContent(path), QByteArray("[KARTY KONTROLNE]\nWPROWADZANIE NUMERÓW PRÓB=1\n"));
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 #include "app/core/DatabaseLocationEditor.h"
 #include "app/core/StudyListQuery.h"
 #include "app/entry/ui/TfrmOpcjeKart.h"
+#include "app/help/ShowHelpPage.h"
 #include "app/ui/DatabaseLocationDialog.h"
-#include "app/ui/HelpPages.h"
 #include "app/ui/LoginWindows.h"
 #include "app/ui/OptionCommands.h"
 #include "app/ui/ReportTools.h"
@@ -20,8 +20,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -30,7 +28,6 @@
 #include <QStyleFactory>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 
 namespace lomira {
 
@@ -126,7 +123,9 @@ void TfrmLomira::buildMenus() {
     options->addSeparator();
     connect(options->addAction(QStringLiteral("Dodatkowe kolumny w kartach kontr.")),
             &QAction::triggered, this, [this] {
-                TfrmOpcjeKart window(m_context.userSettingsFile(), m_context.prompt(), this);
+                TfrmOpcjeKart window(
+                    m_context.userSettingsFile(), m_context.prompt(),
+                    [this](const QString& page) { ShowHelpPage(m_context, page); }, this);
                 window.exec();
             });
     connect(options->addAction(QStringLiteral("Testy")), &QAction::triggered, this,
@@ -318,17 +317,7 @@ void TfrmLomira::closeEvent(QCloseEvent* event) {
 namespace lomira {
 
 void TfrmLomira::showHelp() {
-    Prompt& prompt = m_context.prompt();
-    const Result<QString> index =
-        WriteHelpPages(QDir(m_context.folders().WritableDataFolder(true, prompt))
-                           .filePath(QStringLiteral("pomoc")));
-    if (!index) {
-        prompt.error(QStringLiteral("Błąd otwarcia pomocy"), index.error());
-        return;
-    }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(*index)))
-        prompt.error(QStringLiteral("Błąd otwarcia pomocy"),
-                     QStringLiteral("Nie można otworzyć przeglądarki dla pliku ") + *index);
+    ShowHelpPage(m_context, QStringLiteral("index.html"));
 }
 
 void TfrmLomira::showAbout() {

@@ -28,10 +28,12 @@ constexpr AnalystChoice kAnalystChoices[] = {
 
 } // namespace
 
-TfrmOpcjeKart::TfrmOpcjeKart(QString userSettingsFile, Prompt& prompt, QWidget* parent)
+TfrmOpcjeKart::TfrmOpcjeKart(QString userSettingsFile, Prompt& prompt, HelpOpener showHelp,
+                             QWidget* parent)
     : QDialog(parent)
     , m_userSettingsFile(std::move(userSettingsFile))
-    , m_prompt(prompt) {
+    , m_prompt(prompt)
+    , m_showHelp(std::move(showHelp)) {
     setWindowTitle(QStringLiteral("Opcje kart kontrolnych"));
     const ControlCardColumnOptions stored =
         ReadControlCardColumnOptions(IniFile(m_userSettingsFile));
@@ -60,9 +62,13 @@ TfrmOpcjeKart::TfrmOpcjeKart(QString userSettingsFile, Prompt& prompt, QWidget* 
         button->setChecked(choice.value == stored.analystNames);
     }
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Anuluj"));
+    buttons->button(QDialogButtonBox::Help)->setText(QStringLiteral("&Pomoc"));
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            [this] { m_showHelp(QStringLiteral("opcje_kart.html")); });
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmOpcjeKart::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmOpcjeKart::reject);
 

@@ -1,4 +1,4 @@
-#include "app/ui/HelpPages.h"
+#include "app/help/HelpPages.h"
 
 #include <QDir>
 #include <QDirIterator>

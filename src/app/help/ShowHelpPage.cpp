@@ -1,0 +1,40 @@
+#include "app/help/ShowHelpPage.h"
+
+#include "app/base/Prompt.h"
+#include "app/core/AppContext.h"
+#include "app/help/HelpPages.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace lomira {
+
+void ShowHelpPage(AppContext& context, const QString& page) {
+    Prompt& prompt = context.prompt();
+    const QString dataFolder = context.folders().WritableDataFolder(true, prompt);
+    if (dataFolder.isEmpty())
+        return; // the user has been told that the folder cannot be made
+    const QString caption = QStringLiteral("Błąd otwarcia pomocy");
+    const Result<QString> index =
+        WriteHelpPages(QDir(dataFolder).filePath(QStringLiteral("pomoc")));
+    if (!index) {
+        prompt.error(caption, index.error());
+        return;
+    }
+    const qsizetype hash = page.indexOf(QLatin1Char('#'));
+    const QString fileName = hash < 0 ? page : page.left(hash);
+    const QString file = QFileInfo(*index).dir().filePath(fileName);
+    if (!QFileInfo(file).isFile()) {
+        prompt.error(caption, QStringLiteral("Brak strony pomocy ") + fileName);
+        return;
+    }
+    QUrl url = QUrl::fromLocalFile(file);
+    if (hash >= 0)
+        url.setFragment(page.mid(hash + 1));
+    if (!QDesktopServices::openUrl(url))
+        prompt.error(caption, QStringLiteral("Nie można otworzyć przeglądarki dla pliku ") + file);
+}
+
+} // namespace lomira
