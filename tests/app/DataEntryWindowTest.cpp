@@ -212,6 +212,23 @@ TEST_F(DataEntryWindow, CardsTiedToTheirAuthorsKeepTheirPerson) {
     }
 }
 
+TEST_F(DataEntryWindow, CuttingAMeasurementTakesItsAnalystAlong) {
+    auto s = study(cShewhart, 16);
+    s->WpisAnalitykow = true;
+    TfrmDane window(context, *s);
+    TMyAdvGrid& grid = window.VsGrid();
+    TGridModel& cells = grid.cells();
+    const int analyst = cells.columnCount() - 1;
+    cells.setCell(0, 2, QStringLiteral("4,5"));
+    cells.setCell(0, analyst, context.persons().fullName(1));
+    grid.selectionModel()->select(QItemSelection(cells.index(0, 1), cells.index(0, 2)),
+                                  QItemSelectionModel::ClearAndSelect);
+    grid.cutCommand();
+    EXPECT_EQ(cells.cell(0, 2), QString());
+    EXPECT_EQ(cells.cell(0, analyst), QString());
+    EXPECT_EQ(window.liczbaProb(), 0);
+}
+
 // Substance 3 has two reference materials and two stored curves.
 struct DataEntryWithStoredData : DataEntryWindow {
     void SetUp() override {

@@ -24,6 +24,10 @@ public:
     void SetExtraMenuItems(unsigned bits) { m_extraItems = bits; }
     // The menu as it would pop up now (the caller owns it).
     QMenu* buildMenu();
+    // The block commands of the menu, each followed by afterBlockCommand.
+    void copyCommand();
+    void cutCommand();
+    void pasteCommand();
 
     double ColumnSum(int acol) const;
     double CellValue(int acol, int arow) const;
@@ -39,7 +43,21 @@ public:
     void AddrowsTo(int newrowcount, int minrowcount);
     void ChangeRowCount(int newCount, bool numberFirstCol, bool startFromFirstRow);
     void CopyToRows();
+    // Scales the column widths so that the columns, with room for a shown vertical scroll
+    // bar, fill awidth pixels (the grid's inside width when awidth <= 0); with justZoomIn
+    // they never get narrower. Whatever then lies beyond the grid's inside width comes off
+    // column 0.
+    void Fittowidth(int awidth, bool justZoomIn);
+    // Widens the columns so that they, the frame and a vertical scroll bar fill totalwidth;
+    // never narrows them.
+    void ScaleColwidth(int totalwidth);
+    // Column widths times p / 100, row heights times the square root of that.
     void Skaluj(int scaleFactorPerc);
+    // The size the grid needs to show every cell without scrolling: the columns (or the
+    // header and the rows), the row header when shown and the frame; withScrollBar adds room
+    // for the vertical (width) or the horizontal (height) scroll bar.
+    int CalcWidth(bool withScrollBar = false) const;
+    int CalcHeight(bool withScrollBar = false) const;
 
 Q_SIGNALS:
     void afterBlockCommand(int code);
@@ -55,10 +73,9 @@ protected:
 private:
     void addAction(QMenu& menu, const QString& caption, const QKeySequence& keys, bool enabled,
                    void (TPopupGrid::*slot)());
-    void copyCommand();
-    void cutCommand();
-    void pasteCommand();
     void insertRow(int at, RowChange code);
+    int columnsWidth() const;
+    void scaleColumns(long double factor);
 
     unsigned m_extraItems = 0;
 };

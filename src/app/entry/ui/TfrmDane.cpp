@@ -281,19 +281,18 @@ void TfrmDane::buildNumericPage() {
     });
 
     auto* clip = new QHBoxLayout;
-    // Only copying works in read-only mode; every command recounts the measurements.
+    // Only copying works in read-only mode; the grid's signal recounts the measurements.
     const auto clipButton = [&](const QString& caption, bool modifies, auto action) {
         auto* b = new QPushButton(caption, page);
         connect(b, &QPushButton::clicked, this, [this, modifies, action] {
             if (!(modifies && m_readOnly))
                 action();
-            recount();
         });
         clip->addWidget(b);
     };
-    clipButton(QStringLiteral("Wytnij"), true, [this] { cutSelection(); });
-    clipButton(QStringLiteral("Kopiuj"), false, [this] { m_grid->GCopy(); });
-    clipButton(QStringLiteral("Wklej"), true, [this] { m_grid->Paste(); });
+    clipButton(QStringLiteral("Wytnij"), true, [this] { m_grid->cutCommand(); });
+    clipButton(QStringLiteral("Kopiuj"), false, [this] { m_grid->copyCommand(); });
+    clipButton(QStringLiteral("Wklej"), true, [this] { m_grid->pasteCommand(); });
 
     clip->addStretch();
     top->addStretch();

@@ -89,7 +89,7 @@ private:
     void rejectCommand(bool reject, bool all);
     std::optional<int> readingAt(const QModelIndex& index) const;
     void setUpColumnEditors();
-    void cutSelection();
+    void clearAnalystsOfSelection();
 
     AppContext& m_context;
     TLomira& m_study;

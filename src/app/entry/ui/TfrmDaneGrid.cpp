@@ -95,7 +95,11 @@ void TfrmDane::buildGrid(QWidget* page) {
                        [this] { rejectCommand(false, true); });
     });
     connect(m_grid, &TValidatedStringGrid::cellEdited, this, [this] { recount(); });
-    connect(m_grid, &TPopupGrid::afterBlockCommand, this, [this] { recount(); });
+    connect(m_grid, &TPopupGrid::afterBlockCommand, this, [this](int code) {
+        if (code == TPopupGrid::blockCut)
+            clearAnalystsOfSelection();
+        recount();
+    });
     connect(m_grid, &TPopupGrid::afterDelInsRow, this, [this](int, int code) {
         m_grid->cells().numberRows();
         // Grid rows never pass the study's capacity.
@@ -153,10 +157,9 @@ void TfrmDane::setUpColumnEditors() {
     }
 }
 
-void TfrmDane::cutSelection() {
-    const QModelIndexList cut = m_grid->selectionModel()->selectedIndexes();
-    m_grid->Cut();
+void TfrmDane::clearAnalystsOfSelection() {
     // A cut measurement takes its analyst with it.
+    const QModelIndexList cut = m_grid->selectionModel()->selectedIndexes();
     for (std::size_t c = 0; c < m_columns.size(); ++c)
         if (m_columns[c].field == EntryField::Analyst)
             for (const QModelIndex& i : cut)
