@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProxyStyle>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -127,6 +129,120 @@ TEST_F(PopupGrid, SkalujScalesWidthsAndRootOfHeights) {
     grid.Skaluj(400);
     EXPECT_EQ(grid.columnWidth(1), 200);
     EXPECT_EQ(grid.rowHeight(0), 40);
+}
+
+// Scroll bars 20 pixels thick whatever the platform's style, so that sizes can be written down.
+class FixedScrollBarStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_ScrollBarExtent)
+            return 20;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+// Widths stay above the header's smallest section, which Qt lets no column go below.
+struct SizingCase {
+    const char* name;
+    std::vector<int> widths;
+    int rows;        // enough rows for a vertical scroll bar when the grid is shown
+    int gridWidth;   // without a frame this is all the room inside the grid
+    int target;      // awidth of Fittowidth, totalwidth of ScaleColwidth
+    bool justZoomIn; // Fittowidth only
+    std::vector<int> expected;
+};
+
+class PopupGridSizing : public ::testing::TestWithParam<SizingCase> {
+protected:
+    void SetUp() override {
+        const SizingCase& c = GetParam();
+        grid.verticalScrollBar()->setStyle(&style);
+        grid.horizontalScrollBar()->setStyle(&style);
+        grid.setFrameShape(QFrame::NoFrame);
+        grid.cells().setSize(c.rows, static_cast<int>(c.widths.size()));
+        for (int col = 0; col < static_cast<int>(c.widths.size()); ++col)
+            grid.setColumnWidth(col, c.widths.at(static_cast<std::size_t>(col)));
+        grid.resize(c.gridWidth, 150);
+        if (c.rows > 10) {
+            grid.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+            ASSERT_TRUE(grid.verticalScrollBar()->isVisible());
+        }
+    }
+    std::vector<int> widths() const {
+        std::vector<int> w;
+        for (int col = 0; col < grid.cells().columnCount(); ++col)
+            w.push_back(grid.columnWidth(col));
+        return w;
+    }
+    FixedScrollBarStyle style;
+    ScriptedPrompt prompt;
+    TPopupGrid grid{prompt};
+};
+
+class FitToWidth : public PopupGridSizing {};
+
+TEST_P(FitToWidth, ScalesColumnsToTheWidth) {
+    grid.Fittowidth(GetParam().target, GetParam().justZoomIn);
+    EXPECT_EQ(widths(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitToWidth,
+    ::testing::Values(
+        SizingCase{"widensToTheGivenWidth", {30, 50, 70}, 3, 400, 300, false, {60, 100, 140}},
+        SizingCase{"noWidthTakesTheGrids", {30, 50, 70}, 3, 300, 0, false, {60, 100, 140}},
+        SizingCase{"narrows", {60, 100, 140}, 3, 400, 150, false, {30, 50, 70}},
+        SizingCase{"justZoomInNeverNarrows", {30, 50, 70}, 3, 400, 120, true, {30, 50, 70}},
+        SizingCase{"justZoomInStillWidens", {30, 50, 70}, 3, 400, 300, true, {60, 100, 140}},
+        SizingCase{
+            "roundingOvershootComesOffColumnZero", {30, 30, 30}, 3, 104, 0, false, {34, 35, 35}},
+        SizingCase{
+            "leavesRoomForAShownScrollBar", {30, 50, 70}, 60, 340, 0, false, {60, 100, 140}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+class ScaleColwidth : public PopupGridSizing {};
+
+TEST_P(ScaleColwidth, WidensColumnsLeavingRoomForTheScrollBar) {
+    grid.ScaleColwidth(GetParam().target);
+    EXPECT_EQ(widths(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScaleColwidth,
+    ::testing::Values(
+        SizingCase{"doubles", {30, 50, 70}, 3, 400, 340, false, {60, 100, 140}},
+        SizingCase{"exactFitStays", {30, 50, 70}, 3, 400, 170, false, {30, 50, 70}},
+        SizingCase{"neverNarrows", {30, 50, 70}, 3, 400, 100, false, {30, 50, 70}},
+        SizingCase{
+            "roundingOvershootTakesAPixelOffEach", {30, 30, 30}, 3, 400, 112, false, {30, 30, 30}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(PopupGridSize, CalculatedSizeShowsEveryCellWithoutScrolling) {
+    FixedScrollBarStyle style;
+    ScriptedPrompt prompt;
+    TPopupGrid grid(prompt);
+    grid.verticalScrollBar()->setStyle(&style);
+    grid.horizontalScrollBar()->setStyle(&style);
+    grid.cells().setSize(6, 4);
+    grid.cells().setHeaders({QStringLiteral("Lp."), QStringLiteral("X\n[mg]"), QStringLiteral("Y"),
+                             QStringLiteral("Z")});
+    grid.setColumnWidth(2, 90);
+    grid.setRowHeight(3, 40);
+    const auto scrollBarsAt = [&grid](int w, int h) {
+        grid.resize(w, h);
+        QCoreApplication::processEvents();
+        return std::pair{grid.horizontalScrollBar()->isVisible(),
+                         grid.verticalScrollBar()->isVisible()};
+    };
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    EXPECT_EQ(scrollBarsAt(grid.CalcWidth(), grid.CalcHeight()), std::pair(false, false));
+    EXPECT_EQ(scrollBarsAt(grid.CalcWidth() - 1, grid.CalcHeight(true)), std::pair(true, false))
+        << "the height leaves room for the horizontal bar";
+    EXPECT_EQ(scrollBarsAt(grid.CalcWidth(true), grid.CalcHeight() - 1), std::pair(false, true))
+        << "the width leaves room for the vertical bar";
 }
 
 TEST_F(PopupGrid, ColumnSumAndCellValueReadDotsAndSkipWords) {

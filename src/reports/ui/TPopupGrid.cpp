@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 namespace lomira {
@@ -193,10 +195,71 @@ void TPopupGrid::CopyToRows() {
             cells().setCell(r, current.column(), text);
 }
 
-void TPopupGrid::Skaluj(int scaleFactorPerc) {
-    const double factor = scaleFactorPerc / 100.0;
+int TPopupGrid::columnsWidth() const {
+    int sum = 0;
+    for (int c = 0; c < cells().columnCount(); ++c)
+        sum += columnWidth(c);
+    return sum;
+}
+
+void TPopupGrid::scaleColumns(long double factor) {
     for (int c = 0; c < cells().columnCount(); ++c)
         setColumnWidth(c, static_cast<int>(std::lround(columnWidth(c) * factor)));
+}
+
+void TPopupGrid::Fittowidth(int awidth, bool justZoomIn) {
+    // Qt draws the grid lines inside the cells, so the columns' widths are all they take.
+    const int inside = width() - 2 * frameWidth();
+    const int scrollBar =
+        verticalScrollBar()->isVisibleTo(this) ? verticalScrollBar()->sizeHint().width() : 0;
+    const int used = columnsWidth() + scrollBar;
+    if (used <= 0)
+        return;
+    const long double factor = static_cast<long double>(awidth > 0 ? awidth : inside) / used;
+    if (justZoomIn && factor < 1)
+        return;
+    scaleColumns(factor);
+    const int excess = columnsWidth() + scrollBar - inside;
+    if (excess > 0 && cells().columnCount() > 0)
+        setColumnWidth(0, std::max(0, columnWidth(0) - excess));
+}
+
+void TPopupGrid::ScaleColwidth(int totalwidth) {
+    const int frameAndBar = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    const int used = columnsWidth() + frameAndBar;
+    const long double factor = static_cast<long double>(totalwidth) / used;
+    if (factor <= 1)
+        return;
+    scaleColumns(factor);
+    if (columnsWidth() + frameAndBar > totalwidth)
+        for (int c = 0; c < cells().columnCount(); ++c)
+            setColumnWidth(c, columnWidth(c) - 1);
+}
+
+int TPopupGrid::CalcWidth(bool withScrollBar) const {
+    int total = columnsWidth() + 2 * frameWidth();
+    if (!verticalHeader()->isHidden())
+        total += std::max(verticalHeader()->minimumWidth(), verticalHeader()->sizeHint().width());
+    if (withScrollBar)
+        total += verticalScrollBar()->sizeHint().width();
+    return total;
+}
+
+int TPopupGrid::CalcHeight(bool withScrollBar) const {
+    int total = 2 * frameWidth();
+    for (int r = 0; r < cells().rowCount(); ++r)
+        total += rowHeight(r);
+    if (!horizontalHeader()->isHidden())
+        total +=
+            std::max(horizontalHeader()->minimumHeight(), horizontalHeader()->sizeHint().height());
+    if (withScrollBar)
+        total += horizontalScrollBar()->sizeHint().height();
+    return total;
+}
+
+void TPopupGrid::Skaluj(int scaleFactorPerc) {
+    const double factor = scaleFactorPerc / 100.0;
+    scaleColumns(factor);
     const double heightFactor = std::sqrt(factor);
     for (int r = 0; r < cells().rowCount(); ++r)
         setRowHeight(r, static_cast<int>(std::lround(rowHeight(r) * heightFactor)));
