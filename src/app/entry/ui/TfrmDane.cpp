@@ -7,6 +7,7 @@
 #include "app/entry/ui/BlankCoefficientsPanel.h"
 #include "app/entry/ui/ChartTitlesPage.h"
 #include "app/entry/ui/NormativeValuesPanel.h"
+#include "app/help/ShowHelpPage.h"
 #include "db/DatabaseError.h"
 #include "db/study/TLomira.h"
 #include "reports/ui/TMyAdvGrid.h"
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -86,6 +88,11 @@ TfrmDane::TfrmDane(AppContext& context, TLomira& study, QWidget* parent)
             [dalej](int page) { dalej->setEnabled(page == 0); });
     connect(m_ok, &QPushButton::clicked, this, &TfrmDane::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
+        ShowHelpPage(m_context, m_pages->currentIndex() == 0
+                                    ? QStringLiteral("wprowadzanie_danych.html#opisowe")
+                                    : QStringLiteral("wprowadzanie_danych.html#liczbowe"));
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
