@@ -7,7 +7,7 @@ packages=(
   firebird3.0-server-core firebird3.0-utils firebird-dev
   libsimpleini-dev libboost-math-dev libgtest-dev libgmock-dev libssl-dev
   libxlsxwriter-dev fonts-liberation qt6-translations-l10n
-  libbenchmark-dev poppler-utils
+  libbenchmark-dev poppler-utils python3-openpyxl
 )
 missing=()
 for package in "${packages[@]}"; do
