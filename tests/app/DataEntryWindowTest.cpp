@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -228,6 +229,68 @@ TEST_F(DataEntryWindow, CuttingAMeasurementTakesItsAnalystAlong) {
     EXPECT_EQ(cells.cell(0, analyst), QString());
     EXPECT_EQ(window.liczbaProb(), 0);
 }
+
+struct TypeCase {
+    const char* name;
+    Ttyp_danych typ;
+    int repeats;
+    TJak_Odzysk way;
+};
+
+class DataEntryRoundTrip : public DataEntryWindow,
+                           public ::testing::WithParamInterface<TypeCase> {};
+
+// What is typed into the window of each study type is stored, and a window
+// opened on the study read back from the database shows the same cells.
+TEST_P(DataEntryRoundTrip, TypedGridComesBackFromTheDatabase) {
+    const TypeCase& t = GetParam();
+    const int id = 30 + static_cast<int>(t.typ) * 2 + (t.way == zObjetosciRrow ? 1 : 0);
+    auto s = study(t.typ, id);
+    s->jak_Odzysk = t.way;
+    EntryRows typed;
+    {
+        TfrmDane window(context, *s);
+        window.repeatsEdit().setValue(t.repeats);
+        if (IsControlCard(t.typ))
+            window.analystsPerMeasurement().setChecked(true);
+        TGridModel& cells = window.VsGrid().cells();
+        for (int r = 0; r < 3; ++r)
+            for (int c = 1; c < cells.columnCount(); ++c) {
+                const QString header = cells.header(c);
+                QString text = QString::number(r + 2) + QStringLiteral(",") + QString::number(c);
+                if (header == QStringLiteral("Data analizy"))
+                    text = QDate(2026, 5, r + 1).toString(QStringLiteral("dd.MM.yyyy"));
+                else if (header == QStringLiteral("Analityk"))
+                    text = r == 1 ? QStringLiteral("-") : context.persons().fullName(1).trimmed();
+                cells.setCell(r, c, text);
+            }
+        typed = window.gridRows();
+        window.accept();
+        ASSERT_EQ(window.result(), QDialog::Accepted) << prompt.messages().join(u'|').toStdString();
+    }
+    auto back = study(t.typ, 0);
+    ASSERT_TRUE(back->Odczyt_bad(id));
+    EXPECT_EQ(back->ile(), 3);
+    TfrmDane again(context, *back);
+    const EntryRows shown = again.gridRows();
+    for (std::size_t r = 0; r < 3; ++r)
+        EXPECT_EQ(shown[r], typed[r]) << "row " << r;
+}
+
+const TypeCase kTypes[] = {
+    {"curve_single", cLomira, 1, zeStezPW},
+    {"curve_three_readings", cLomira, 3, zeStezPW},
+    {"mean_card", cShewhart, 1, zeStezPW},
+    {"cusum", cCusum, 1, zeStezPW},
+    {"blank_card", cKartaProbSlepych, 1, zeStezPW},
+    {"range_card", cKartaZakresu, 1, zeStezPW},
+    {"repeated_card", cKartaProbPowtorz, 3, zeStezPW},
+    {"recovery", cKartaOdzysku, 2, zeStezPW},
+    {"recovery_volumes", cKartaOdzysku, 2, zObjetosciRrow},
+};
+
+INSTANTIATE_TEST_SUITE_P(Types, DataEntryRoundTrip, ::testing::ValuesIn(kTypes),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // Substance 3 has two reference materials and two stored curves.
 struct DataEntryWithStoredData : DataEntryWindow {

@@ -61,7 +61,7 @@ TfrmDane::TfrmDane(AppContext& context, TLomira& study, QWidget* parent)
     m_format.decimalSeparator = context.databaseSettings().decimalSeparator;
     m_format.dateFormat = study.Srodowisko().formatDaty;
     for (const TDaneOsoby& p : context.persons().lista_osob())
-        m_format.analysts.push_back({p.id, context.persons().fullName(p.id)});
+        m_format.analysts.push_back({p.id, context.persons().fullName(p.id).trimmed()});
     const IniFile settings(context.userSettingsFile());
     m_sampleNumbers = (ReadControlCardColumnOptions(settings).enterSampleNumbers ||
                        m_work.Wprowadzone_nry_prob()) &&
