@@ -1,3 +1,4 @@
+#include "EntryTypeCases.h"
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
 #include "app/base/StartupSettings.h"
@@ -77,6 +78,30 @@ struct DataEntryWindow : ::testing::Test {
         persons = std::make_unique<ListaOsobPersons>(context.persons());
     }
 
+    // A person who can log in with `password`.
+    static TDaneOsoby withLogin(int id, const char* name, RightsLevel level,
+                                const QString& password) {
+        TDaneOsoby person;
+        person.id = id;
+        person.nazwisko = QString::fromUtf8(name);
+        person.login = person.nazwisko.toUpper();
+        person.passwordHash = hashPassword(password, 1000);
+        person.uprawnienia = level;
+        person.hasLoginData = true;
+        return person;
+    }
+
+    // Logins on, the administrator "Kowalska" (password "tajne") and the people given.
+    void requireLogin(std::vector<TDaneOsoby> others, bool tiedToAuthors) {
+        others.insert(others.begin(), withLogin(1, "Kowalska", RightsLevel::Administrator,
+                                                QStringLiteral("tajne")));
+        context.persons().setPersons(std::move(others));
+        SecurityOptions options;
+        options.logowanie_wymagane = true;
+        options.tylko_swoje = tiedToAuthors;
+        context.persons().setOptions(options);
+    }
+
     std::unique_ptr<TLomira> study(Ttyp_danych typ, int id) {
         auto s = std::make_unique<TLomira>(env, *db, *persons, settings);
         s->typ_danych = typ;
@@ -149,25 +174,9 @@ TEST_F(DataEntryWindow, CancelLeavesEveryFieldAsItWas) {
 }
 
 TEST_F(DataEntryWindow, ViewingOnlyLocksEveryInputAndHidesOk) {
-    TDaneOsoby admin;
-    admin.id = 1;
-    admin.nazwisko = QStringLiteral("Kowalska");
-    admin.login = QStringLiteral("ADM");
-    admin.passwordHash = hashPassword(QStringLiteral("tajne"), 1000);
-    admin.uprawnienia = RightsLevel::Administrator;
-    admin.hasLoginData = true;
-    TDaneOsoby viewer = admin;
-    viewer.id = 2;
-    viewer.nazwisko = QStringLiteral("Nowak");
-    viewer.login = QStringLiteral("NOW");
-    viewer.passwordHash = hashPassword(QStringLiteral("haslo"), 1000);
-    viewer.uprawnienia = RightsLevel::Viewing;
-    context.persons().setPersons({admin, viewer});
-    SecurityOptions options;
-    options.logowanie_wymagane = true;
-    context.persons().setOptions(options);
+    requireLogin({withLogin(2, "Nowak", RightsLevel::Viewing, QStringLiteral("haslo"))}, true);
     ASSERT_TRUE(
-        context.persons().checkCredentials(QStringLiteral("now"), QStringLiteral("haslo"), {}));
+        context.persons().checkCredentials(QStringLiteral("nowak"), QStringLiteral("haslo"), {}));
 
     auto s = study(cShewhart, 14);
     s->Setile(1);
@@ -191,21 +200,10 @@ TEST_F(DataEntryWindow, ViewingOnlyLocksEveryInputAndHidesOk) {
 }
 
 TEST_F(DataEntryWindow, CardsTiedToTheirAuthorsKeepTheirPerson) {
-    TDaneOsoby admin;
-    admin.id = 1;
-    admin.nazwisko = QStringLiteral("Kowalska");
-    admin.login = QStringLiteral("ADM");
-    admin.passwordHash = hashPassword(QStringLiteral("tajne"), 1000);
-    admin.uprawnienia = RightsLevel::Administrator;
-    admin.hasLoginData = true;
-    context.persons().setPersons({admin});
     for (const bool tied : {true, false}) {
-        SecurityOptions options;
-        options.logowanie_wymagane = true;
-        options.tylko_swoje = tied;
-        context.persons().setOptions(options);
-        ASSERT_TRUE(
-            context.persons().checkCredentials(QStringLiteral("adm"), QStringLiteral("tajne"), {}));
+        requireLogin({}, tied);
+        ASSERT_TRUE(context.persons().checkCredentials(QStringLiteral("kowalska"),
+                                                       QStringLiteral("tajne"), {}));
         auto s = study(cShewhart, 15);
         TfrmDane window(context, *s);
         EXPECT_FALSE(window.blokada_edycji());
@@ -230,20 +228,13 @@ TEST_F(DataEntryWindow, CuttingAMeasurementTakesItsAnalystAlong) {
     EXPECT_EQ(window.liczbaProb(), 0);
 }
 
-struct TypeCase {
-    const char* name;
-    Ttyp_danych typ;
-    int repeats;
-    TJak_Odzysk way;
-};
-
 class DataEntryRoundTrip : public DataEntryWindow,
-                           public ::testing::WithParamInterface<TypeCase> {};
+                           public ::testing::WithParamInterface<EntryTypeCase> {};
 
 // What is typed into the window of each study type is stored, and a window
 // opened on the study read back from the database shows the same cells.
 TEST_P(DataEntryRoundTrip, TypedGridComesBackFromTheDatabase) {
-    const TypeCase& t = GetParam();
+    const EntryTypeCase& t = GetParam();
     const int id = 30 + static_cast<int>(t.typ) * 2 + (t.way == zObjetosciRrow ? 1 : 0);
     auto s = study(t.typ, id);
     s->jak_Odzysk = t.way;
@@ -277,20 +268,8 @@ TEST_P(DataEntryRoundTrip, TypedGridComesBackFromTheDatabase) {
         EXPECT_EQ(shown[r], typed[r]) << "row " << r;
 }
 
-const TypeCase kTypes[] = {
-    {"curve_single", cLomira, 1, zeStezPW},
-    {"curve_three_readings", cLomira, 3, zeStezPW},
-    {"mean_card", cShewhart, 1, zeStezPW},
-    {"cusum", cCusum, 1, zeStezPW},
-    {"blank_card", cKartaProbSlepych, 1, zeStezPW},
-    {"range_card", cKartaZakresu, 1, zeStezPW},
-    {"repeated_card", cKartaProbPowtorz, 3, zeStezPW},
-    {"recovery", cKartaOdzysku, 2, zeStezPW},
-    {"recovery_volumes", cKartaOdzysku, 2, zObjetosciRrow},
-};
-
-INSTANTIATE_TEST_SUITE_P(Types, DataEntryRoundTrip, ::testing::ValuesIn(kTypes),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Types, DataEntryRoundTrip, ::testing::ValuesIn(kEntryTypeCases),
+                         EntryTypeCaseName);
 
 // Substance 3 has two reference materials and two stored curves.
 struct DataEntryWithStoredData : DataEntryWindow {

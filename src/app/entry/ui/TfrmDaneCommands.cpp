@@ -27,6 +27,29 @@
 
 namespace lomira {
 
+namespace {
+
+// The rows a command offers to choose from; nothing (the user told why) when
+// they cannot be read or there are none.
+template <typename Read>
+auto choicesFor(AppContext& context, const QString& caption, const QString& noneText, Read read)
+    -> std::optional<decltype(read(std::declval<TDataM&>()))> {
+    TDataM* dataModule = context.dataModule();
+    if (dataModule == nullptr)
+        return std::nullopt;
+    try {
+        auto rows = read(*dataModule);
+        if (!rows.empty())
+            return rows;
+        context.prompt().showMessage(MessageIcon::Information, caption, noneText);
+    } catch (const DatabaseError& e) {
+        context.prompt().error(caption, e.message());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 bool TfrmDane::writeControls() {
     Prompt& prompt = m_context.prompt();
     TLomiraV& s = m_work;
@@ -107,49 +130,31 @@ void TfrmDane::addSubstance() {
 }
 
 void TfrmDane::insertReferenceMaterial() {
-    TDataM* dataModule = m_context.dataModule();
-    if (dataModule == nullptr)
+    const int substance = m_substance->currentData().toInt();
+    const auto materials =
+        choicesFor(m_context, QStringLiteral("Nie można wstawić wzorca"),
+                   QStringLiteral("brak zarejestrowanych wzorców dla badanej substancji"),
+                   [substance](TDataM& db) { return ReadReferenceMaterials(db, substance); });
+    if (!materials)
         return;
-    Prompt& prompt = m_context.prompt();
-    std::vector<Twzorzec> materials;
-    try {
-        materials = ReadReferenceMaterials(*dataModule, m_substance->currentData().toInt());
-    } catch (const DatabaseError& e) {
-        prompt.error(QStringLiteral("Nie można wstawić wzorca"), e.message());
-        return;
-    }
-    if (materials.empty()) {
-        prompt.showMessage(MessageIcon::Information, QStringLiteral("Nie można wstawić wzorca"),
-                           QStringLiteral("brak zarejestrowanych wzorców dla badanej substancji"));
-        return;
-    }
     QStringList lines;
-    for (const Twzorzec& m : materials)
+    for (const Twzorzec& m : *materials)
         lines << ReferenceMaterialLine(m, m_format.decimalSeparator);
     int chosen = 0;
-    if (WyborZListy(prompt, this, QStringLiteral("Wybierz wzorzec"), lines, chosen) &&
-        chosen >= 0 && chosen < static_cast<int>(materials.size()))
-        m_normPanel->insertReferenceMaterial(materials[static_cast<std::size_t>(chosen)]);
+    if (WyborZListy(m_context.prompt(), this, QStringLiteral("Wybierz wzorzec"), lines, chosen) &&
+        chosen >= 0 && chosen < static_cast<int>(materials->size()))
+        m_normPanel->insertReferenceMaterial((*materials)[static_cast<std::size_t>(chosen)]);
 }
 
 void TfrmDane::importCoefficients() {
-    TDataM* dataModule = m_context.dataModule();
-    if (dataModule == nullptr)
+    const int substance = m_substance->currentData().toInt();
+    auto curves =
+        choicesFor(m_context, QStringLiteral("Nie można wybrać danych"),
+                   QStringLiteral("Brak krzywych dla określonych warunków selekcji"),
+                   [substance](TDataM& db) { return ReadSubstanceCurves(db, substance); });
+    if (!curves)
         return;
-    Prompt& prompt = m_context.prompt();
-    std::vector<SavedCurve> curves;
-    try {
-        curves = ReadSubstanceCurves(*dataModule, m_substance->currentData().toInt());
-    } catch (const DatabaseError& e) {
-        prompt.error(QStringLiteral("Nie można wybrać danych"), e.message());
-        return;
-    }
-    if (curves.empty()) {
-        prompt.showMessage(MessageIcon::Information, QStringLiteral("Nie można wybrać danych"),
-                           QStringLiteral("Brak krzywych dla określonych warunków selekcji"));
-        return;
-    }
-    TfrmImportAB dialog(m_substance->currentText(), std::move(curves), m_format.decimalSeparator,
+    TfrmImportAB dialog(m_substance->currentText(), std::move(*curves), m_format.decimalSeparator,
                         this);
     if (dialog.exec() != QDialog::Accepted)
         return;
