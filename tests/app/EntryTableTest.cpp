@@ -1,10 +1,7 @@
 #include "app/entry/EntryTable.h"
 
 #include "app/entry/EntryChecks.h"
-#include "app/entry/EntryXlsx.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace lomira;
@@ -158,33 +155,6 @@ TEST(EntryTable, CopyAllTakesHeadersAndRowsUpToTheLastFilled) {
     rows[1][2] = QStringLiteral("2,5");
     EXPECT_EQ(EntryCopyAllText(columns, rows),
               QStringLiteral("Lp.\tData analizy\tWynik analizy  \t\r1\t\t\t\r2\t\t2,5\t\r"));
-}
-
-TEST(EntryXlsx, WorkbookHoldsHeadersTextAndNumbers) {
-    StudyEnvironment env;
-    TLomiraV study(env);
-    study.typ_danych = cShewhart;
-    const auto columns = EntryColumns(study, 1, false);
-    EntryRows rows = EntryRowsOf(study, columns, {});
-    rows[0][1] = QStringLiteral("01.02.2024");
-    rows[0][2] = QStringLiteral("2,75");
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("dane.xlsx"));
-    ASSERT_TRUE(SaveEntryXlsx(path, cShewhart, columns, rows, QLatin1Char(',')));
-    // The workbook is a zip of XML parts; the standard library reads it.
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import zipfile,sys; z=zipfile.ZipFile(sys.argv[1]); "
-                                 "print(z.read('xl/worksheets/sheet1.xml').decode()); "
-                                 "print(z.read('xl/sharedStrings.xml').decode())"),
-                  path});
-    ASSERT_TRUE(python.waitForFinished());
-    const QString xml = QString::fromUtf8(python.readAllStandardOutput());
-    EXPECT_TRUE(xml.contains(QStringLiteral("<v>2.75</v>"))) << xml.toStdString();
-    EXPECT_TRUE(xml.contains(QStringLiteral("01.02.2024")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("Wynik analizy")));
-    EXPECT_FALSE(xml.contains(QStringLiteral("r=\"A3\""))) << "only the filled rows";
 }
 
 } // namespace

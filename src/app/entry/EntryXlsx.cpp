@@ -2,12 +2,14 @@
 
 #include "reports/text/NumberParse.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <xlsxwriter.h>
 
 namespace lomira {
 
 Status SaveEntryXlsx(const QString& path, Ttyp_danych typ, const std::vector<EntryColumn>& columns,
-                     const EntryRows& rows, QChar decimalSeparator) {
+                     const EntryRows& rows, int headerHeight, QChar decimalSeparator) {
     const QByteArray file = path.toLocal8Bit();
     lxw_workbook* book = workbook_new(file.constData());
     if (book == nullptr)
@@ -15,21 +17,29 @@ Status SaveEntryXlsx(const QString& path, Ttyp_danych typ, const std::vector<Ent
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
     lxw_format* wrap = workbook_add_format(book);
     format_set_text_wrap(wrap);
-    constexpr double kPixelsPerChar = 7.0;
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const auto col = static_cast<lxw_col_t>(c);
-        worksheet_set_column(sheet, col, col, columns[c].width / kPixelsPerChar, nullptr);
+        worksheet_set_column_pixels(
+            sheet, col, col, static_cast<std::uint32_t>(std::max(columns[c].width, 0)), nullptr);
         const QByteArray header = columns[c].header.toUtf8();
         worksheet_write_string(sheet, 0, col, header.constData(), wrap);
     }
-    worksheet_set_row(sheet, 0, 45, nullptr);
+    worksheet_set_row_pixels(sheet, 0, static_cast<std::uint32_t>(std::max(headerHeight, 0)),
+                             nullptr);
+    // Sample numbers and analysts stay text even where the type's numeric
+    // columns run to the end of the row (a recovery study), or they would be lost as 0.
+    const auto writesNumber = [&](qsizetype c) {
+        return c > 0 && static_cast<std::size_t>(c) < columns.size() &&
+               columns[static_cast<std::size_t>(c)].numeric &&
+               IsNumericExportColumn(typ, static_cast<int>(c));
+    };
     const int last = LastFilledRow(rows);
     for (int r = 0; r < last; ++r) {
         const QStringList& row = rows[static_cast<std::size_t>(r)];
         for (qsizetype c = 0; c < row.size(); ++c) {
             const auto xr = static_cast<lxw_row_t>(r + 1);
             const auto xc = static_cast<lxw_col_t>(c);
-            if (c > 0 && IsNumericExportColumn(typ, static_cast<int>(c))) {
+            if (writesNumber(c)) {
                 worksheet_write_number(sheet, xr, xc,
                                        ParseNumber(row[c].trimmed(), decimalSeparator), nullptr);
             } else {

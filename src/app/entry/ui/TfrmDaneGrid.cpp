@@ -234,7 +234,8 @@ QString TfrmDane::copyAllText() const {
 }
 
 Status TfrmDane::saveXlsx(const QString& path) const {
-    return SaveEntryXlsx(path, m_work.typ_danych, m_columns, gridRows(), m_format.decimalSeparator);
+    return SaveEntryXlsx(path, m_work.typ_danych, m_columns, gridRows(),
+                         m_grid->horizontalHeader()->minimumHeight(), m_format.decimalSeparator);
 }
 
 void TfrmDane::exportXlsx() {
