@@ -1,5 +1,6 @@
 #include "app/entry/EntryTable.h"
 
+#include "EntryTypeCases.h"
 #include "app/entry/EntryChecks.h"
 
 #include <gtest/gtest.h>
@@ -8,26 +9,7 @@ using namespace lomira;
 
 namespace {
 
-struct TypeCase {
-    const char* name;
-    Ttyp_danych typ;
-    int repeats;
-    TJak_Odzysk way;
-};
-
-const TypeCase kTypes[] = {
-    {"curve_single", cLomira, 1, zeStezPW},
-    {"curve_three_readings", cLomira, 3, zeStezPW},
-    {"mean_card", cShewhart, 1, zeStezPW},
-    {"cusum", cCusum, 1, zeStezPW},
-    {"blank_card", cKartaProbSlepych, 1, zeStezPW},
-    {"range_card", cKartaZakresu, 1, zeStezPW},
-    {"repeated_card", cKartaProbPowtorz, 3, zeStezPW},
-    {"recovery", cKartaOdzysku, 2, zeStezPW},
-    {"recovery_volumes", cKartaOdzysku, 2, zObjetosciRrow},
-};
-
-class EntryRoundTrip : public ::testing::TestWithParam<TypeCase> {
+class EntryRoundTrip : public ::testing::TestWithParam<EntryTypeCase> {
 protected:
     StudyEnvironment env;
     EntryFormat format{QLatin1Char(','),
@@ -38,7 +20,7 @@ protected:
 // Every cell of the grid gets a distinct number (dates a distinct day); what the
 // grid writes into a study, the grid shows again from it.
 TEST_P(EntryRoundTrip, GridWrittenAndShownAgainIsUnchanged) {
-    const TypeCase& t = GetParam();
+    const EntryTypeCase& t = GetParam();
     TLomiraV study(env);
     study.typ_danych = t.typ;
     study.jak_Odzysk = t.way;
@@ -65,8 +47,8 @@ TEST_P(EntryRoundTrip, GridWrittenAndShownAgainIsUnchanged) {
         EXPECT_EQ(shown[static_cast<std::size_t>(r)], rows[static_cast<std::size_t>(r)]) << r;
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, EntryRoundTrip, ::testing::ValuesIn(kTypes),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Types, EntryRoundTrip, ::testing::ValuesIn(kEntryTypeCases),
+                         EntryTypeCaseName);
 
 TEST(EntryTable, CurveReadingsGiveTheirMeanAsY) {
     StudyEnvironment env;
