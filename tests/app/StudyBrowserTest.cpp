@@ -211,9 +211,17 @@ TEST_F(BrowserFixture, TheListIsReadAgainAfterAWriteElsewhereInTheProgram) {
         SqlStatement(QStringLiteral("INSERT INTO BADANIA (ID, TYP, ID_WSK, ID_METODY, ID_OSOBY) "
                                     "VALUES (500, 0, 1, 1, :P)"))
             .bind(QStringLiteral("P"), context.persons().lista_osob().front().id));
+    // A substance added meanwhile (the data entry window can) joins the panel.
+    TSubstan added;
+    added.id = 2;
+    added.nazwa = QStringLiteral("Fosforany");
+    std::vector<TSubstan> substances = context.lista_wskaznikow().substances();
+    substances.push_back(added);
+    context.lista_wskaznikow().setSubstances(substances);
     db.CommitWrite();
     QCoreApplication::processEvents();
     EXPECT_EQ(window.listModel()->rowCount(), 1);
+    EXPECT_TRUE(window.selectionPanel()->chooseSubstance(2));
 }
 
 TEST_F(BrowserFixture, SearchFindsSubstanceSymbolOrDateAndThenTheNextRow) {

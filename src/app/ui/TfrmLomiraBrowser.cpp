@@ -93,8 +93,11 @@ void TfrmLomira::buildCentre() {
 }
 
 void TfrmLomira::reopenListAfterWrite() {
-    if (isVisible())
-        refreshList();
+    if (!isVisible())
+        return;
+    // The data entry window may have added a substance with the study.
+    m_panel->fillSubstances(m_context.lista_wskaznikow());
+    refreshList();
 }
 
 void TfrmLomira::startBrowsing() {
