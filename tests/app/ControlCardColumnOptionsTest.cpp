@@ -1,4 +1,4 @@
-#include "app/entry/ControlCardColumnOptions.h"
+#include "app/base/ControlCardColumnOptions.h"
 
 #include "app/base/IniFile.h"
 

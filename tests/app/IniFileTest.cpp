@@ -64,7 +64,7 @@ TEST(StartupSettings, DefaultsWhenTheFileIsMissing) {
     EXPECT_DOUBLE_EQ(s.detectionLimitMultiplier, 3.0);
     EXPECT_DOUBLE_EQ(s.quantificationLimitMultiplier, 6.0);
     EXPECT_TRUE(s.chartEditorSavesOnExit);
-    EXPECT_EQ(s.cardsPrintAnalystNames, 1);
+    EXPECT_EQ(s.cards.analystNames, AnalystPrinting::Initials);
     EXPECT_EQ(s.sortField, QStringLiteral("DATA"));
     EXPECT_TRUE(s.repeatedCardAbsoluteR);
     EXPECT_FALSE(s.showDixonReport);
@@ -81,7 +81,7 @@ TEST(StartupSettings, StoredValuesAreNormalised) {
     const StartupSettings s = ReadStartupSettings(IniFile(path));
     EXPECT_DOUBLE_EQ(s.detectionLimitMultiplier, 3.0);
     EXPECT_DOUBLE_EQ(s.quantificationLimitMultiplier, 6.0);
-    EXPECT_FALSE(s.cardsPrintSampleNumbers);
+    EXPECT_FALSE(s.cards.printSampleNumbers);
     EXPECT_EQ(s.sortField, QStringLiteral("NAZWISKO_O"));
     EXPECT_EQ(s.columnWidths, (QMap<int, int>{{1, 21}, {2, 599}}));
 }

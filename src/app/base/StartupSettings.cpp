@@ -51,10 +51,7 @@ StartupSettings ReadStartupSettings(const IniFile& ini) {
     s.repeatedCardLimits = boolean("KARTA PROB POWTORZONYCH", "GRANICE", true);
     s.repeatedCardRangeLimits = integer("KARTA PROB POWTORZONYCH", "GRANICE ROZSTĘPU", 0);
     s.repeatedCardDrawLimits = boolean("KARTA PROB POWTORZONYCH", "RYSOWAC GRANICE", true);
-    s.cardsEnterSampleNumbers = boolean("KARTY KONTROLNE", "WPROWADZANIE NUMERÓW PRÓB", false);
-    s.cardsPrintSampleNumbers =
-        s.cardsEnterSampleNumbers && boolean("KARTY KONTROLNE", "DRUKOWANIE NUMERÓW PRÓB", false);
-    s.cardsPrintAnalystNames = integer("KARTY KONTROLNE", "DRUKOWANIE NAZWISK ANALITYKÓW", 1);
+    s.cards = ReadControlCardColumnOptions(ini);
     s.probabilityF = integer("TESTY_STAT", "PRAWD_F", 0);
     s.probabilityT = integer("TESTY_STAT", "PRAWD_T", 0);
     s.probabilityGrubbs = integer("TESTY_STAT", "PRAWD_GRUBBSA", 0);

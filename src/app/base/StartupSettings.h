@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/base/ControlCardColumnOptions.h"
+
 #include <QMap>
 #include <QString>
 
@@ -25,9 +27,7 @@ struct StartupSettings {
     bool repeatedCardLimits = true;
     int repeatedCardRangeLimits = 0;
     bool repeatedCardDrawLimits = true;
-    bool cardsEnterSampleNumbers = false;
-    bool cardsPrintSampleNumbers = false;
-    int cardsPrintAnalystNames = 1;
+    ControlCardColumnOptions cards;
     int probabilityF = 0;
     int probabilityT = 0;
     int probabilityGrubbs = 0;

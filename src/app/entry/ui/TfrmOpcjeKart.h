@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/entry/ControlCardColumnOptions.h"
+#include "app/base/ControlCardColumnOptions.h"
 
 #include <QDialog>
 #include <functional>
