@@ -116,8 +116,8 @@ TEST_P(ChartTitles, AutomaticBoxShowsTheTypesTitleGreyedAndKeepsTheUsersText) {
     edit.setText(QStringLiteral("Poprawiona"));
     page.axisAuto(X).setChecked(true);
     setTitles(study, GetParam(), {{}, QString(), QString(), true, true});
-    const QString automatic =
-        GetParam() == ChartTitlesPage::mainChart ? study.Tytul_osi_X() : study.Tytul_osi_X2();
+    const QString automatic = study.ParseToken(
+        GetParam() == ChartTitlesPage::mainChart ? study.Tytul_osi_X() : study.Tytul_osi_X2());
     EXPECT_FALSE(edit.isEnabled());
     EXPECT_EQ(edit.text(), automatic);
     EXPECT_EQ(automatic, QStringLiteral("Nr próbki"));
@@ -126,6 +126,17 @@ TEST_P(ChartTitles, AutomaticBoxShowsTheTypesTitleGreyedAndKeepsTheUsersText) {
     EXPECT_TRUE(edit.isEnabled());
     EXPECT_EQ(edit.text(), QStringLiteral("Poprawiona"));
     EXPECT_TRUE(page.axisEdit(Y).isEnabled()) << "each axis has its own box";
+}
+
+TEST(ChartTitlesPageTokens, AutomaticTitlesShowTheStudysNamesNotTheirTokens) {
+    StudyEnvironment env;
+    TLomiraV curve(env);
+    curve.typ_danych = cLomira;
+    ASSERT_TRUE(curve.Tytul_osi_X2().contains(QLatin1Char('<')));
+    ChartTitlesPage page(ChartTitlesPage::secondChart);
+    page.fill(curve);
+    EXPECT_EQ(page.axisEdit(X).text(), curve.ParseToken(curve.Tytul_osi_X2()));
+    EXPECT_FALSE(page.axisEdit(X).text().contains(QLatin1Char('<')));
 }
 
 TEST_P(ChartTitles, ReadOnlyDisablesEverythingAndLeavesAutomaticEditsOff) {

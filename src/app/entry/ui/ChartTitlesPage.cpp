@@ -128,10 +128,11 @@ void ChartTitlesPage::fill(const TLomiraV& study) {
     const ChartTexts own = textsOf(defaults, m_chart);
     m_defaultLines = own.lines;
     m_defaultAxes = own.axes;
-    m_axes[axisX].automatic =
-        m_chart == mainChart ? defaults.Tytul_osi_X() : defaults.Tytul_osi_X2();
-    m_axes[axisY].automatic =
-        m_chart == mainChart ? defaults.Tytul_osi_Y() : defaults.Tytul_osi_Y2();
+    // Shown as the chart will print them, with the study's names and units in place.
+    m_axes[axisX].automatic = defaults.ParseToken(m_chart == mainChart ? defaults.Tytul_osi_X()
+                                                                       : defaults.Tytul_osi_X2());
+    m_axes[axisY].automatic = defaults.ParseToken(m_chart == mainChart ? defaults.Tytul_osi_Y()
+                                                                       : defaults.Tytul_osi_Y2());
 
     const ChartTexts texts = textsOf(study, m_chart);
     m_title->setPlainText(texts.lines.join(QLatin1Char('\n')));
