@@ -6,6 +6,7 @@
 #include "app/entry/ui/BlankCoefficientsPanel.h"
 #include "app/entry/ui/NormativeValuesPanel.h"
 #include "app/entry/ui/TfrmDane.h"
+#include "app/entry/ui/TfrmImportAB.h"
 #include "db/SqlStatement.h"
 #include "db/WriteTransaction.h"
 #include "db/persons/PasswordHash.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -335,6 +337,25 @@ TEST_F(DataEntryWithStoredData, CurvesOfTheSubstanceAreReadOldestFirst) {
     EXPECT_EQ(curves[0].symbol, QStringLiteral("K1"));
     EXPECT_DOUBLE_EQ(curves[1].b, 2);
     EXPECT_TRUE(ReadSubstanceCurves(dataModule(), 99).empty());
+}
+
+TEST_F(DataEntryWithStoredData, ImportTakesTheChosenCurvesLine) {
+    auto s = std::make_unique<TLomira>(env, dataModule(), *persons, settings);
+    s->typ_danych = cKartaProbSlepych;
+    s->id = 24;
+    s->id_substan = 3;
+    TfrmDane window(context, *s);
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* import = qobject_cast<TfrmImportAB*>(w); import && import->isVisible()) {
+                EXPECT_EQ(import->table().rowCount(), 2);
+                import->table().selectRow(1);
+                import->accept();
+            }
+    });
+    window.importCoefficients();
+    EXPECT_EQ(window.blankCoefficients().a().text(), QStringLiteral("0,5"));
+    EXPECT_EQ(window.blankCoefficients().b().text(), QStringLiteral("2"));
 }
 
 TEST_F(DataEntryWithStoredData, ImportedCoefficientsKeepSixSignificantDigits) {
