@@ -4,6 +4,7 @@
 #include "reports/text/NumberParse.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace lomira {
@@ -13,6 +14,13 @@ namespace {
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
 } // namespace
+
+QLineEdit* NamedLineEdit(const char* name, int maxLength, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMaxLength(maxLength);
+    return edit;
+}
 
 QString NumberFieldText(const std::optional<double>& value, QChar decimalSeparator) {
     return value ? FormatShortest(*value, decimalSeparator) : QString();
@@ -25,6 +33,21 @@ std::optional<std::optional<double>> ReadNumberField(const QString& text, QChar 
     if (!number)
         return std::nullopt;
     return std::optional<double>(*number);
+}
+
+bool ReadNumberFields(std::initializer_list<NumberField> fields, QChar decimalSeparator,
+                      Prompt& prompt) {
+    for (const NumberField& field : fields) {
+        const auto read = ReadNumberField(field.edit->text(), decimalSeparator);
+        if (!read) {
+            prompt.warning(QStringLiteral("Błędna wartość"),
+                           QStringLiteral("To nie jest liczba: ") + field.edit->text());
+            field.edit->setFocus();
+            return false;
+        }
+        *field.value = *read;
+    }
+    return true;
 }
 
 QString DateFieldText(const QDate& date) {

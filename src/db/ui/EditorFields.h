@@ -7,10 +7,12 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QString>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
 class QLayout;
+class QLineEdit;
 
 namespace lomira {
 
@@ -28,10 +30,23 @@ template <typename Operation> bool RunGuarded(Prompt& prompt, Operation&& operat
     }
 }
 
+// A one-line field of an editor, found by its object name.
+QLineEdit* NamedLineEdit(const char* name, int maxLength, QWidget* parent);
+
 // Numbers and dates of the editor fields: empty text stands for NULL.
 QString NumberFieldText(const std::optional<double>& value, QChar decimalSeparator);
 // Nothing when the text is not a number (the caller tells the user).
 std::optional<std::optional<double>> ReadNumberField(const QString& text, QChar decimalSeparator);
+
+// A number field and the record value it is read into.
+struct NumberField {
+    QLineEdit* edit;
+    std::optional<double>* value;
+};
+// Reads the fields into their values; at the first one that is not a number
+// the user is told, the field takes the focus and false comes back.
+bool ReadNumberFields(std::initializer_list<NumberField> fields, QChar decimalSeparator,
+                      Prompt& prompt);
 QString DateFieldText(const QDate& date);
 // An invalid date for empty text; nothing when the text is not a date.
 std::optional<QDate> ReadDateField(const QString& text);

@@ -1,8 +1,6 @@
 #include "db/ui/MethodsPage.h"
 
 #include "db/substances/SubstancesStore.h"
-#include "db/ui/EditorFields.h"
-#include "db/ui/NavigatorBar.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -19,13 +17,6 @@ namespace lomira {
 namespace {
 
 const QString kDefaultMark = QStringLiteral("✓");
-
-QLineEdit* field(const char* name, int maxLength, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaxLength(maxLength);
-    return edit;
-}
 
 QString refusalText(const Deletion& deletion) {
     if (deletion.outcome == Deletion::Outcome::HasStudies)
@@ -44,10 +35,7 @@ QString refusalCaption(const Deletion& deletion) {
 
 MethodsPage::MethodsPage(SubstancesStore& store, Prompt& prompt, QChar decimalSeparator,
                          QWidget* parent)
-    : QWidget(parent)
-    , m_store(store)
-    , m_prompt(prompt)
-    , m_decimalSeparator(decimalSeparator) {
+    : RecordPage(store, prompt, decimalSeparator, parent) {
     m_list = new QTableWidget(0, 2, this);
     m_list->setObjectName(QStringLiteral("MetodykiDbg"));
     m_list->setHorizontalHeaderLabels({QStringLiteral("Metoda"), QString()});
@@ -61,14 +49,14 @@ MethodsPage::MethodsPage(SubstancesStore& store, Prompt& prompt, QChar decimalSe
     connect(m_list, &QTableWidget::currentCellChanged, this,
             [this](int row, int, int previous, int) {
                 if (row != m_current && previous == m_current)
-                    selectMethod(row);
+                    selectRow(row);
             });
 
-    m_metoda = field("MetodaEdit", 250, this);
+    m_metoda = NamedLineEdit("MetodaEdit", 250, this);
     m_metoda->setToolTip(QStringLiteral("Wpisz nazwę metodyki"));
-    m_aparatura = field("AparaturaEdit", 250, this);
-    m_nazwaY = field("NazwaYEdit", 120, this);
-    m_jednY = field("JednYEdit", 40, this);
+    m_aparatura = NamedLineEdit("AparaturaEdit", 250, this);
+    m_nazwaY = NamedLineEdit("NazwaYEdit", 120, this);
+    m_jednY = NamedLineEdit("JednYEdit", 40, this);
     m_uwagi = new QPlainTextEdit(this);
     m_uwagi->setObjectName(QStringLiteral("UwagiEdit"));
     m_log = new QCheckBox(QStringLiteral("log(c)"), this);
@@ -76,10 +64,10 @@ MethodsPage::MethodsPage(SubstancesStore& store, Prompt& prompt, QChar decimalSe
     m_extra = new QCheckBox(QStringLiteral("Informacje uzupełniające"), this);
 
     m_extraFields = new QWidget(this);
-    m_wykrywaln = field("WykrywalnEdit", 30, m_extraFields);
-    m_oznaczaln = field("OznaczalnEdit", 30, m_extraFields);
-    m_zakres10 = field("Zakres10Edit", 30, m_extraFields);
-    m_zakres90 = field("Zakres90Edit", 30, m_extraFields);
+    m_wykrywaln = NamedLineEdit("WykrywalnEdit", 30, m_extraFields);
+    m_oznaczaln = NamedLineEdit("OznaczalnEdit", 30, m_extraFields);
+    m_zakres10 = NamedLineEdit("Zakres10Edit", 30, m_extraFields);
+    m_zakres90 = NamedLineEdit("Zakres90Edit", 30, m_extraFields);
     auto* extraForm = new QFormLayout(m_extraFields);
     extraForm->setContentsMargins(0, 0, 0, 0);
     extraForm->addRow(QStringLiteral("Wykrywalność"), m_wykrywaln);
@@ -106,26 +94,14 @@ MethodsPage::MethodsPage(SubstancesStore& store, Prompt& prompt, QChar decimalSe
     connect(add, &QPushButton::clicked, this, &MethodsPage::addMethod);
     connect(remove, &QPushButton::clicked, this, &MethodsPage::deleteMethod);
     connect(makeDefaultButton, &QPushButton::clicked, this, &MethodsPage::makeDefault);
-    auto* navigator = new NavigatorBar(NavigatorBar::WithFirstAndLast, this);
-    connect(navigator, &NavigatorBar::moveRequested, this, [this](NavigatorBar::Move move) {
-        selectMethod(NavigatorBar::target(move, m_current, static_cast<int>(m_methods.size())));
-    });
-    connect(navigator, &NavigatorBar::postRequested, this, &MethodsPage::postPending);
-    connect(navigator, &NavigatorBar::cancelRequested, this, &MethodsPage::cancelPending);
-
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add);
     buttons->addWidget(remove);
     buttons->addWidget(makeDefaultButton);
     buttons->addStretch();
-    buttons->addWidget(navigator);
+    buttons->addWidget(makeNavigator(NavigatorBar::WithFirstAndLast));
 
     LayOutListAndFields(*this, m_list, form, 2, buttons);
-}
-
-void MethodsPage::setSubstance(const SubstanceRecord& substance) {
-    m_substance = substance;
-    reload(-1);
 }
 
 int MethodsPage::currentMethodId() const {
@@ -135,10 +111,7 @@ int MethodsPage::currentMethodId() const {
 }
 
 void MethodsPage::reload(int selectId) {
-    m_methods.clear();
-    if (m_substance.id != 0 &&
-        !RunGuarded(m_prompt, [&] { m_methods = m_store.readMethods(m_substance.id); }))
-        m_methods.clear();
+    m_methods = readRecords(&SubstancesStore::readMethods);
     const QSignalBlocker blocker(m_list);
     m_list->setRowCount(static_cast<int>(m_methods.size()));
     m_current = m_methods.empty() ? -1 : 0;
@@ -152,6 +125,15 @@ void MethodsPage::reload(int selectId) {
     }
     m_list->setCurrentCell(m_current, 0);
     showCurrent();
+}
+
+int MethodsPage::recordCount() const {
+    return static_cast<int>(m_methods.size());
+}
+
+void MethodsPage::setListRow(int row) {
+    const QSignalBlocker blocker(m_list);
+    m_list->setCurrentCell(row, 0);
 }
 
 void MethodsPage::showCurrent() {
@@ -178,21 +160,12 @@ std::optional<MethodRecord> MethodsPage::readFields() {
     edited.jedn_y = m_jednY->text();
     edited.uwagi = m_uwagi->toPlainText();
     edited.log = m_log->isChecked();
-    const std::pair<QLineEdit*, std::optional<double>*> numbers[] = {
-        {m_wykrywaln, &edited.wykrywaln},
-        {m_oznaczaln, &edited.oznaczaln},
-        {m_zakres10, &edited.zakres10},
-        {m_zakres90, &edited.zakres90}};
-    for (const auto& [edit, value] : numbers) {
-        const auto read = ReadNumberField(edit->text(), m_decimalSeparator);
-        if (!read) {
-            m_prompt.warning(QStringLiteral("Błędna wartość"),
-                             QStringLiteral("To nie jest liczba: ") + edit->text());
-            edit->setFocus();
-            return std::nullopt;
-        }
-        *value = *read;
-    }
+    if (!ReadNumberFields({{m_wykrywaln, &edited.wykrywaln},
+                           {m_oznaczaln, &edited.oznaczaln},
+                           {m_zakres10, &edited.zakres10},
+                           {m_zakres90, &edited.zakres90}},
+                          m_decimalSeparator, m_prompt))
+        return std::nullopt;
     return edited;
 }
 
@@ -209,9 +182,7 @@ bool MethodsPage::fieldsChanged() const {
            m_zakres90->text() != NumberFieldText(stored.zakres90, m_decimalSeparator);
 }
 
-bool MethodsPage::postPending() {
-    if (!fieldsChanged())
-        return true;
+bool MethodsPage::saveFields() {
     const std::optional<MethodRecord> edited = readFields();
     if (!edited || !RunGuarded(m_prompt, [&] { m_store.updateMethod(*edited); }))
         return false;
@@ -220,30 +191,8 @@ bool MethodsPage::postPending() {
     return true;
 }
 
-void MethodsPage::cancelPending() {
-    showCurrent();
-}
-
-void MethodsPage::selectMethod(int row) {
-    if (row < 0 || row >= static_cast<int>(m_methods.size()) || !postPending()) {
-        const QSignalBlocker blocker(m_list);
-        m_list->setCurrentCell(m_current, 0);
-        return;
-    }
-    m_current = row;
-    const QSignalBlocker blocker(m_list);
-    m_list->setCurrentCell(row, 0);
-    showCurrent();
-}
-
 void MethodsPage::addMethod() {
-    if (m_substance.id == 0 || !postPending())
-        return;
-    int id = 0;
-    if (!RunGuarded(m_prompt, [&] { id = m_store.addMethod(m_substance.id); }))
-        return;
-    reload(id);
-    m_metoda->setFocus();
+    addRecord(&SubstancesStore::addMethod, m_metoda);
 }
 
 void MethodsPage::deleteMethod() {

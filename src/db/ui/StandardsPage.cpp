@@ -1,8 +1,6 @@
 #include "db/ui/StandardsPage.h"
 
 #include "db/substances/SubstancesStore.h"
-#include "db/ui/EditorFields.h"
-#include "db/ui/NavigatorBar.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -16,15 +14,8 @@ namespace lomira {
 
 namespace {
 
-QLineEdit* field(const char* name, int maxLength, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-
 QLineEdit* dateField(const char* name, QWidget* parent) {
-    QLineEdit* edit = field(name, 10, parent);
+    QLineEdit* edit = NamedLineEdit(name, 10, parent);
     edit->setPlaceholderText(QStringLiteral("RRRR-MM-DD"));
     return edit;
 }
@@ -33,24 +24,21 @@ QLineEdit* dateField(const char* name, QWidget* parent) {
 
 StandardsPage::StandardsPage(SubstancesStore& store, Prompt& prompt, QChar decimalSeparator,
                              QWidget* parent)
-    : QWidget(parent)
-    , m_store(store)
-    , m_prompt(prompt)
-    , m_decimalSeparator(decimalSeparator) {
+    : RecordPage(store, prompt, decimalSeparator, parent) {
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("WzorceDbg"));
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row != m_current)
-            selectStandard(row);
+            selectRow(row);
     });
-    m_symbol = field("SymbolEdit", 60, this);
-    m_firma = field("FirmaEdit", 120, this);
-    m_wartosc = field("WartoscEdit", 30, this);
-    m_sd = field("SdEdit", 30, this);
-    m_u = field("UEdit", 30, this);
+    m_symbol = NamedLineEdit("SymbolEdit", 60, this);
+    m_firma = NamedLineEdit("FirmaEdit", 120, this);
+    m_wartosc = NamedLineEdit("WartoscEdit", 30, this);
+    m_sd = NamedLineEdit("SdEdit", 30, this);
+    m_u = NamedLineEdit("UEdit", 30, this);
     m_dataWyd = dateField("DataWydEdit", this);
     m_dataWazn = dateField("DataWaznEdit", this);
-    m_atest = field("AtestEdit", 40, this);
+    m_atest = NamedLineEdit("AtestEdit", 40, this);
     m_certyf = new QCheckBox(QStringLiteral("Certyfikowany"), this);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Symbol wzorca"), m_symbol);
@@ -69,34 +57,29 @@ StandardsPage::StandardsPage(SubstancesStore& store, Prompt& prompt, QChar decim
     remove->setToolTip(QStringLiteral("Usuń wzorzec"));
     connect(add, &QPushButton::clicked, this, &StandardsPage::addStandard);
     connect(remove, &QPushButton::clicked, this, &StandardsPage::deleteStandard);
-    auto* navigator = new NavigatorBar(NavigatorBar::PreviousAndNext, this);
-    connect(navigator, &NavigatorBar::moveRequested, this, [this](NavigatorBar::Move move) {
-        selectStandard(NavigatorBar::target(move, m_current, static_cast<int>(m_standards.size())));
-    });
-    connect(navigator, &NavigatorBar::postRequested, this, &StandardsPage::postPending);
-    connect(navigator, &NavigatorBar::cancelRequested, this, &StandardsPage::cancelPending);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add);
     buttons->addWidget(remove);
     buttons->addStretch();
-    buttons->addWidget(navigator);
+    buttons->addWidget(makeNavigator(NavigatorBar::PreviousAndNext));
     LayOutListAndFields(*this, m_list, form, 2, buttons);
 }
 
-void StandardsPage::setSubstance(const SubstanceRecord& substance) {
-    m_substance = substance;
-    reload(-1);
-}
-
 void StandardsPage::reload(int selectId) {
-    m_standards.clear();
-    if (m_substance.id != 0 &&
-        !RunGuarded(m_prompt, [&] { m_standards = m_store.readStandards(m_substance.id); }))
-        m_standards.clear();
+    m_standards = readRecords(&SubstancesStore::readStandards);
     m_current = FillRecordList(
         *m_list, m_standards, [](const StandardRecord& s) { return s.symbol; }, selectId);
     showCurrent();
+}
+
+int StandardsPage::recordCount() const {
+    return static_cast<int>(m_standards.size());
+}
+
+void StandardsPage::setListRow(int row) {
+    const QSignalBlocker blocker(m_list);
+    m_list->setCurrentRow(row);
 }
 
 void StandardsPage::showCurrent() {
@@ -133,18 +116,9 @@ std::optional<StandardRecord> StandardsPage::readFields() {
     edited.firma = m_firma->text();
     edited.atest = m_atest->text();
     edited.certyf = m_certyf->isChecked();
-    const std::pair<QLineEdit*, std::optional<double>*> numbers[] = {
-        {m_wartosc, &edited.wartosc}, {m_sd, &edited.sd}, {m_u, &edited.u}};
-    for (const auto& [edit, value] : numbers) {
-        const auto read = ReadNumberField(edit->text(), m_decimalSeparator);
-        if (!read) {
-            m_prompt.warning(QStringLiteral("Błędna wartość"),
-                             QStringLiteral("To nie jest liczba: ") + edit->text());
-            edit->setFocus();
-            return std::nullopt;
-        }
-        *value = *read;
-    }
+    if (!ReadNumberFields({{m_wartosc, &edited.wartosc}, {m_sd, &edited.sd}, {m_u, &edited.u}},
+                          m_decimalSeparator, m_prompt))
+        return std::nullopt;
     const std::pair<QLineEdit*, QDate*> dates[] = {{m_dataWyd, &edited.data_wyd},
                                                    {m_dataWazn, &edited.data_wazn}};
     for (const auto& [edit, value] : dates) {
@@ -161,9 +135,7 @@ std::optional<StandardRecord> StandardsPage::readFields() {
     return edited;
 }
 
-bool StandardsPage::postPending() {
-    if (!fieldsChanged())
-        return true;
+bool StandardsPage::saveFields() {
     const std::optional<StandardRecord> edited = readFields();
     if (!edited || !RunGuarded(m_prompt, [&] { m_store.updateStandard(*edited); }))
         return false;
@@ -172,30 +144,8 @@ bool StandardsPage::postPending() {
     return true;
 }
 
-void StandardsPage::cancelPending() {
-    showCurrent();
-}
-
-void StandardsPage::selectStandard(int row) {
-    if (row < 0 || row >= static_cast<int>(m_standards.size()) || !postPending()) {
-        const QSignalBlocker blocker(m_list);
-        m_list->setCurrentRow(m_current);
-        return;
-    }
-    m_current = row;
-    const QSignalBlocker blocker(m_list);
-    m_list->setCurrentRow(row);
-    showCurrent();
-}
-
 void StandardsPage::addStandard() {
-    if (m_substance.id == 0 || !postPending())
-        return;
-    int id = 0;
-    if (!RunGuarded(m_prompt, [&] { id = m_store.addStandard(m_substance.id); }))
-        return;
-    reload(id);
-    m_firma->setFocus();
+    addRecord(&SubstancesStore::addStandard, m_firma);
 }
 
 void StandardsPage::deleteStandard() {

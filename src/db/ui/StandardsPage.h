@@ -1,8 +1,7 @@
 #pragma once
 
-#include "db/substances/SubstanceRecords.h"
+#include "db/ui/RecordPage.h"
 
-#include <QWidget>
 #include <vector>
 
 class QCheckBox;
@@ -11,37 +10,28 @@ class QListWidget;
 
 namespace lomira {
 
-class Prompt;
-class SubstancesStore;
-
 // "Materiały odniesienia, wzorce": the reference standards of the current
 // substance, edited in fields and saved explicitly.
-class StandardsPage : public QWidget {
+class StandardsPage : public RecordPage {
     Q_OBJECT
 
 public:
     StandardsPage(SubstancesStore& store, Prompt& prompt, QChar decimalSeparator,
                   QWidget* parent = nullptr);
 
-    void setSubstance(const SubstanceRecord& substance);
-    bool postPending();
-    void cancelPending();
     void addStandard();
     void deleteStandard();
-    void selectStandard(int row);
 
 private:
-    void reload(int selectId);
-    void showCurrent();
-    bool fieldsChanged() const;
+    void reload(int selectId) override;
+    int recordCount() const override;
+    void setListRow(int row) override;
+    void showCurrent() override;
+    bool fieldsChanged() const override;
+    bool saveFields() override;
     std::optional<StandardRecord> readFields();
 
-    SubstancesStore& m_store;
-    Prompt& m_prompt;
-    QChar m_decimalSeparator;
-    SubstanceRecord m_substance;
     std::vector<StandardRecord> m_standards;
-    int m_current = -1;
 
     QListWidget* m_list = nullptr;
     QLineEdit* m_symbol = nullptr;

@@ -4,6 +4,7 @@
 #include "db/DatabaseError.h"
 #include "db/substances/SubstancesStore.h"
 #include "db/substances/TListaWskaznikow.h"
+#include "db/ui/EditorFields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,13 +24,6 @@ namespace {
 
 constexpr int kExactMatch = 100;
 
-QLineEdit* lineEdit(const char* name, int maxLength, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-
 QComboBox* editableCombo(const char* name, const QStringList& choices, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(name));
@@ -48,9 +42,9 @@ TfrmDodajWskazn::TfrmDodajWskazn(TDataM& dataModule, const TListaWskaznikow& lis
     , m_prompt(prompt) {
     setWindowTitle(QStringLiteral("Dodaj wskaźnik (substancję)"));
 
-    m_nazwa = lineEdit("nazwaed", 120, this);
-    m_dop = lineEdit("doped", 120, this);
-    m_stez = lineEdit("stezed", 120, this);
+    m_nazwa = NamedLineEdit("nazwaed", 120, this);
+    m_dop = NamedLineEdit("doped", 120, this);
+    m_stez = NamedLineEdit("stezed", 120, this);
     m_stez->setText(QStringLiteral("Stężenie"));
     m_jedn = editableCombo(
         "JednCb", {QStringLiteral("mg/dm3"), QStringLiteral("ug/dm3"), QStringLiteral("g/l")},
@@ -62,12 +56,12 @@ TfrmDodajWskazn::TfrmDodajWskazn(TDataM& dataModule, const TListaWskaznikow& lis
     substanceForm->addRow(QStringLiteral("Jedn. miary"), m_jedn);
 
     auto* methodGroup = new QGroupBox(QStringLiteral("Metodyka"), this);
-    m_metoda = lineEdit("MetodaEd", 250, methodGroup);
-    m_mierz = lineEdit("MierzEd", 120, methodGroup);
+    m_metoda = NamedLineEdit("MetodaEd", 250, methodGroup);
+    m_mierz = NamedLineEdit("MierzEd", 120, methodGroup);
     m_mierz->setText(QStringLiteral("absorbancja"));
     m_jmY = editableCombo("JmYCb", {QStringLiteral("mV")}, methodGroup);
     m_jmY->setCurrentText(QString());
-    m_aparat = lineEdit("AparatEd", 250, methodGroup);
+    m_aparat = NamedLineEdit("AparatEd", 250, methodGroup);
     m_log = new QCheckBox(QStringLiteral("Zależność logarytmiczna"), methodGroup);
     m_log->setObjectName(QStringLiteral("LogCb"));
     auto* methodForm = new QFormLayout(methodGroup);

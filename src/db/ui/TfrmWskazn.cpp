@@ -29,13 +29,6 @@ namespace {
 
 constexpr int kFragmentLength = 100;
 
-QLineEdit* field(const char* name, int maxLength, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-
 // The window colour moved 30 % of the way towards white.
 QColor lightened(const QColor& colour) {
     const auto towardsWhite = [](int channel) { return channel + (255 - channel) * 3 / 10; };
@@ -72,10 +65,10 @@ TfrmWskazn::TfrmWskazn(const SubstancesEditorContext& context, QWidget* parent)
     });
 
     m_fields = new QGroupBox(this);
-    m_nazwa = field("NazwaEdit", 120, m_fields);
-    m_nazwaDop = field("NazwaDopEdit", 120, m_fields);
-    m_nazwaX = field("NazwaXEdit", 120, m_fields);
-    m_jmX = field("JmXEdit", 40, m_fields);
+    m_nazwa = NamedLineEdit("NazwaEdit", 120, m_fields);
+    m_nazwaDop = NamedLineEdit("NazwaDopEdit", 120, m_fields);
+    m_nazwaX = NamedLineEdit("NazwaXEdit", 120, m_fields);
+    m_jmX = NamedLineEdit("JmXEdit", 40, m_fields);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Nazwa wskaźnika"), m_nazwa);
     form->addRow(QStringLiteral("w dopelniaczu"), m_nazwaDop);
@@ -168,12 +161,17 @@ void TfrmWskazn::reload(int selectId) {
     showCurrent();
 }
 
-void TfrmWskazn::showCurrent() {
+SubstanceRecord TfrmWskazn::showFields() {
     const SubstanceRecord shown = current() ? *current() : SubstanceRecord{};
     m_nazwa->setText(shown.nazwa);
     m_nazwaDop->setText(shown.nazwa_dop);
     m_nazwaX->setText(shown.nazwa_x);
     m_jmX->setText(shown.jm_x);
+    return shown;
+}
+
+void TfrmWskazn::showCurrent() {
+    const SubstanceRecord shown = showFields();
     const bool any = current() != nullptr;
     m_fields->setEnabled(any);
     m_methodsGroup->setEnabled(any);
@@ -206,11 +204,7 @@ bool TfrmWskazn::postPending() {
 }
 
 void TfrmWskazn::cancelPending() {
-    const SubstanceRecord shown = current() ? *current() : SubstanceRecord{};
-    m_nazwa->setText(shown.nazwa);
-    m_nazwaDop->setText(shown.nazwa_dop);
-    m_nazwaX->setText(shown.nazwa_x);
-    m_jmX->setText(shown.jm_x);
+    showFields();
     m_methods->cancelPending();
     m_standards->cancelPending();
 }

@@ -69,6 +69,8 @@ protected:
 private:
     void reload(int selectId);
     void showCurrent();
+    // Puts the current substance (an empty one when there is none) in the fields.
+    SubstanceRecord showFields();
     bool fieldsChanged() const;
     bool findFrom(int row);
     const SubstanceRecord* current() const;
