@@ -1,6 +1,6 @@
 #include "EntryTypeCases.h"
 #include "ScriptedPrompt.h"
-#include "TempDatabase.h"
+#include "TempAppContext.h"
 #include "app/base/StartupSettings.h"
 #include "app/core/AppContext.h"
 #include "app/entry/ui/BlankCoefficientsPanel.h"
@@ -8,6 +8,7 @@
 #include "app/entry/ui/TfrmDane.h"
 #include "app/entry/ui/TfrmImportAB.h"
 #include "db/SqlStatement.h"
+#include "db/TDataM.h"
 #include "db/WriteTransaction.h"
 #include "db/persons/PasswordHash.h"
 #include "db/study/ListaOsobPersons.h"
@@ -19,43 +20,30 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace lomira;
 using lomira::test::ScriptedPrompt;
-using lomira::test::TempDatabase;
 
 namespace {
 
 struct DataEntryWindow : ::testing::Test {
-    QTemporaryDir root;
-    AppFolders folders{root.filePath(QStringLiteral("program")), QStringLiteral("lomira_cs"),
-                       root.filePath(QStringLiteral("config")),
-                       root.filePath(QStringLiteral("data"))};
-    ScriptedPrompt prompt;
-    AppContext context{folders, prompt};
-    TempDatabase database;
+    lomira::test::TempAppContext app;
+    ScriptedPrompt& prompt = app.prompt();
+    AppContext& context = app.context();
     TDataM* db = nullptr;
     StudyEnvironment env;
     StartupSettings settings;
     std::unique_ptr<ListaOsobPersons> persons;
 
     void SetUp() override {
-        QDir().mkpath(root.filePath(QStringLiteral("program")));
-        QDir().mkpath(QFileInfo(folders.DefaultDatabaseFile()).absolutePath());
-        QDir().mkpath(folders.UserSettingsFolder());
-        ASSERT_TRUE(QFile::copy(database.path(), folders.DefaultDatabaseFile()));
-        ASSERT_TRUE(context.connectDatabase());
+        ASSERT_TRUE(app.connectFreshDatabase());
         db = context.dataModule();
         WriteTransaction write(*db);
         ASSERT_TRUE(write.isOpen());

@@ -1,6 +1,7 @@
 #include "app/help/HelpPages.h"
 
 #include "ScriptedPrompt.h"
+#include "TempAppContext.h"
 #include "app/core/AppContext.h"
 #include "app/help/ShowHelpPage.h"
 
@@ -102,15 +103,12 @@ TEST(HelpPages, AFolderThatCannotBeMadeIsReported) {
 }
 
 struct ShowHelpFixture : ::testing::Test {
-    QTemporaryDir root;
-    AppFolders folders{root.filePath(QStringLiteral("program")), QStringLiteral("lomira_cs"),
-                       root.filePath(QStringLiteral("config")),
-                       root.filePath(QStringLiteral("data"))};
-    ScriptedPrompt prompt;
-    AppContext context{folders, prompt};
+    lomira::test::TempAppContext app;
+    const AppFolders& folders = app.folders();
+    ScriptedPrompt& prompt = app.prompt();
+    AppContext& context = app.context();
     OpenedUrls browser;
 
-    ShowHelpFixture() { QDir().mkpath(root.filePath(QStringLiteral("program"))); }
     QString helpFile(const QString& name) {
         return QDir(folders.WritableDataFolder(false, prompt))
             .filePath(QStringLiteral("pomoc/") + name);

@@ -1,13 +1,13 @@
 #include "ScriptedPrompt.h"
-#include "TempDatabase.h"
+#include "TempAppContext.h"
 #include "app/base/IniFile.h"
 #include "app/core/AppContext.h"
 #include "app/ui/DatabaseLocationDialog.h"
 #include "app/ui/TfrmLomira.h"
+#include "db/TDataM.h"
 #include "db/persons/PersonsStore.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -21,14 +21,11 @@ using lomira::test::ScriptedPrompt;
 namespace {
 
 struct WindowFixture : ::testing::Test {
-    QTemporaryDir root;
-    AppFolders folders{root.filePath(QStringLiteral("program")), QStringLiteral("lomira_cs"),
-                       root.filePath(QStringLiteral("config")),
-                       root.filePath(QStringLiteral("data"))};
-    ScriptedPrompt prompt;
-    AppContext context{folders, prompt};
+    lomira::test::TempAppContext app;
+    const AppFolders& folders = app.folders();
+    ScriptedPrompt& prompt = app.prompt();
+    AppContext& context = app.context();
 
-    WindowFixture() { QDir().mkpath(root.filePath(QStringLiteral("program"))); }
     void writeUserSettings(const QByteArray& content) const {
         QFile file(folders.UserSettingsFile());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -77,10 +74,7 @@ TEST_F(WindowFixture, ConnectingToAMissingDatabaseNamesItInTheMessage) {
 }
 
 TEST_F(WindowFixture, ConnectingToTheDefaultDatabaseUpgradesIt) {
-    lomira::test::TempDatabase database;
-    QDir().mkpath(QFileInfo(folders.DefaultDatabaseFile()).absolutePath());
-    ASSERT_TRUE(QFile::copy(database.path(), folders.DefaultDatabaseFile()));
-    ASSERT_TRUE(context.connectDatabase());
+    ASSERT_TRUE(app.connectFreshDatabase());
     ASSERT_NE(context.dataModule(), nullptr);
     EXPECT_TRUE(context.dataModule()->isConnected());
 }
@@ -125,10 +119,7 @@ TEST(DatabaseLocationDialog, CopyNeverOverwritesAndReportsTheNewName) {
 }
 
 TEST_F(WindowFixture, TheLoginRunsAtStartOnlyWhileAnAdministratorCanPassIt) {
-    lomira::test::TempDatabase database;
-    QDir().mkpath(QFileInfo(folders.DefaultDatabaseFile()).absolutePath());
-    ASSERT_TRUE(QFile::copy(database.path(), folders.DefaultDatabaseFile()));
-    ASSERT_TRUE(context.connectDatabase());
+    ASSERT_TRUE(app.connectFreshDatabase());
     int loginRuns = 0;
     const auto refusedLogin = [&loginRuns] {
         ++loginRuns;

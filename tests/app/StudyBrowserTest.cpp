@@ -1,5 +1,5 @@
 #include "ScriptedPrompt.h"
-#include "TempDatabase.h"
+#include "TempAppContext.h"
 #include "app/base/IniFile.h"
 #include "app/core/AppContext.h"
 #include "app/ui/HistoryWindow.h"
@@ -26,7 +26,6 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -38,22 +37,15 @@ using lomira::test::ScriptedPrompt;
 namespace {
 
 struct BrowserFixture : ::testing::Test {
-    QTemporaryDir root;
-    AppFolders folders{root.filePath(QStringLiteral("program")), QStringLiteral("lomira_cs"),
-                       root.filePath(QStringLiteral("config")),
-                       root.filePath(QStringLiteral("data"))};
-    ScriptedPrompt prompt;
-    AppContext context{folders, prompt};
-    lomira::test::TempDatabase database;
+    lomira::test::TempAppContext app;
+    const AppFolders& folders = app.folders();
+    ScriptedPrompt& prompt = app.prompt();
+    AppContext& context = app.context();
     bool acceptEntry = true;
     int entries = 0;
 
     BrowserFixture() {
-        QDir().mkpath(root.filePath(QStringLiteral("program")));
-        QDir().mkpath(QFileInfo(folders.DefaultDatabaseFile()).absolutePath());
-        QDir().mkpath(folders.UserSettingsFolder());
-        QFile::copy(database.path(), folders.DefaultDatabaseFile());
-        if (!context.connectDatabase())
+        if (!app.connectFreshDatabase())
             return;
         PersonsStore(*context.dataModule())
             .addPerson({QStringLiteral("Anna"), QStringLiteral("Nowak"), QString(),
@@ -353,7 +345,7 @@ TEST_F(BrowserFixture, TheFormulaChoiceChangesTheOpenCurveInMemoryOnly) {
 
 TEST_F(BrowserFixture, TheWallpaperIsStoredShownAgainAndDroppedWhenItsFileIsGone) {
     ASSERT_NE(context.dataModule(), nullptr);
-    const QString picture = root.filePath(QStringLiteral("tapeta.png"));
+    const QString picture = app.filePath(QStringLiteral("tapeta.png"));
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     ASSERT_TRUE(image.save(picture));
