@@ -111,7 +111,7 @@ int MethodsPage::currentMethodId() const {
 }
 
 void MethodsPage::reload(int selectId) {
-    m_methods = readRecords(&SubstancesStore::readMethods);
+    m_methods = readRecords([this](int substance) { return m_store.readMethods(substance); });
     const QSignalBlocker blocker(m_list);
     m_list->setRowCount(static_cast<int>(m_methods.size()));
     m_current = m_methods.empty() ? -1 : 0;
@@ -192,7 +192,7 @@ bool MethodsPage::saveFields() {
 }
 
 void MethodsPage::addMethod() {
-    addRecord(&SubstancesStore::addMethod, m_metoda);
+    addRecord([this](int substance) { return m_store.addMethod(substance); }, m_metoda);
 }
 
 void MethodsPage::deleteMethod() {

@@ -44,11 +44,11 @@ void RecordPage::selectRow(int row) {
     showCurrent();
 }
 
-void RecordPage::addRecord(int (SubstancesStore::*add)(int substanceId), QWidget* firstField) {
+void RecordPage::addRecord(const std::function<int(int substanceId)>& add, QWidget* firstField) {
     if (m_substance.id == 0 || !postPending())
         return;
     int id = 0;
-    if (!RunGuarded(m_prompt, [&] { id = (m_store.*add)(m_substance.id); }))
+    if (!RunGuarded(m_prompt, [&] { id = add(m_substance.id); }))
         return;
     reload(id);
     firstField->setFocus();

@@ -5,6 +5,7 @@
 #include "db/ui/NavigatorBar.h"
 
 #include <QWidget>
+#include <functional>
 
 namespace lomira {
 
@@ -32,14 +33,12 @@ protected:
     // The navigator of this page's records.
     NavigatorBar* makeNavigator(NavigatorBar::Buttons buttons);
     // "Dodaj": a new record of the substance made by `add`, then shown for editing.
-    void addRecord(int (SubstancesStore::*add)(int substanceId), QWidget* firstField);
+    void addRecord(const std::function<int(int substanceId)>& add, QWidget* firstField);
     // The substance's records as `read` gives them; none without a substance or
     // when reading failed (the user was told).
-    template <typename Record>
-    std::vector<Record> readRecords(std::vector<Record> (SubstancesStore::*read)(int substanceId)) {
-        std::vector<Record> records;
-        if (m_substance.id != 0 &&
-            !RunGuarded(m_prompt, [&] { records = (m_store.*read)(m_substance.id); }))
+    template <typename Read> auto readRecords(Read read) {
+        decltype(read(0)) records;
+        if (m_substance.id != 0 && !RunGuarded(m_prompt, [&] { records = read(m_substance.id); }))
             records.clear();
         return records;
     }

@@ -67,7 +67,7 @@ StandardsPage::StandardsPage(SubstancesStore& store, Prompt& prompt, QChar decim
 }
 
 void StandardsPage::reload(int selectId) {
-    m_standards = readRecords(&SubstancesStore::readStandards);
+    m_standards = readRecords([this](int substance) { return m_store.readStandards(substance); });
     m_current = FillRecordList(
         *m_list, m_standards, [](const StandardRecord& s) { return s.symbol; }, selectId);
     showCurrent();
@@ -145,7 +145,7 @@ bool StandardsPage::saveFields() {
 }
 
 void StandardsPage::addStandard() {
-    addRecord(&SubstancesStore::addStandard, m_firma);
+    addRecord([this](int substance) { return m_store.addStandard(substance); }, m_firma);
 }
 
 void StandardsPage::deleteStandard() {
