@@ -3,9 +3,12 @@
 #include "app/core/RightsCheck.h"
 #include "app/core/StudyHistory.h"
 #include "app/core/StudyListQuery.h"
+#include "app/core/TerminationSignals.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -199,3 +202,31 @@ TEST(StudyHistory, EntriesComeNewestFirstByTheirDayNumberWhateverTheLineOrder) {
     EXPECT_EQ(entries[1].id, 7);
     EXPECT_EQ(entries[2].id, 9);
 }
+
+namespace {
+
+// Lets the event loop run until `done` or about a second has passed.
+template <typename Done> void processEventsUntil(Done done) {
+    for (int round = 0; round < 100 && !done(); ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+TEST(TerminationSignals, EachSignalEndsTheProgramFromTheEventLoop) {
+    int asked = 0;
+    {
+        TerminationSignals termination([&asked] { ++asked; });
+        ASSERT_TRUE(termination.installed());
+        for (const int signal : {SIGTERM, SIGINT}) {
+            const int before = asked;
+            std::raise(signal);
+            EXPECT_EQ(asked, before) << "nothing runs inside the signal handler";
+            processEventsUntil([&] { return asked > before; });
+            EXPECT_EQ(asked, before + 1) << signal;
+        }
+    }
+    struct sigaction restored = {};
+    ::sigaction(SIGTERM, nullptr, &restored);
+    EXPECT_EQ(restored.sa_handler, SIG_DFL) << "the earlier handler comes back";
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "app/base/AppFolders.h"
 #include "app/core/AppContext.h"
 #include "app/core/DatabaseLocationEditor.h"
+#include "app/core/TerminationSignals.h"
 #include "app/entry/ui/DataEntry.h"
 #include "app/ui/DatabaseLocationDialog.h"
 #include "app/ui/LoginWindows.h"
@@ -83,6 +84,12 @@ int runProgram() {
         return 1;
     }
     splash.advance(40);
+    // The engine took SIGTERM and SIGINT while connecting; logging out or a
+    // terminal's Ctrl+C must still end the program, saving its settings.
+    TerminationSignals termination([] {
+        QApplication::closeAllWindows();
+        QApplication::quit();
+    });
     // Nobody reaches the commands before the login the lab asked for.
     if (!context.startSession([&context, &splash] {
             splash.hide();
