@@ -10,7 +10,7 @@ namespace lomira {
 namespace {
 
 QString numberText(double v, const EntryFormat& format) {
-    return EntryNumberText(v, format.decimalSeparator);
+    return FormatShortest(v, format.decimalSeparator);
 }
 
 double* fieldOf(T1Pomiar& p, const EntryColumn& c) {
@@ -75,10 +75,6 @@ QString headerName(const EntryColumn& c) {
 }
 
 } // namespace
-
-QString EntryNumberText(double value, QChar decimalSeparator) {
-    return QString::number(value, 'g', 15).replace(QLatin1Char('.'), decimalSeparator);
-}
 
 QStringList AnalystChoices(const EntryFormat& format) {
     QStringList choices{kNoAnalyst};

@@ -23,9 +23,6 @@ struct EntryFormat {
     std::vector<EntryAnalyst> analysts;
 };
 
-// A number as the window shows it: up to 15 significant digits, the given separator.
-QString EntryNumberText(double value, QChar decimalSeparator);
-
 // What an "Analityk" cell offers: "-" (nobody) and the persons.
 QStringList AnalystChoices(const EntryFormat& format);
 

@@ -1,8 +1,8 @@
 #include "app/entry/ui/BlankCoefficientsPanel.h"
 
-#include "app/entry/EntryTable.h"
 #include "app/entry/ui/NumberField.h"
 #include "model/TLomiraV.h"
+#include "reports/text/NumberFormat.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -26,8 +26,8 @@ BlankCoefficientsPanel::BlankCoefficientsPanel(Prompt& prompt, QChar decimalSepa
 }
 
 void BlankCoefficientsPanel::fill(const TLomiraV& s) {
-    m_a->setText(EntryNumberText(s.a_do_KPS, m_decimalSeparator));
-    m_b->setText(EntryNumberText(s.b_do_KPS, m_decimalSeparator));
+    m_a->setText(FormatShortest(s.a_do_KPS, m_decimalSeparator));
+    m_b->setText(FormatShortest(s.b_do_KPS, m_decimalSeparator));
 }
 
 bool BlankCoefficientsPanel::store(TLomiraV& s) const {

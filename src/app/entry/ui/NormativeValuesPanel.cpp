@@ -2,9 +2,9 @@
 
 #include "app/base/Prompt.h"
 #include "app/entry/EntryChecks.h"
-#include "app/entry/EntryTable.h"
 #include "app/entry/ui/NumberField.h"
 #include "model/TLomiraV.h"
+#include "reports/text/NumberFormat.h"
 #include "reports/text/NumberParse.h"
 
 #include <QCheckBox>
@@ -82,7 +82,7 @@ void NormativeValuesPanel::enableRangeFields() {
 }
 
 void NormativeValuesPanel::fill(const TLomiraV& s) {
-    const auto number = [this](double v) { return EntryNumberText(v, m_decimalSeparator); };
+    const auto number = [this](double v) { return FormatShortest(v, m_decimalSeparator); };
     const TWartNormat& n = s.WartNorm;
     m_accepted->setChecked(n.przyjete);
     m_mean->setText(number(n.srednia1));
@@ -154,11 +154,11 @@ void NormativeValuesPanel::setRangeInPercent(bool percent) {
 }
 
 void NormativeValuesPanel::insertReferenceMaterial(const Twzorzec& material) {
-    m_mean->setText(EntryNumberText(material.srednia, m_decimalSeparator));
-    m_sd->setText(EntryNumberText(material.odchyl, m_decimalSeparator));
+    m_mean->setText(FormatShortest(material.srednia, m_decimalSeparator));
+    m_sd->setText(FormatShortest(material.odchyl, m_decimalSeparator));
     if (m_rangeMean != nullptr)
         m_rangeMean->setText(
-            EntryNumberText(m_rangeInPercent ? material.Rproc : material.Rsr, m_decimalSeparator));
+            FormatShortest(m_rangeInPercent ? material.Rproc : material.Rsr, m_decimalSeparator));
 }
 
 } // namespace lomira

@@ -1,9 +1,9 @@
 #include "app/entry/ui/TfrmDane.h"
 
+#include "app/base/ControlCardColumnOptions.h"
 #include "app/base/IniFile.h"
 #include "app/base/Prompt.h"
 #include "app/core/AppContext.h"
-#include "app/base/ControlCardColumnOptions.h"
 #include "app/entry/ui/BlankCoefficientsPanel.h"
 #include "app/entry/ui/ChartTitlesPage.h"
 #include "app/entry/ui/NormativeValuesPanel.h"

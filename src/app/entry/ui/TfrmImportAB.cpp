@@ -1,6 +1,6 @@
 #include "app/entry/ui/TfrmImportAB.h"
 
-#include "app/entry/EntryTable.h"
+#include "reports/text/NumberFormat.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,8 +30,8 @@ TfrmImportAB::TfrmImportAB(const QString& substance, std::vector<SavedCurve> cur
     for (int r = 0; r < m_table->rowCount(); ++r) {
         const SavedCurve& c = m_curves[static_cast<std::size_t>(r)];
         const QStringList cells{c.data.toString(QStringLiteral("yyyy-MM-dd")), c.symbol, c.nazwisko,
-                                EntryNumberText(c.a, decimalSeparator),
-                                EntryNumberText(c.b, decimalSeparator)};
+                                FormatShortest(c.a, decimalSeparator),
+                                FormatShortest(c.b, decimalSeparator)};
         for (int col = 0; col < cells.size(); ++col)
             m_table->setItem(r, col, new QTableWidgetItem(cells[col]));
     }
