@@ -8,11 +8,8 @@ namespace lomira {
 
 class TDataM;
 
-// The reference materials registered for a substance, as a card takes its
-// normative values from them.
+// The reference materials registered for a substance (its standards in
+// WZORCE), as a card takes its normative values from them.
 std::vector<Twzorzec> ReadReferenceMaterials(TDataM& dataModule, int substanceId);
-
-// One line of the chooser: symbol, producer, value, SD and the expiry date.
-QString ReferenceMaterialLine(const Twzorzec& material, QChar decimalSeparator);
 
 } // namespace lomira

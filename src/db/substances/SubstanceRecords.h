@@ -50,6 +50,10 @@ struct StandardRecord {
     QDate data_wazn;
     QString atest;
     bool certyf = false;
+    // The mean range, absolute and in per cent; a card takes them, the editor
+    // leaves them as they are.
+    std::optional<double> r;
+    std::optional<double> rproc;
 
     bool operator==(const StandardRecord&) const = default;
 };

@@ -112,9 +112,9 @@ std::vector<MethodRecord> SubstancesStore::readMethods(int substanceId) {
 }
 
 std::vector<StandardRecord> SubstancesStore::readStandards(int substanceId) {
-    QSqlQuery rows =
-        m_dataModule.select(SqlStatement(QStringLiteral("SELECT * FROM WZORCE WHERE ID_WSK= :IDW"))
-                                .bind(QStringLiteral("IDW"), substanceId));
+    QSqlQuery rows = m_dataModule.select(
+        SqlStatement(QStringLiteral("SELECT * FROM WZORCE WHERE ID_WSK= :IDW ORDER BY ID"))
+            .bind(QStringLiteral("IDW"), substanceId));
     std::vector<StandardRecord> standards;
     ReadRows(rows, [&](const QSqlQuery& row) {
         StandardRecord standard;
@@ -129,6 +129,8 @@ std::vector<StandardRecord> SubstancesStore::readStandards(int substanceId) {
         standard.data_wazn = row.value(QStringLiteral("DATA_WAZN")).toDate();
         standard.atest = readText(row, QStringLiteral("ATEST"));
         standard.certyf = readFlag(row, QStringLiteral("CERTYF"));
+        standard.r = readNumber(row, QStringLiteral("R"));
+        standard.rproc = readNumber(row, QStringLiteral("RPROC"));
         standards.push_back(standard);
     });
     return standards;

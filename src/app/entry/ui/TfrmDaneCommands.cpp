@@ -12,6 +12,7 @@
 #include "db/substances/SubstancesLoader.h"
 #include "db/ui/TfrmDodajWskazn.h"
 #include "db/ui/TfrmSzukW.h"
+#include "reports/text/NumberFormat.h"
 #include "reports/ui/TfrmTLista.h"
 
 #include <QCheckBox>
@@ -46,6 +47,17 @@ auto choicesFor(AppContext& context, const QString& caption, const QString& none
         context.prompt().error(caption, e.message());
     }
     return std::nullopt;
+}
+
+// One line of the "Wybierz wzorzec" list: symbol, producer, value, SD, expiry date.
+QString referenceMaterialLine(const Twzorzec& m, QChar decimalSeparator) {
+    QString line = m.symbol + QStringLiteral("   ") + m.producent + QStringLiteral("   średnia: ") +
+                   FormatShortest(m.srednia, decimalSeparator) + QStringLiteral("   SD: ") +
+                   FormatShortest(m.odchyl, decimalSeparator);
+    if (m.data_wazn.isValid())
+        line +=
+            QStringLiteral("   ważny do: ") + m.data_wazn.toString(QStringLiteral("yyyy-MM-dd"));
+    return line;
 }
 
 } // namespace
@@ -139,7 +151,7 @@ void TfrmDane::insertReferenceMaterial() {
         return;
     QStringList lines;
     for (const Twzorzec& m : *materials)
-        lines << ReferenceMaterialLine(m, m_format.decimalSeparator);
+        lines << referenceMaterialLine(m, m_format.decimalSeparator);
     int chosen = 0;
     if (WyborZListy(m_context.prompt(), this, QStringLiteral("Wybierz wzorzec"), lines, chosen) &&
         chosen >= 0 && chosen < static_cast<int>(materials->size()))
