@@ -45,13 +45,9 @@ struct DataEntryWindow : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(app.connectFreshDatabase());
         db = context.dataModule();
-        WriteTransaction write(*db);
-        ASSERT_TRUE(write.isOpen());
-        for (const char* sql : {"INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')",
+        ASSERT_TRUE(executeAll({"INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')",
                                 "INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (4, 3, 'UV')",
-                                "INSERT INTO OSOBY (ID, NAZWISKO) VALUES (1, 'Kowalska')"})
-            db->execute(SqlStatement(QString::fromUtf8(sql)));
-        write.commit();
+                                "INSERT INTO OSOBY (ID, NAZWISKO) VALUES (1, 'Kowalska')"}));
         TDaneOsoby person;
         person.id = 1;
         person.nazwisko = QStringLiteral("Kowalska");
@@ -90,6 +86,17 @@ struct DataEntryWindow : ::testing::Test {
         options.logowanie_wymagane = true;
         options.tylko_swoje = tiedToAuthors;
         context.persons().setOptions(options);
+    }
+
+    // The statements in one committed write.
+    bool executeAll(std::initializer_list<const char*> statements) {
+        WriteTransaction write(*db);
+        if (!write.isOpen())
+            return false;
+        for (const char* sql : statements)
+            db->execute(SqlStatement(QString::fromUtf8(sql)));
+        write.commit();
+        return true;
     }
 
     std::unique_ptr<TLomira> study(Ttyp_danych typ, int id) {
@@ -265,28 +272,20 @@ INSTANTIATE_TEST_SUITE_P(Types, DataEntryRoundTrip, ::testing::ValuesIn(kEntryTy
 struct DataEntryWithStoredData : DataEntryWindow {
     void SetUp() override {
         DataEntryWindow::SetUp();
-        WriteTransaction write(*db);
-        for (const char* sql :
-             {"INSERT INTO WZORCE (ID, ID_WSK, SYMBOL, FIRMA, WARTOSC, SD, R, RPROC) "
-              "VALUES (1, 3, 'CRM-A', 'Firma', 10.5, 0.25, 0.7, 6.5)",
-              "INSERT INTO WZORCE (ID, ID_WSK, SYMBOL, WARTOSC, SD, R, RPROC) "
-              "VALUES (2, 3, 'CRM-B', 20, 0.5, 1.5, 7.5)",
-              "INSERT INTO BADANIA (ID, TYP, ID_WSK, ID_METODY, ID_OSOBY, DATA, SYMBOL, A, B) "
-              "VALUES (50, 0, 3, 4, 1, '2026-01-10', 'K1', 0.0123456789, 1.98765432)",
-              "INSERT INTO BADANIA (ID, TYP, ID_WSK, ID_METODY, ID_OSOBY, DATA, SYMBOL, A, B) "
-              "VALUES (51, 0, 3, 4, 1, '2026-03-01', 'K2', 0.5, 2)"})
-            db->execute(SqlStatement(QString::fromUtf8(sql)));
-        write.commit();
+        ASSERT_TRUE(executeAll(
+            {"INSERT INTO WZORCE (ID, ID_WSK, SYMBOL, FIRMA, WARTOSC, SD, R, RPROC) "
+             "VALUES (1, 3, 'CRM-A', 'Firma', 10.5, 0.25, 0.7, 6.5)",
+             "INSERT INTO WZORCE (ID, ID_WSK, SYMBOL, WARTOSC, SD, R, RPROC) "
+             "VALUES (2, 3, 'CRM-B', 20, 0.5, 1.5, 7.5)",
+             "INSERT INTO BADANIA (ID, TYP, ID_WSK, ID_METODY, ID_OSOBY, DATA, SYMBOL, A, B) "
+             "VALUES (50, 0, 3, 4, 1, '2026-01-10', 'K1', 0.0123456789, 1.98765432)",
+             "INSERT INTO BADANIA (ID, TYP, ID_WSK, ID_METODY, ID_OSOBY, DATA, SYMBOL, A, B) "
+             "VALUES (51, 0, 3, 4, 1, '2026-03-01', 'K2', 0.5, 2)"}));
     }
-    TDataM& dataModule() { return *db; }
 };
 
 TEST_F(DataEntryWithStoredData, ReferenceMaterialFillsTheNormativeValues) {
-    auto s = std::make_unique<TLomira>(env, dataModule(), *persons, settings);
-    s->typ_danych = cKartaProbPowtorz;
-    s->id = 20;
-    s->id_substan = 3;
-    s->id_metody = 4;
+    auto s = study(cKartaProbPowtorz, 20);
     s->RozstepProcnaWykr = true;
     TfrmDane window(context, *s);
     // The list window runs modally: choose the second material once it shows.
@@ -307,9 +306,7 @@ TEST_F(DataEntryWithStoredData, ReferenceMaterialFillsTheNormativeValues) {
 }
 
 TEST_F(DataEntryWithStoredData, ASubstanceWithoutMaterialsIsTold) {
-    auto s = std::make_unique<TLomira>(env, dataModule(), *persons, settings);
-    s->typ_danych = cShewhart;
-    s->id = 21;
+    auto s = study(cShewhart, 21);
     s->id_substan = 99;
     TfrmDane window(context, *s);
     window.insertReferenceMaterial();
@@ -320,18 +317,15 @@ TEST_F(DataEntryWithStoredData, ASubstanceWithoutMaterialsIsTold) {
 }
 
 TEST_F(DataEntryWithStoredData, CurvesOfTheSubstanceAreReadOldestFirst) {
-    const std::vector<SavedCurve> curves = ReadSubstanceCurves(dataModule(), 3);
+    const std::vector<SavedCurve> curves = ReadSubstanceCurves(*db, 3);
     ASSERT_EQ(curves.size(), 2U);
     EXPECT_EQ(curves[0].symbol, QStringLiteral("K1"));
     EXPECT_DOUBLE_EQ(curves[1].b, 2);
-    EXPECT_TRUE(ReadSubstanceCurves(dataModule(), 99).empty());
+    EXPECT_TRUE(ReadSubstanceCurves(*db, 99).empty());
 }
 
 TEST_F(DataEntryWithStoredData, ImportTakesTheChosenCurvesLine) {
-    auto s = std::make_unique<TLomira>(env, dataModule(), *persons, settings);
-    s->typ_danych = cKartaProbSlepych;
-    s->id = 24;
-    s->id_substan = 3;
+    auto s = study(cKartaProbSlepych, 24);
     TfrmDane window(context, *s);
     QTimer::singleShot(0, [] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -347,10 +341,7 @@ TEST_F(DataEntryWithStoredData, ImportTakesTheChosenCurvesLine) {
 }
 
 TEST_F(DataEntryWithStoredData, ImportedCoefficientsKeepSixSignificantDigits) {
-    auto s = std::make_unique<TLomira>(env, dataModule(), *persons, settings);
-    s->typ_danych = cKartaProbSlepych;
-    s->id = 22;
-    s->id_substan = 3;
+    auto s = study(cKartaProbSlepych, 22);
     TfrmDane window(context, *s);
     window.blankCoefficients().insertCoefficients(0.0123456789, 1.98765432);
     EXPECT_EQ(window.blankCoefficients().a().text(), QStringLiteral("0,0123457"));
@@ -365,12 +356,7 @@ TEST_F(DataEntryWithStoredData, AnalystChosenInTheGridIsStoredWithTheMeasurement
     first.id = 1;
     first.nazwisko = QStringLiteral("Kowalska");
     context.persons().setPersons({first, second});
-    auto s = std::make_unique<TLomira>(env, dataModule(), *persons, settings);
-    s->typ_danych = cShewhart;
-    s->id = 23;
-    s->id_substan = 3;
-    s->id_metody = 4;
-    s->id_osoby = 1;
+    auto s = study(cShewhart, 23);
     TfrmDane window(context, *s);
     window.analystsPerMeasurement().setChecked(true);
     TGridModel& cells = window.VsGrid().cells();
@@ -383,7 +369,7 @@ TEST_F(DataEntryWithStoredData, AnalystChosenInTheGridIsStoredWithTheMeasurement
     cells.setCell(1, analystColumn, QStringLiteral("-"));
     window.accept();
     ASSERT_EQ(window.result(), QDialog::Accepted) << prompt.messages().join(u'|').toStdString();
-    auto back = std::make_unique<TLomira>(env, dataModule(), *persons, settings);
+    auto back = study(cShewhart, 0);
     ASSERT_TRUE(back->Odczyt_bad(23));
     EXPECT_TRUE(back->WpisAnalitykow);
     EXPECT_EQ(back->Punkt(1).id_osoby, 2);
