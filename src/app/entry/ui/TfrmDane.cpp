@@ -281,7 +281,7 @@ void TfrmDane::buildNumericPage() {
         m_count->setEnabled(!on && !m_readOnly);
         recount();
     });
-    connect(m_count, &QSpinBox::valueChanged, this, [this] { m_grid->cells().repaintAll(); });
+    connect(m_count, &QSpinBox::valueChanged, this, &TfrmDane::recount);
     connect(m_repeats, &QSpinBox::valueChanged, this, [this] {
         if (!budowanie)
             rebuildGrid(true);

@@ -99,6 +99,8 @@ private:
     bool budowanie = false;
     bool m_readOnly = false;
     bool m_sampleNumbers = false;
+    // The number of measurements as last counted; rows below it are painted grey.
+    int m_shownCount = 0;
 
     QTabWidget* m_pages = nullptr;
     QDateEdit* m_dataPocz = nullptr;

@@ -54,7 +54,7 @@ void TfrmDane::buildGrid(QWidget* page) {
             k && row < m_work.ile() &&
             m_work.Punkt(row + 1).odrzuc_odczyt.at(static_cast<std::size_t>(*k)))
             return kRejected;
-        if (col > 0 && row >= liczbaProb())
+        if (col > 0 && row >= m_shownCount)
             return kBeyondCount;
         return std::nullopt;
     });
@@ -186,6 +186,8 @@ void TfrmDane::recount() {
         return;
     if (m_auto->isChecked())
         m_count->setValue(CountMeasurements(gridRows()));
+    // Counted once here, not for every cell the grid paints.
+    m_shownCount = liczbaProb();
     m_grid->cells().repaintAll();
 }
 
