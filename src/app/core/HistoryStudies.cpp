@@ -1,11 +1,12 @@
 #include "app/core/HistoryStudies.h"
 
+#include "db/ColumnValue.h"
 #include "db/DatabaseError.h"
+#include "db/ReadRows.h"
 #include "db/TDataM.h"
 
 #include <QHash>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 
 namespace lomira {
@@ -27,15 +28,15 @@ Result<std::vector<HistoryStudy>> ReadHistoryStudies(TDataM& dataModule,
     QHash<int, HistoryStudy> stored;
     try {
         QSqlQuery query = dataModule.select(statement);
-        while (query.next()) {
+        ReadRows(query, [&stored](const QSqlQuery& row) {
             HistoryStudy study;
-            study.typ = query.value(1).toInt();
-            study.data = query.value(2).toDate();
-            study.substancja = query.value(3).toString().trimmed();
-            study.symbol = query.value(4).toString().trimmed();
-            study.nazwisko = query.value(5).toString().trimmed();
-            stored.insert(query.value(0).toInt(), study);
-        }
+            study.typ = row.value(1).toInt();
+            study.data = row.value(2).toDate();
+            study.substancja = textValue(row.value(3)).trimmed();
+            study.symbol = textValue(row.value(4)).trimmed();
+            study.nazwisko = textValue(row.value(5)).trimmed();
+            stored.insert(row.value(0).toInt(), study);
+        });
     } catch (const DatabaseError& error) {
         return Result<std::vector<HistoryStudy>>::failure(error.message());
     }
