@@ -2,8 +2,8 @@
 // opening it, changing the type and the substance, sorting by date.
 // LOMIRA_BENCH_DB names a database made by lomira-zapelnij; without it one of
 // 100,000 studies over 50 substances is made first in a temporary folder.
-#include "app/base/ConsolePrompt.h"
-#include "app/base/DatabaseSettings.h"
+#include "base/ConsolePrompt.h"
+#include "db/DatabaseSettings.h"
 #include "app/core/StudyFiller.h"
 #include "app/ui/StudyListModel.h"
 #include "db/DatabaseMaker.h"

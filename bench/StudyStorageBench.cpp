@@ -1,9 +1,8 @@
 // How long the heaviest study (a curve of 200 points of 20 readings) takes to be
 // written, read and written again on the embedded engine, and how long reading
 // 1,000 stored studies one after another takes.
-#include "app/base/ConsolePrompt.h"
-#include "app/base/DatabaseSettings.h"
-#include "app/base/StartupSettings.h"
+#include "base/ConsolePrompt.h"
+#include "db/DatabaseSettings.h"
 #include "db/DatabaseMaker.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
@@ -58,7 +57,7 @@ public:
     }
 
     std::unique_ptr<TLomira> study() {
-        return std::make_unique<TLomira>(env, *db, persons, startup);
+        return std::make_unique<TLomira>(env, *db, persons, repeatedCardAbsoluteR);
     }
 
     QTextStream errors{stderr};
@@ -66,7 +65,7 @@ public:
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<TDataM> db;
     StudyEnvironment env;
-    StartupSettings startup;
+    bool repeatedCardAbsoluteR = true;
     OnePerson persons;
 };
 

@@ -16,6 +16,30 @@ function(lomira_target_defaults target)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
 endfunction()
 
+# Runs moc only where a source declares a meta-object: most targets have none,
+# and an idle moc step still costs a scan of every header on each build.
+function(lomira_automoc_if_needed target)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source ${sources})
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+               OUTPUT_VARIABLE path)
+    if(EXISTS ${path})
+      file(STRINGS ${path} meta_objects REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+      if(meta_objects)
+        set_target_properties(${target} PROPERTIES AUTOMOC ON)
+        return()
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# Every project target is remembered so that the shared precompiled headers
+# can be given to all of them once they are all declared.
+function(lomira_register_target target)
+  lomira_automoc_if_needed(${target})
+  set_property(GLOBAL APPEND PROPERTY LOMIRA_TARGETS ${target})
+endfunction()
+
 # lomira_library(<name> SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
 # The library's own folder is its public include root, so users write
 # #include "db/TDataM.h" relative to src/.
@@ -25,6 +49,7 @@ function(lomira_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   lomira_target_defaults(${name})
+  lomira_register_target(${name})
 endfunction()
 
 # lomira_program(<name> SOURCES ... [DEPS ...])
@@ -33,6 +58,7 @@ function(lomira_program name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   lomira_target_defaults(${name})
+  lomira_register_target(${name})
 endfunction()
 
 # lomira_test(<name> [WIDGETS] SOURCES ... [DEPS ...])
@@ -49,6 +75,8 @@ function(lomira_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${test_main} lomira_test_support
                         GTest::gtest GTest::gmock Qt6::Test)
   lomira_target_defaults(${name})
+  set_target_properties(${name} PROPERTIES LOMIRA_IS_TEST TRUE)
+  lomira_register_target(${name})
   target_compile_definitions(${name} PRIVATE LOMIRA_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -1,6 +1,6 @@
 #include "calc/CalibrationLevels.h"
 
-#include "reports/text/NumberParse.h"
+#include "base/NumberParse.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // The fitted formula as text, for reports, chart labels and the study list.
 #include "calc/TRegresja.h"
-#include "reports/text/NumberFormat.h"
+#include "base/NumberFormat.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "charts/ChartPrintJob.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "charts/DeviceRounding.h"
 #include "charts/MarginesyQX.h"
 #include "charts/PrintTarget.h"

@@ -1,6 +1,6 @@
 #include "charts/MarginesyQX.h"
 
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 #include "charts/DeviceRounding.h"
 
 namespace lomira {

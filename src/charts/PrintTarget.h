@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/Result.h"
+#include "base/Result.h"
 
 #include <QSize>
 #include <QSizeF>

@@ -1,6 +1,6 @@
 #include "charts/RealDrawing.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "charts/DeviceRounding.h"
 #include "charts/DrawCanvas.h"
 #include "charts/DrawingReplay.h"

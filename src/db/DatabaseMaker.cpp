@@ -1,7 +1,7 @@
 #include "db/DatabaseMaker.h"
 
-#include "app/base/ConsolePrompt.h"
-#include "app/base/DatabaseSettings.h"
+#include "base/ConsolePrompt.h"
+#include "db/DatabaseSettings.h"
 #include "db/DatabaseError.h"
 #include "db/SchemaResources.h"
 #include "db/SqlScript.h"

@@ -1,6 +1,6 @@
 #include "db/SchemaUpgrade.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "db/DatabaseError.h"
 #include "db/SchemaResources.h"
 #include "db/TDataM.h"

@@ -1,8 +1,8 @@
 #include "db/TDataM.h"
 
-#include "app/base/Cp1250.h"
-#include "app/base/DatabaseSettings.h"
-#include "app/base/Prompt.h"
+#include "base/Cp1250.h"
+#include "db/DatabaseSettings.h"
+#include "base/Prompt.h"
 #include "db/DatabaseError.h"
 #include "db/SchemaUpgrade.h"
 

@@ -1,6 +1,6 @@
 #include "model/DomyslneNapisy.h"
 
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 
 namespace lomira {
 

@@ -1,6 +1,6 @@
 // How many decimals and digits the tables and charts give the values of a study.
 #include "model/TLomiraV.h"
-#include "reports/text/NumberFormat.h"
+#include "base/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // What a study says about itself in titles, labels and the information report.
-#include "app/base/StudyTypes.h"
+#include "model/StudyTypes.h"
 #include "model/StudyNameLookup.h"
 #include "model/TLomiraV.h"
-#include "reports/text/NumberFormat.h"
-#include "reports/text/TextPadding.h"
+#include "base/NumberFormat.h"
+#include "base/TextPadding.h"
 
 #include <QStringList>
 #include <cmath>

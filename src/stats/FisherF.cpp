@@ -1,6 +1,6 @@
 #include "stats/FisherF.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 
 #include <QFile>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "stats/GrubbsTable.h"
 
-#include "reports/text/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "stats/CriticalTablesData.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "stats/TOutLiersTest.h"
 
-#include "app/base/Prompt.h"
-#include "reports/text/NumberFormat.h"
+#include "base/Prompt.h"
+#include "base/NumberFormat.h"
 #include "stats/DixonTable.h"
 #include "stats/GrubbsTable.h"
 

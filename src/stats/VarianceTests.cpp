@@ -1,6 +1,6 @@
 #include "stats/VarianceTests.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 
 #include <cmath>
 #include <utility>

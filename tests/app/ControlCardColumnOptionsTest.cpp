@@ -1,6 +1,6 @@
-#include "app/base/ControlCardColumnOptions.h"
+#include "app/settings/ControlCardColumnOptions.h"
 
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "EntryTypeCases.h"
 #include "ScriptedPrompt.h"
 #include "TempAppContext.h"
-#include "app/base/StartupSettings.h"
+#include "app/settings/StartupSettings.h"
 #include "app/core/AppContext.h"
 #include "app/entry/ui/BlankCoefficientsPanel.h"
 #include "app/entry/ui/NormativeValuesPanel.h"
@@ -100,7 +100,7 @@ struct DataEntryWindow : ::testing::Test {
     }
 
     std::unique_ptr<TLomira> study(Ttyp_danych typ, int id) {
-        auto s = std::make_unique<TLomira>(env, *db, *persons, settings);
+        auto s = std::make_unique<TLomira>(env, *db, *persons, settings.repeatedCardAbsoluteR);
         s->typ_danych = typ;
         s->id = id;
         s->id_substan = 3;

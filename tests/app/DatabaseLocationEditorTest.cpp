@@ -1,5 +1,5 @@
-#include "app/base/DatabaseSettings.h"
-#include "app/base/IniFile.h"
+#include "db/DatabaseSettings.h"
+#include "base/IniFile.h"
 #include "app/core/DatabaseLocationEditor.h"
 
 #include "ScriptedPrompt.h"

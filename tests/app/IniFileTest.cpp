@@ -1,6 +1,6 @@
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 
-#include "app/base/StartupSettings.h"
+#include "app/settings/StartupSettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "ScriptedPrompt.h"
 #include "TempAppContext.h"
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 #include "app/core/AppContext.h"
 #include "app/ui/DatabaseLocationDialog.h"
 #include "app/ui/TfrmLomira.h"

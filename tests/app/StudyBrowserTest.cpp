@@ -1,6 +1,6 @@
 #include "ScriptedPrompt.h"
 #include "TempAppContext.h"
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 #include "app/core/AppContext.h"
 #include "app/ui/HistoryWindow.h"
 #include "app/ui/SelectionPanel.h"

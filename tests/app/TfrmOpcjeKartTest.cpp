@@ -1,7 +1,7 @@
 #include "app/entry/ui/TfrmOpcjeKart.h"
 
 #include "ScriptedPrompt.h"
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

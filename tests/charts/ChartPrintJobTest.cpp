@@ -2,7 +2,7 @@
 
 #include "ReferencePicture.h"
 #include "ScriptedPrompt.h"
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 #include "charts/MarginesyQX.h"
 #include "charts/PdfPrintTarget.h"
 #include "charts/RealDrawing.h"

@@ -1,6 +1,6 @@
 #include "ReferencePicture.h"
 #include "ScriptedPrompt.h"
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 #include "charts/ChartPrintJob.h"
 #include "charts/MarginesyQX.h"
 #include "charts/RealDrawing.h"

@@ -1,5 +1,5 @@
 #include "ScriptedPrompt.h"
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "charts/RealDrawing.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
-#include "app/base/Tencode.h"
+#include "base/Tencode.h"
 #include "db/DatabaseError.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"

@@ -1,6 +1,6 @@
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
 #include "db/persons/PasswordHash.h"

@@ -1,6 +1,5 @@
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
-#include "app/base/StartupSettings.h"
 #include "db/DatabaseError.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
@@ -49,7 +48,7 @@ protected:
     }
 
     std::unique_ptr<TLomira> study() {
-        return std::make_unique<TLomira>(env, *db, persons, settings);
+        return std::make_unique<TLomira>(env, *db, persons, repeatedCardAbsoluteR);
     }
 
     QVariant column(const QString& sql, int id) {
@@ -67,7 +66,7 @@ protected:
     ScriptedPrompt prompt;
     std::unique_ptr<TDataM> db;
     StudyEnvironment env;
-    StartupSettings settings;
+    bool repeatedCardAbsoluteR = true;
     TListaOsob lista = personsList({1, 2});
     ListaOsobPersons persons{lista};
 };
@@ -249,16 +248,16 @@ TEST_P(StudyRoundTrip, EveryStoredFieldSurvivesWriteAndRead) {
     written->ile_porown_kart = 2;
     written->Dodatkowe(1).id = 10;
     written->Dodatkowe(2).id = 11;
-    settings.repeatedCardAbsoluteR = false;
+    repeatedCardAbsoluteR = false;
     ASSERT_TRUE(written->Zapis_bad(42));
     ASSERT_TRUE(written->Zapis_skali(sPodstawowa));
     EXPECT_EQ(written->id, 42);
 
-    settings.repeatedCardAbsoluteR = true;
+    repeatedCardAbsoluteR = true;
     auto read = study();
     ASSERT_TRUE(read->Odczyt_bad(42));
     expectSameStudy(*written, *read);
-    EXPECT_FALSE(settings.repeatedCardAbsoluteR);
+    EXPECT_FALSE(repeatedCardAbsoluteR);
     EXPECT_EQ(read->Dodatkowe(2).symbol, QStringLiteral("poprz. 11"));
     const int zakresy = GetParam() == cKartaZakresu ? 2 : 1;
     for (int z = 0; z < zakresy; ++z) {

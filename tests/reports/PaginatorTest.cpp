@@ -1,4 +1,4 @@
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 #include "reports/preview/HeaderFooterSettings.h"
 #include "reports/preview/PageFields.h"
 #include "reports/preview/ReportPaginator.h"

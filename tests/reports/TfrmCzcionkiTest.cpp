@@ -1,7 +1,7 @@
 #include "reports/ui/TfrmCzcionki.h"
 
 #include "ScriptedPrompt.h"
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 
 #include <QApplication>
 #include <QLabel>

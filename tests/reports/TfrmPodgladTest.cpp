@@ -2,7 +2,7 @@
 
 #include "SampleReport.h"
 #include "ScriptedPrompt.h"
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 #include "reports/preview/HeaderFooterDocuments.h"
 #include "reports/script/ReportDocumentBuilder.h"
 

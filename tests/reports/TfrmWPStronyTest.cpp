@@ -1,7 +1,7 @@
 #include "reports/ui/TfrmWPStrony.h"
 
 #include "ScriptedPrompt.h"
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 #include "reports/preview/HeaderFooterDocuments.h"
 #include "reports/preview/PageFields.h"
 

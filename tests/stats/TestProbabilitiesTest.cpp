@@ -1,6 +1,6 @@
 #include "stats/TestProbabilities.h"
 
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "stats/ui/TfrmTesty.h"
 
 #include "ScriptedPrompt.h"
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

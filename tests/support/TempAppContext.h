@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ScriptedPrompt.h"
-#include "app/base/AppFolders.h"
+#include "base/AppFolders.h"
 #include "app/core/AppContext.h"
 
 #include <QTemporaryDir>

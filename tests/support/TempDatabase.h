@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ScriptedPrompt.h"
-#include "app/base/DatabaseSettings.h"
+#include "db/DatabaseSettings.h"
 #include "db/TDataM.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "app/cli/KrytCommand.h"
 
 #include "app/cli/CliArguments.h"
-#include "app/base/ConsolePrompt.h"
+#include "base/ConsolePrompt.h"
 #include "stats/DixonTable.h"
 #include "stats/FisherF.h"
 #include "stats/GrubbsTable.h"

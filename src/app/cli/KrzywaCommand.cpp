@@ -4,8 +4,8 @@
 #include "calc/CalibrationLevels.h"
 #include "model/StudyNameLookup.h"
 #include "model/TLomiraV.h"
-#include "reports/text/NumberFormat.h"
-#include "reports/text/NumberParse.h"
+#include "base/NumberFormat.h"
+#include "base/NumberParse.h"
 
 #include <QFile>
 #include <QJsonArray>

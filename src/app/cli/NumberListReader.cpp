@@ -1,6 +1,6 @@
 #include "app/cli/NumberListReader.h"
 
-#include "reports/text/NumberParse.h"
+#include "base/NumberParse.h"
 
 #include <QRegularExpression>
 

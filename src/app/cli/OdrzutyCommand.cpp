@@ -1,9 +1,9 @@
 #include "app/cli/OdrzutyCommand.h"
 
 #include "app/cli/CliArguments.h"
-#include "app/base/ConsolePrompt.h"
+#include "base/ConsolePrompt.h"
 #include "app/cli/NumberListReader.h"
-#include "reports/text/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "stats/TOutLiersTest.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 // lomira-cli: the program's computations as headless batch commands.
-#include "app/base/AppFolders.h"
-#include "app/base/IniFile.h"
+#include "base/AppFolders.h"
+#include "base/IniFile.h"
 #include "app/cli/CliDispatcher.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "app/core/AppContext.h"
 
-#include "app/base/IniFile.h"
-#include "app/base/Prompt.h"
+#include "base/IniFile.h"
+#include "base/Prompt.h"
 #include "db/DatabaseError.h"
 #include "db/TDataM.h"
 #include "db/persons/PersonsStore.h"
@@ -32,7 +32,7 @@ Status AppContext::connectDatabase() {
         return connected;
     m_dataModule = std::move(dataModule);
     m_study = std::make_unique<TLomira>(m_studyEnvironment, *m_dataModule, m_studyPersons,
-                                        m_startupSettings);
+                                        m_startupSettings.repeatedCardAbsoluteR);
     m_openStudyId = 0;
     return success();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/base/AppFolders.h"
-#include "app/base/DatabaseSettings.h"
-#include "app/base/Result.h"
-#include "app/base/StartupSettings.h"
+#include "base/AppFolders.h"
+#include "db/DatabaseSettings.h"
+#include "base/Result.h"
+#include "app/settings/StartupSettings.h"
 #include "db/study/ListaOsobPersons.h"
 #include "db/substances/StudyNames.h"
 #include "model/StudyEnvironment.h"

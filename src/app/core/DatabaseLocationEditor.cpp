@@ -1,8 +1,8 @@
 #include "app/core/DatabaseLocationEditor.h"
 
-#include "app/base/DatabaseSettings.h"
-#include "app/base/IniFile.h"
-#include "app/base/Prompt.h"
+#include "db/DatabaseSettings.h"
+#include "base/IniFile.h"
+#include "base/Prompt.h"
 
 #include <QFileInfo>
 

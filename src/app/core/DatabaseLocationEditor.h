@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/AppFolders.h"
+#include "base/AppFolders.h"
 
 #include <QString>
 

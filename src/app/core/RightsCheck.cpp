@@ -1,6 +1,6 @@
 #include "app/core/RightsCheck.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "db/persons/TListaOsob.h"
 
 namespace lomira {

@@ -1,7 +1,7 @@
 // Makes a database for measuring the study list on a large laboratory:
 //   lomira-zapelnij PLIK_BAZY [LICZBA_BADAŃ [LICZBA_SUBSTANCJI]]
-#include "app/base/ConsolePrompt.h"
-#include "app/base/DatabaseSettings.h"
+#include "base/ConsolePrompt.h"
+#include "db/DatabaseSettings.h"
 #include "app/core/StudyFiller.h"
 #include "db/DatabaseMaker.h"
 #include "db/TDataM.h"

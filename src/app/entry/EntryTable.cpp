@@ -1,7 +1,7 @@
 #include "app/entry/EntryTable.h"
 
-#include "reports/text/NumberFormat.h"
-#include "reports/text/NumberParse.h"
+#include "base/NumberFormat.h"
+#include "base/NumberParse.h"
 
 #include <QDate>
 

@@ -1,6 +1,6 @@
 #include "app/entry/EntryXlsx.h"
 
-#include "reports/text/NumberParse.h"
+#include "base/NumberParse.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "app/help/ShowHelpPage.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "app/core/AppContext.h"
 #include "app/help/HelpPages.h"
 

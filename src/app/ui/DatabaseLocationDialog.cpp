@@ -1,6 +1,6 @@
 #include "app/ui/DatabaseLocationDialog.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "app/ui/PolishDialogTexts.h"
 
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 #include "app/ui/HistoryWindow.h"
 
-#include "app/base/Prompt.h"
-#include "app/base/StudyTypes.h"
+#include "base/Prompt.h"
+#include "model/StudyTypes.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

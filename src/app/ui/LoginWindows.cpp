@@ -1,7 +1,7 @@
 #include "app/ui/LoginWindows.h"
 
-#include "app/base/IniFile.h"
-#include "app/base/Prompt.h"
+#include "base/IniFile.h"
+#include "base/Prompt.h"
 #include "app/core/AppContext.h"
 #include "db/persons/PersonsStore.h"
 #include "db/ui/TfrmEdosobe.h"

@@ -1,6 +1,6 @@
 #include "app/ui/OptionCommands.h"
 
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 #include "app/core/AppContext.h"
 #include "app/core/RightsCheck.h"
 #include "app/ui/ReportTools.h"

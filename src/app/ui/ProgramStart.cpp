@@ -1,6 +1,6 @@
 #include "app/ui/ProgramStart.h"
 
-#include "app/base/AppFolders.h"
+#include "base/AppFolders.h"
 #include "app/core/AppContext.h"
 #include "app/core/DatabaseLocationEditor.h"
 #include "app/core/TerminationSignals.h"

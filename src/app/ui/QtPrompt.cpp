@@ -1,6 +1,6 @@
 #include "app/ui/QtPrompt.h"
 
-#include "app/base/FileFilter.h"
+#include "base/FileFilter.h"
 #include "app/ui/PolishDialogTexts.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 #include "reports/preview/HeaderFooterSettings.h"
 #include "reports/script/ReportScript.h"
 

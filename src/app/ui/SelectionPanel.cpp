@@ -1,6 +1,6 @@
 #include "app/ui/SelectionPanel.h"
 
-#include "app/base/StudyTypes.h"
+#include "model/StudyTypes.h"
 #include "db/substances/TListaWskaznikow.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #include "app/ui/StudyCommands.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "app/core/AppContext.h"
 #include "app/ui/StudyListModel.h"
 #include "db/DatabaseError.h"
@@ -203,7 +203,7 @@ bool StudyCommands::saveRangeAsShewhart(TZakresy zakres) {
 
 QStringList StudyCommands::info(int id) {
     TLomira study(m_context.studyEnvironment(), *m_context.dataModule(), m_context.studyPersons(),
-                  m_context.startupSettings());
+                  m_context.startupSettings().repeatedCardAbsoluteR);
     if (!study.Odczyt_bad(id))
         return {};
     return study.ShowInfo(id);

@@ -1,9 +1,9 @@
 #include "app/ui/TfrmLomira.h"
 
-#include "app/base/IniFile.h"
-#include "app/base/Prompt.h"
-#include "app/base/StartupSettings.h"
-#include "app/base/StudyTypes.h"
+#include "base/IniFile.h"
+#include "base/Prompt.h"
+#include "app/settings/StartupSettings.h"
+#include "model/StudyTypes.h"
 #include "app/core/AppContext.h"
 #include "app/core/DatabaseLocationEditor.h"
 #include "app/core/StudyListQuery.h"

@@ -1,7 +1,7 @@
 // The study browser half of the main window: the list, its buttons and the
 // commands that open, create, change and delete studies.
-#include "app/base/Prompt.h"
-#include "app/base/StudyTypes.h"
+#include "base/Prompt.h"
+#include "model/StudyTypes.h"
 #include "app/core/AppContext.h"
 #include "app/ui/HistoryWindow.h"
 #include "app/ui/SelectionPanel.h"

@@ -1,7 +1,7 @@
 #include "app/ui/WallpaperDialog.h"
 
-#include "app/base/IniFile.h"
-#include "app/base/Prompt.h"
+#include "base/IniFile.h"
+#include "base/Prompt.h"
 #include "app/core/AppContext.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "charts/ui/TfrmRvMargins.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "charts/MarginesyQX.h"
 
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #include "db/persons/LoginData.h"
 
-#include "app/base/Cp1250.h"
-#include "app/base/Tencode.h"
+#include "base/Cp1250.h"
+#include "base/Tencode.h"
 #include "db/persons/PasswordHash.h"
 
 namespace lomira {

@@ -1,6 +1,6 @@
 #include "db/persons/TListaOsob.h"
 
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 #include "db/persons/PasswordHash.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "db/study/TLomira.h"
 
-#include "app/base/Prompt.h"
-#include "app/base/StartupSettings.h"
+#include "base/Prompt.h"
 #include "db/ColumnValue.h"
 #include "db/DatabaseError.h"
 #include "db/TDataM.h"
@@ -32,7 +31,7 @@ struct StudyRead {
 
 // Reads study aid into a cleared record. The program-wide "ABS(R%)" option
 // takes the value the study row stores.
-StudyRead readStudy(TDataM& db, TLomiraV& s, int aid, StartupSettings& settings) {
+StudyRead readStudy(TDataM& db, TLomiraV& s, int aid, bool& repeatedCardAbsoluteR) {
     s.Clear();
     s.id = aid;
     StudyRead read;
@@ -41,7 +40,7 @@ StudyRead readStudy(TDataM& db, TLomiraV& s, int aid, StartupSettings& settings)
         read.exists = true;
         BadaniaRead values = ReadBadaniaRow(ColumnsByName(row), s);
         read.porownania = std::move(values.porownania);
-        settings.repeatedCardAbsoluteR = values.kppBezwzgl;
+        repeatedCardAbsoluteR = values.kppBezwzgl;
     }
     QSqlQuery points =
         db.select(byStudy(QStringLiteral("SELECT * FROM OZNACZENIA WHERE ID_BAD = :ID"), aid));
@@ -91,11 +90,11 @@ double summaryValue(double value) {
 } // namespace
 
 TLomira::TLomira(StudyEnvironment& environment, TDataM& dataModule, const StudyPersons& persons,
-                 StartupSettings& settings)
+                 bool& repeatedCardAbsoluteR)
     : TLomiraVD(environment)
     , m_dataModule(dataModule)
     , m_persons(persons)
-    , m_settings(settings) {}
+    , m_repeatedCardAbsoluteR(repeatedCardAbsoluteR) {}
 
 bool TLomira::refuseWrite(const QString& text) {
     m_dataModule.prompt().warning(kWriteFailedCaption, text);
@@ -122,7 +121,7 @@ bool TLomira::Zapis_bad(int aid) {
     BadaniaWrite write;
     write.aid = aid;
     write.ilePorownKart = ile_porown_kart;
-    write.kppBezwzgl = m_settings.repeatedCardAbsoluteR;
+    write.kppBezwzgl = m_repeatedCardAbsoluteR;
     write.now = QDateTime::currentDateTime();
     if (ile_porown_kart == 0 && Dodatkowe(1).id > 0)
         ile_porown_kart = 1;
@@ -191,7 +190,7 @@ CardSummary TLomira::PodsumowanieKarty() {
 }
 
 bool TLomira::Odczyt_bad(int aid) {
-    const StudyRead read = readStudy(m_dataModule, *this, aid, m_settings);
+    const StudyRead read = readStudy(m_dataModule, *this, aid, m_repeatedCardAbsoluteR);
     if (!dodatkowa) {
         for (std::size_t k = 0; k < read.porownania.size(); ++k)
             Dodatkowe(static_cast<int>(k) + 1).id = read.porownania[k];
@@ -215,7 +214,7 @@ bool TLomira::Odczyt_info_porown_kart() {
 bool TLomira::Odczyt_dodatk_kart() {
     bool result = false;
     for (int k = 1; k <= std::min(ile_porown_kart, kMaxPorownan); ++k)
-        result = readStudy(m_dataModule, Dodatkowe(k), Dodatkowe(k).id, m_settings).exists;
+        result = readStudy(m_dataModule, Dodatkowe(k), Dodatkowe(k).id, m_repeatedCardAbsoluteR).exists;
     return result;
 }
 

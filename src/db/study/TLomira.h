@@ -9,7 +9,6 @@ namespace lomira {
 
 class TDataM;
 class StudyPersons;
-struct StartupSettings;
 
 // Which chart's scales Zapis_skali writes: the main chart or the CUSUM chart of a card.
 enum TJakaSkala : std::uint8_t { sPodstawowa = 0, sCusumKart = 1 };
@@ -25,10 +24,10 @@ public:
     // cannot. Until one is given the summary columns are written as 0.
     using ObliczenieKarty = std::function<bool(TLomiraV&)>;
 
-    // `settings` holds the program-wide "ABS(R%)" option of repeated-samples
-    // cards, which a study row stores and reading restores.
+    // `repeatedCardAbsoluteR` is the program-wide "ABS(R%)" option of
+    // repeated-samples cards, which a study row stores and reading restores.
     TLomira(StudyEnvironment& environment, TDataM& dataModule, const StudyPersons& persons,
-            StartupSettings& settings);
+            bool& repeatedCardAbsoluteR);
 
     void setObliczenieKarty(ObliczenieKarty obliczenie) {
         m_obliczenieKarty = std::move(obliczenie);
@@ -59,7 +58,7 @@ private:
 
     TDataM& m_dataModule;
     const StudyPersons& m_persons;
-    StartupSettings& m_settings;
+    bool& m_repeatedCardAbsoluteR;
     ObliczenieKarty m_obliczenieKarty;
 };
 

@@ -1,6 +1,6 @@
 #include "db/substances/SubstancesLoader.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "db/ColumnValue.h"
 #include "db/DatabaseError.h"
 #include "db/ReadRows.h"

@@ -1,7 +1,7 @@
 #include "db/ui/EditorFields.h"
 
-#include "reports/text/NumberFormat.h"
-#include "reports/text/NumberParse.h"
+#include "base/NumberFormat.h"
+#include "base/NumberParse.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 #include "db/ui/PersonsStudyReport.h"
 
-#include "app/base/Prompt.h"
-#include "app/base/StudyTypes.h"
+#include "base/Prompt.h"
+#include "model/StudyTypes.h"
 #include "db/ColumnValue.h"
 #include "db/TDataM.h"
 #include "reports/script/ProgramFonts.h"
 #include "reports/script/ReportScript.h"
-#include "reports/text/TextPadding.h"
+#include "base/TextPadding.h"
 
 #include <QLocale>
 #include <QSqlQuery>

@@ -1,11 +1,11 @@
 #include "db/ui/SubstanceReports.h"
 
-#include "app/base/StudyTypes.h"
+#include "model/StudyTypes.h"
 #include "db/substances/TListaWskaznikow.h"
 #include "reports/script/ProgramFonts.h"
 #include "reports/script/ReportScript.h"
 #include "reports/script/RichTextWriter.h"
-#include "reports/text/TextPadding.h"
+#include "base/TextPadding.h"
 
 #include <QTextDocument>
 #include <QTextTable>

@@ -1,6 +1,6 @@
 #include "db/ui/TfrmDodajWskazn.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "db/DatabaseError.h"
 #include "db/substances/SubstancesStore.h"
 #include "db/substances/TListaWskaznikow.h"

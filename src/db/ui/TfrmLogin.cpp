@@ -1,7 +1,7 @@
 #include "db/ui/TfrmLogin.h"
 
-#include "app/base/IniFile.h"
-#include "app/base/Prompt.h"
+#include "base/IniFile.h"
+#include "base/Prompt.h"
 #include "db/DatabaseError.h"
 #include "db/persons/PersonsStore.h"
 #include "db/ui/TfrmZmienHaslo.h"

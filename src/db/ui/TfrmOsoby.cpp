@@ -1,6 +1,6 @@
 #include "db/ui/TfrmOsoby.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "db/DatabaseError.h"
 #include "db/persons/PersonsStore.h"
 

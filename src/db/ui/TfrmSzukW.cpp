@@ -1,6 +1,6 @@
 #include "db/ui/TfrmSzukW.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "db/substances/TListaWskaznikow.h"
 
 #include <QAction>

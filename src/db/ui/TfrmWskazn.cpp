@@ -1,6 +1,6 @@
 #include "db/ui/TfrmWskazn.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "db/substances/SubstancesLoader.h"
 #include "db/substances/TListaWskaznikow.h"
 #include "db/ui/EditorFields.h"

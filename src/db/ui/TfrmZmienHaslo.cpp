@@ -1,6 +1,6 @@
 #include "db/ui/TfrmZmienHaslo.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "reports/grids/CellValidation.h"
 
-#include "reports/text/NumberParse.h"
+#include "base/NumberParse.h"
 
 #include <QDate>
 

@@ -1,6 +1,6 @@
 #include "reports/preview/HeaderFooterSettings.h"
 
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "reports/preview/RtfReader.h"
 
-#include "app/base/Cp1250.h"
+#include "base/Cp1250.h"
 #include "reports/preview/PageFields.h"
 #include "reports/preview/RtfStory.h"
 #include "reports/preview/RtfTokenizer.h"

@@ -1,6 +1,6 @@
 #include "reports/script/ProgramFonts.h"
 
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 
 namespace lomira {
 

@@ -1,6 +1,6 @@
 #include "reports/script/RtfText.h"
 
-#include "app/base/Cp1250.h"
+#include "base/Cp1250.h"
 #include "reports/text/Markup.h"
 
 namespace lomira {

@@ -1,8 +1,8 @@
 #include "reports/ui/TPopupGrid.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "reports/grids/GridClipboardText.h"
-#include "reports/text/NumberParse.h"
+#include "base/NumberParse.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

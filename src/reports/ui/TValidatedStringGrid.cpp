@@ -1,8 +1,8 @@
 #include "reports/ui/TValidatedStringGrid.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "reports/script/MarkupCellPainter.h"
-#include "reports/text/NumberParse.h"
+#include "base/NumberParse.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "reports/ui/TfrmCzcionki.h"
 
-#include "app/base/IniFile.h"
-#include "reports/text/MessageBox.h"
+#include "base/IniFile.h"
+#include "base/MessageBox.h"
 #include "reports/ui/ScaleWindow.h"
 
 #include <QDialogButtonBox>

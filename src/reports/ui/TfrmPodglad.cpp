@@ -1,7 +1,7 @@
 #include "reports/ui/TfrmPodglad.h"
 
-#include "app/base/IniFile.h"
-#include "app/base/Prompt.h"
+#include "base/IniFile.h"
+#include "base/Prompt.h"
 #include "charts/MarginesyQX.h"
 #include "reports/preview/ReportExport.h"
 

@@ -1,6 +1,6 @@
 #include "reports/ui/TfrmPrintMem.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "reports/preview/TextLines.h"
 
 #include <QAction>

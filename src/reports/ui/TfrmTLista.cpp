@@ -1,6 +1,6 @@
 #include "reports/ui/TfrmTLista.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "reports/ui/ScaleWindow.h"
 
 #include <QCheckBox>

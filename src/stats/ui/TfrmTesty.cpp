@@ -1,7 +1,7 @@
 #include "stats/ui/TfrmTesty.h"
 
-#include "app/base/IniFile.h"
-#include "app/base/Prompt.h"
+#include "base/IniFile.h"
+#include "base/Prompt.h"
 #include "stats/FisherF.h"
 #include "stats/StudentT.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/entry/ui/NumberField.h"
 #include "model/TLomiraV.h"
-#include "reports/text/NumberFormat.h"
+#include "base/NumberFormat.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

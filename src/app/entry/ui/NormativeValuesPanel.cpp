@@ -1,11 +1,11 @@
 #include "app/entry/ui/NormativeValuesPanel.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "app/entry/EntryChecks.h"
 #include "app/entry/ui/NumberField.h"
 #include "model/TLomiraV.h"
-#include "reports/text/NumberFormat.h"
-#include "reports/text/NumberParse.h"
+#include "base/NumberFormat.h"
+#include "base/NumberParse.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "app/entry/ui/NumberField.h"
 
-#include "app/base/Prompt.h"
-#include "reports/text/NumberParse.h"
+#include "base/Prompt.h"
+#include "base/NumberParse.h"
 
 #include <QLineEdit>
 

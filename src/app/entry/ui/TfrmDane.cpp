@@ -1,8 +1,8 @@
 #include "app/entry/ui/TfrmDane.h"
 
-#include "app/base/ControlCardColumnOptions.h"
-#include "app/base/IniFile.h"
-#include "app/base/Prompt.h"
+#include "app/settings/ControlCardColumnOptions.h"
+#include "base/IniFile.h"
+#include "base/Prompt.h"
 #include "app/core/AppContext.h"
 #include "app/entry/ui/BlankCoefficientsPanel.h"
 #include "app/entry/ui/ChartTitlesPage.h"

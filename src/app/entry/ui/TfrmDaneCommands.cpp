@@ -1,4 +1,4 @@
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "app/core/AppContext.h"
 #include "app/entry/EntryChecks.h"
 #include "app/entry/ui/BlankCoefficientsPanel.h"
@@ -12,7 +12,7 @@
 #include "db/substances/SubstancesLoader.h"
 #include "db/ui/TfrmDodajWskazn.h"
 #include "db/ui/TfrmSzukW.h"
-#include "reports/text/NumberFormat.h"
+#include "base/NumberFormat.h"
 #include "reports/ui/TfrmTLista.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 #include "app/core/AppContext.h"
 #include "app/entry/EntryXlsx.h"
 #include "app/entry/ui/TfrmDane.h"

@@ -1,6 +1,6 @@
 #include "app/entry/ui/TfrmImportAB.h"
 
-#include "reports/text/NumberFormat.h"
+#include "base/NumberFormat.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "app/entry/ui/TfrmOpcjeKart.h"
 
-#include "app/base/IniFile.h"
-#include "app/base/Prompt.h"
+#include "base/IniFile.h"
+#include "base/Prompt.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

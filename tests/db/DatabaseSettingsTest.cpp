@@ -1,6 +1,6 @@
-#include "app/base/DatabaseSettings.h"
+#include "db/DatabaseSettings.h"
 
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "app/base/DatabaseSettings.h"
+#include "db/DatabaseSettings.h"
 
-#include "app/base/IniFile.h"
-#include "app/base/Tencode.h"
+#include "base/IniFile.h"
+#include "base/Tencode.h"
 
 namespace lomira {
 

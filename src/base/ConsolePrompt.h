@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 
 #include <QTextStream>
 

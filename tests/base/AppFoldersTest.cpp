@@ -1,4 +1,4 @@
-#include "app/base/AppFolders.h"
+#include "base/AppFolders.h"
 
 #include "ScriptedPrompt.h"
 

@@ -1,4 +1,4 @@
-#include "app/base/ConsolePrompt.h"
+#include "base/ConsolePrompt.h"
 
 namespace lomira {
 

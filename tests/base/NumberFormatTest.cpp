@@ -1,4 +1,4 @@
-#include "reports/text/NumberFormat.h"
+#include "base/NumberFormat.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/ControlCardColumnOptions.h"
+#include "app/settings/ControlCardColumnOptions.h"
 
 #include <QMap>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "app/base/Tencode.h"
+#include "base/Tencode.h"
 
-#include "app/base/Cp1250.h"
+#include "base/Cp1250.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "reports/text/MessageBox.h"
+#include "base/MessageBox.h"
 
 #include "ScriptedPrompt.h"
 

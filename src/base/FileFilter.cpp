@@ -1,4 +1,4 @@
-#include "app/base/FileFilter.h"
+#include "base/FileFilter.h"
 
 #include <QStringList>
 

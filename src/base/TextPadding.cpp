@@ -1,4 +1,4 @@
-#include "reports/text/TextPadding.h"
+#include "base/TextPadding.h"
 
 namespace lomira {
 

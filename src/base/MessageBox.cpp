@@ -1,6 +1,6 @@
-#include "reports/text/MessageBox.h"
+#include "base/MessageBox.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 
 #include <QStringList>
 #include <utility>

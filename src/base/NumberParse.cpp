@@ -1,4 +1,4 @@
-#include "reports/text/NumberParse.h"
+#include "base/NumberParse.h"
 
 #include <cmath>
 #include <optional>

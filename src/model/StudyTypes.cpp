@@ -1,4 +1,4 @@
-#include "app/base/StudyTypes.h"
+#include "model/StudyTypes.h"
 
 namespace lomira {
 

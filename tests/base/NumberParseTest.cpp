@@ -1,6 +1,6 @@
-#include "reports/text/NumberParse.h"
+#include "base/NumberParse.h"
 
-#include "reports/text/TextPadding.h"
+#include "base/TextPadding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/base/AppFolders.h"
+#include "base/AppFolders.h"
 
-#include "app/base/Prompt.h"
+#include "base/Prompt.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "reports/text/NumberFormat.h"
+#include "base/NumberFormat.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "app/base/IniFile.h"
+#include "base/IniFile.h"
 
 #include <QFile>
 #include <QFileInfo>
