@@ -15,6 +15,7 @@ class QLabel;
 class QPrintPreviewWidget;
 class QSpinBox;
 class QStackedWidget;
+class QTemporaryDir;
 class QTextEdit;
 class QToolBar;
 
@@ -62,6 +63,8 @@ public:
     const PreviewZoom& zoom() const { return m_zoom; }
     bool editing() const { return m_editing; }
     int copies() const { return m_copies; }
+    // The printer of every report; the main window's printer set-up chooses it.
+    QPrinter& printer() { return m_printer; }
 
     // The commands of the tool bar.
     void zoomIn();
@@ -104,6 +107,7 @@ private:
     bool m_updatingPageBox = false; // "budowanie"
     int m_copies = 1;
     QDateTime m_shownAt;
+    std::unique_ptr<QTemporaryDir> m_editorCopies; // removed with the window
 
     QStackedWidget* m_stack;
     QPrintPreviewWidget* m_view;
