@@ -43,6 +43,15 @@ int ThreeDigitDecimals(long double minimum, long double maximum) {
     return std::max(0, static_cast<int>(decimals));
 }
 
+// Why the formula cannot be used with nn points; empty when it can.
+QString PointsShortage(TWariantWzoru wariant, int nn) {
+    const int minimum = MinimumPoints(wariant);
+    if (minimum == 0) {
+        return QStringLiteral("nie wybrano wzoru");
+    }
+    return nn < minimum ? kZaMaloDanych : QString();
+}
+
 } // namespace
 
 void TRegresja::Clear() {
@@ -54,14 +63,8 @@ void TRegresja::Clear() {
 }
 
 bool TRegresja::Oblicz() {
-    errorstr.clear();
-    const int minimum = MinimumPoints(wariant);
-    if (minimum == 0) {
-        errorstr = QStringLiteral("nie wybrano wzoru");
-        return false;
-    }
-    if (nn < minimum) {
-        errorstr = kZaMaloDanych;
+    errorstr = PointsShortage(wariant, nn);
+    if (!errorstr.isEmpty()) {
         return false;
     }
     if ((wariant == kOdwrotn || wariant == kExpX || wariant == kXdoPot) && ZeroX()) {
@@ -376,12 +379,17 @@ double TRegresja::cubicRoot(double Y) {
 }
 
 double TRegresja::Oblicz_X_Newton(double Y) {
-    errorstr.clear();
+    // A fit that failed for want of points leaves nn too small for the coefficient array,
+    // and the coefficients are those of no curve of these points.
+    errorstr = PointsShortage(wariant, nn);
+    if (!errorstr.isEmpty()) {
+        return 0;
+    }
     Tcoef coef(static_cast<std::size_t>(std::max(nn, 0) + 2), 0.0);
     coef[0] = AX - Y;
     coef[1] = BX;
     coef[2] = CX;
-    if (wariant == kWielomian3st && coef.size() > 3) {
+    if (wariant == kWielomian3st) {
         coef[3] = DX;
     }
     const NewtonResult result = NewtonPolyRoot(coef, OblSredniaX(), 1e-16L, 100);

@@ -58,9 +58,34 @@ TEST(RegressionInverse, CubicWithThreeRealRootsFallsBackOnNewton) {
 }
 
 TEST(RegressionInverse, NewtonStopsOnAHorizontalTangent) {
-    auto r = Curve({0, 1, 2}, kWielomian3st, 0, -3, 0, 1); // X³ − 3X, flat at the mean X 1
+    auto r = Curve({0, 0.5, 1.5, 2}, kWielomian3st, 0, -3, 0, 1); // X³ − 3X, flat at the mean X 1
     EXPECT_EQ(r.oblicz_X(0.5), 0);
     EXPECT_EQ(r.errorstr, QStringLiteral("dzielnie przez zero"));
+}
+
+TEST(RegressionInverse, NewtonRefusesWhenTheFitHadTooFewPoints) {
+    // The coefficients of an earlier fit stay after a fit that failed on too few points.
+    struct Case {
+        std::vector<double> xs;
+        TWariantWzoru wariant;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{}, kWielomian3st, "za mała liczba danych"},
+        {{0.8}, kWielomian3st, "za mała liczba danych"},
+        {{0.8, 1.1, 1.4}, kWielomian3st, "za mała liczba danych"},
+        {{}, kWielomian2st, "za mała liczba danych"},
+        {{}, kNone, "nie wybrano wzoru"},
+    };
+    for (const Case& c : cases) {
+        auto r = Curve(c.xs, c.wariant, 0, -1, 0, 1); // X³ − X: three real roots
+        EXPECT_FALSE(r.Oblicz()) << c.xs.size();
+        EXPECT_EQ(r.Oblicz_X_Newton(0), 0) << c.xs.size();
+        EXPECT_EQ(r.errorstr, QString::fromUtf8(c.error)) << c.xs.size();
+    }
+    auto cubic = Curve({}, kWielomian3st, 0, -1, 0, 1);
+    EXPECT_EQ(cubic.oblicz_X(0), 0);
+    EXPECT_EQ(cubic.errorstr, QStringLiteral("za mała liczba danych"));
 }
 
 TEST(RegressionInverse, ZeroSlopeGivesZeroForEveryFormulaDividingByIt) {
