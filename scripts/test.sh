@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite.
+# The test build carries no debug information: it only has to compile and run,
+# and debug information roughly doubles a clean build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLOMIRA_TESTS=ON
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG= \
+  -DLOMIRA_TESTS=ON -DLOMIRA_BENCH=OFF
 cmake --build build-test
-ctest --test-dir build-test --output-on-failure -j2 --timeout 300
+scripts/run-tests.sh build-test

@@ -1,7 +1,5 @@
 #include "stats/VarianceTests.h"
 
-#include "base/Prompt.h"
-
 #include <cmath>
 #include <utility>
 
@@ -13,19 +11,14 @@ const QString kDivisionByZero = QStringLiteral("dzielenie przez zero");
 
 } // namespace
 
-bool FRatio(double& F, int& nu1, int& nu2, double V1, double V2, Prompt& prompt) {
+Result<double> FRatio(int& nu1, int& nu2, double V1, double V2) {
     const double denominator = V1 > V2 ? V2 : V1;
-    if (denominator <= 0) {
-        prompt.warning(QStringLiteral("Nie można obliczyć F"), kDivisionByZero);
-        return false;
-    }
-    if (V1 > V2) {
-        F = V1 / V2;
-    } else {
-        F = V2 / V1;
-        std::swap(nu1, nu2);
-    }
-    return true;
+    if (denominator <= 0)
+        return Result<double>::failure(kDivisionByZero);
+    if (V1 > V2)
+        return V1 / V2;
+    std::swap(nu1, nu2);
+    return V2 / V1;
 }
 
 Result<double> TDwochSrednich(int n1, int n2, double& sredniaWspolna, double x1, double x2,

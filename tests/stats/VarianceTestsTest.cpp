@@ -1,48 +1,39 @@
 #include "stats/VarianceTests.h"
 
-#include "ScriptedPrompt.h"
-
 #include <cmath>
 #include <gtest/gtest.h>
 
 using namespace lomira;
-using lomira::test::ScriptedPrompt;
 
 namespace {
 
 TEST(FRatio, LargerVarianceOnTopKeepsTheDegreesOfFreedom) {
-    ScriptedPrompt prompt;
-    double F = 0;
     int nu1 = 4, nu2 = 9;
-    ASSERT_TRUE(FRatio(F, nu1, nu2, 4.0, 1.0, prompt));
-    EXPECT_DOUBLE_EQ(F, 4.0);
+    const Result<double> F = FRatio(nu1, nu2, 4.0, 1.0);
+    ASSERT_TRUE(F.ok());
+    EXPECT_DOUBLE_EQ(*F, 4.0);
     EXPECT_EQ(nu1, 4);
     EXPECT_EQ(nu2, 9);
 }
 
 TEST(FRatio, SmallerFirstVarianceSwapsTheDegreesOfFreedom) {
-    ScriptedPrompt prompt;
-    double F = 0;
     int nu1 = 4, nu2 = 9;
-    ASSERT_TRUE(FRatio(F, nu1, nu2, 0.5, 2.0, prompt));
-    EXPECT_DOUBLE_EQ(F, 4.0);
+    const Result<double> F = FRatio(nu1, nu2, 0.5, 2.0);
+    ASSERT_TRUE(F.ok());
+    EXPECT_DOUBLE_EQ(*F, 4.0);
     EXPECT_EQ(nu1, 9);
     EXPECT_EQ(nu2, 4);
-    EXPECT_TRUE(prompt.shown().empty());
 }
 
 TEST(FRatio, ZeroVarianceIsADivisionByZero) {
     const std::pair<double, double> cases[] = {{3.0, 0.0}, {0.0, 3.0}, {0.0, 0.0}, {2.0, -1.0}};
     for (const auto& [v1, v2] : cases) {
-        ScriptedPrompt prompt;
-        double F = 7;
         int nu1 = 4, nu2 = 9;
-        EXPECT_FALSE(FRatio(F, nu1, nu2, v1, v2, prompt));
-        EXPECT_EQ(F, 7);
-        ASSERT_EQ(prompt.shown().size(), 1u);
-        EXPECT_EQ(prompt.shown()[0].caption, QStringLiteral("Nie można obliczyć F"));
-        EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("dzielenie przez zero"));
-        EXPECT_EQ(prompt.shown()[0].icon, MessageIcon::Warning);
+        const Result<double> F = FRatio(nu1, nu2, v1, v2);
+        EXPECT_FALSE(F.ok());
+        EXPECT_EQ(F.error(), QStringLiteral("dzielenie przez zero"));
+        EXPECT_EQ(nu1, 4);
+        EXPECT_EQ(nu2, 9);
     }
 }
 

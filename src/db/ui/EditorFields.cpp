@@ -26,26 +26,21 @@ QString NumberFieldText(const std::optional<double>& value, QChar decimalSeparat
     return value ? FormatShortest(*value, decimalSeparator) : QString();
 }
 
-std::optional<std::optional<double>> ReadNumberField(const QString& text, QChar decimalSeparator) {
-    if (text.trimmed().isEmpty())
-        return std::optional<double>();
-    const Result<double> number = ParseNumberChecked(text, decimalSeparator);
-    if (!number)
-        return std::nullopt;
-    return std::optional<double>(*number);
-}
-
 bool ReadNumberFields(std::initializer_list<NumberField> fields, QChar decimalSeparator,
                       Prompt& prompt) {
     for (const NumberField& field : fields) {
-        const auto read = ReadNumberField(field.edit->text(), decimalSeparator);
-        if (!read) {
-            prompt.warning(QStringLiteral("Błędna wartość"),
-                           QStringLiteral("To nie jest liczba: ") + field.edit->text());
+        const QString text = field.edit->text();
+        if (text.trimmed().isEmpty()) {
+            field.value->reset();
+            continue;
+        }
+        const Result<double> number = ParseNumberChecked(text, decimalSeparator);
+        if (!number) {
+            prompt.warning(QStringLiteral("Błędna wartość"), number.error());
             field.edit->setFocus();
             return false;
         }
-        *field.value = *read;
+        *field.value = *number;
     }
     return true;
 }

@@ -35,8 +35,6 @@ QLineEdit* NamedLineEdit(const char* name, int maxLength, QWidget* parent);
 
 // Numbers and dates of the editor fields: empty text stands for NULL.
 QString NumberFieldText(const std::optional<double>& value, QChar decimalSeparator);
-// Nothing when the text is not a number (the caller tells the user).
-std::optional<std::optional<double>> ReadNumberField(const QString& text, QChar decimalSeparator);
 
 // A number field and the record value it is read into.
 struct NumberField {
