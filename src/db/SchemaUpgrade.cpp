@@ -25,6 +25,16 @@ SqlStatement statement(const char* text) {
     return SqlStatement(QString::fromUtf8(text));
 }
 
+// The AKCJE row that marks a one-time action as done.
+SqlStatement actionRecord(int code, const QString& description) {
+    return statement("INSERT INTO AKCJE (KOD,DATA,OPIS) VALUES (:KOD, :DATA, :OPIS)")
+        .bind(QStringLiteral("KOD"), code)
+        .bind(QStringLiteral("DATA"), QDate::currentDate())
+        .bind(QStringLiteral("OPIS"), description);
+}
+
+constexpr int kReadingTypeAction = 103;
+
 // A step the upgrade tries after the essential ones: when it is needed it runs
 // in its own write and a failure is reported without stopping the upgrade.
 struct OptionalStep {
@@ -178,10 +188,40 @@ std::vector<SqlStatement> SchemaUpgrade::replaceTrigger(const QString& name,
     if (triggerExists(name))
         statements.emplace_back(QStringLiteral("DROP TRIGGER ") + name);
     statements.emplace_back(resourceText(resource));
-    statements.push_back(statement("INSERT INTO AKCJE (KOD,DATA,OPIS) VALUES (:KOD, :DATA, :OPIS)")
-                             .bind(QStringLiteral("KOD"), actionCode)
-                             .bind(QStringLiteral("DATA"), QDate::currentDate())
-                             .bind(QStringLiteral("OPIS"), description));
+    statements.push_back(actionRecord(actionCode, description));
+    return statements;
+}
+
+bool SchemaUpgrade::readingsAreFloating() {
+    try {
+        QSqlQuery query = m_dataModule.select(
+            statement("SELECT F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS R "
+                      "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+                      "WHERE R.RDB$RELATION_NAME = 'OBLICZ1' AND R.RDB$FIELD_NAME = 'ODCZYT'"));
+        if (!query.next())
+            return false;
+        // FLOAT, D_FLOAT and DOUBLE PRECISION in the engine's own codes.
+        const int type = query.value(0).toInt();
+        return type == 10 || type == 11 || type == 27;
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+std::vector<SqlStatement> SchemaUpgrade::readingTypeChange() {
+    std::vector<SqlStatement> statements;
+    if (readingsAreFloating()) {
+        // The engine refuses to turn a floating column into an exact one in place, and a
+        // column added in a transaction cannot be filled in it: the new column was committed
+        // empty beforehand, and the copy, the drop and the rename land together or not at all.
+        statements = {statement("UPDATE OBLICZ1 SET ODCZYT_NOWY = ODCZYT"),
+                      statement("ALTER TABLE OBLICZ1 DROP ODCZYT"),
+                      statement("ALTER TABLE OBLICZ1 ALTER COLUMN ODCZYT_NOWY TO ODCZYT")};
+    } else {
+        statements = {statement("alter table oblicz1 alter column odczyt type decimal(18,10)")};
+    }
+    statements.push_back(
+        actionRecord(kReadingTypeAction, QStringLiteral("Zmiana pola odczyt w tabeli obliczeń")));
     return statements;
 }
 
@@ -235,17 +275,16 @@ void SchemaUpgrade::runOptionalSteps() {
                                    QStringLiteral("Zmiana triggera TRG_BD_BADANIA "));
          },
          QStringLiteral("Błąd"), QStringLiteral("Błąd przy zmianie triggera TRG_BD_BADANIA\n")},
-        {[this] { return !actionRecorded(103); },
+        {[this, &db] {
+             return !actionRecorded(kReadingTypeAction) && readingsAreFloating() &&
+                    !db.ColumnExists(QStringLiteral("OBLICZ1"), QStringLiteral("ODCZYT_NOWY"));
+         },
          [] {
-             return std::vector{
-                 statement("alter table oblicz1 alter column odczyt type decimal(18,10)"),
-                 statement("INSERT INTO AKCJE (KOD,DATA,OPIS) VALUES (:KOD, :DATA, :OPIS)")
-                     .bind(QStringLiteral("KOD"), 103)
-                     .bind(QStringLiteral("DATA"), QDate::currentDate())
-                     .bind(QStringLiteral("OPIS"),
-                           QStringLiteral("Zmiana pola odczyt w tabeli obliczeń"))};
+             return std::vector{statement("ALTER TABLE OBLICZ1 ADD ODCZYT_NOWY DECIMAL(18,10)")};
          },
          QStringLiteral("Błąd"), QString()},
+        {[this] { return !actionRecorded(kReadingTypeAction); },
+         [this] { return readingTypeChange(); }, QStringLiteral("Błąd"), QString()},
         {[&db] { return !db.ColumnExists(QStringLiteral("GRUPY"), QStringLiteral("P")); },
          [] {
              return std::vector{statement("ALTER TABLE GRUPY \nADD P SMALLINT, \n"

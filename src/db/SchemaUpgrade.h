@@ -34,6 +34,9 @@ private:
     std::vector<SqlStatement> replaceTrigger(const QString& name, const QString& resource,
                                              int actionCode, const QString& description);
     QStringList studyColumnNames();
+    // OBLICZ1.ODCZYT of an older edition may be a floating column.
+    bool readingsAreFloating();
+    std::vector<SqlStatement> readingTypeChange();
 
     TDataM& m_dataModule;
 };

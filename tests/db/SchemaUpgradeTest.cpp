@@ -7,6 +7,7 @@
 #include "db/WriteTransaction.h"
 
 #include <QSqlQuery>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace lomira;
@@ -24,6 +25,45 @@ void makeOlder(TDataM& db, const QStringList& statements) {
         db.execute(SqlStatement(sql));
         write.commit();
     }
+}
+
+// Readings of saved calculations as an older edition kept them: a floating column.
+const std::vector<double> kReadings = {0.1234567891, 12345.5, -0.00325, 99999999.5, 0};
+
+void makeReadingsFloating(TDataM& db, const std::vector<double>& readings,
+                          bool withLeftoverColumn) {
+    QStringList older = {QStringLiteral("DELETE FROM AKCJE WHERE KOD = 103"),
+                         QStringLiteral("ALTER TABLE OBLICZ1 DROP ODCZYT"),
+                         QStringLiteral("ALTER TABLE OBLICZ1 ADD ODCZYT DOUBLE PRECISION")};
+    // A start that ended between adding the new column and the swap.
+    if (withLeftoverColumn)
+        older << QStringLiteral("ALTER TABLE OBLICZ1 ADD ODCZYT_NOWY DECIMAL(18,10)");
+    for (std::size_t k = 0; k < readings.size(); ++k) {
+        older << QStringLiteral("INSERT INTO OBLICZ1 (ID_BAD, ID_OBL, TYP, N, POWT, ODCZYT) "
+                                "VALUES (1, 1, 0, 1, %1, %2)")
+                     .arg(k + 1)
+                     .arg(readings[k], 0, 'e', 17);
+    }
+    older << QStringLiteral("INSERT INTO OBLICZ1 (ID_BAD, ID_OBL, TYP, N, POWT, ODCZYT) "
+                            "VALUES (1, 1, 0, 1, 0, NULL)");
+    makeOlder(db, older);
+}
+
+// The readings in their order; the row without a reading comes first as NaN.
+std::vector<double> readings(TDataM& db) {
+    QSqlQuery query =
+        db.select(SqlStatement(QStringLiteral("SELECT ODCZYT FROM OBLICZ1 ORDER BY POWT")));
+    std::vector<double> values;
+    while (query.next())
+        values.push_back(query.isNull(0) ? std::nan("") : query.value(0).toDouble());
+    return values;
+}
+
+int readingColumnScale(TDataM& db) {
+    return firstInteger(db, QStringLiteral("SELECT F.RDB$FIELD_SCALE FROM RDB$RELATION_FIELDS R "
+                                           "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+                                           "R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = "
+                                           "'OBLICZ1' AND R.RDB$FIELD_NAME = 'ODCZYT'"));
 }
 
 } // namespace
@@ -165,4 +205,50 @@ TEST(SchemaUpgrade, AFailedOptionalStepIsReportedAndTheRestGoesOn) {
     EXPECT_EQ(prompt.shown().front().icon, MessageIcon::Warning);
     EXPECT_TRUE(db->ColumnExists(QStringLiteral("GRUPY"), QStringLiteral("POWT_POCZ")));
     EXPECT_EQ(firstInteger(*db, QStringLiteral("SELECT COUNT(*) FROM AKCJE WHERE KOD = 103")), 0);
+}
+
+TEST(SchemaUpgrade, FloatingReadingsBecomeExactAndKeepTheirValues) {
+    for (const bool withLeftoverColumn : {false, true}) {
+        TempDatabase database;
+        ScriptedPrompt prompt;
+        makeReadingsFloating(*database.connect(prompt), kReadings, withLeftoverColumn);
+
+        int actionsAfterFirstStart = -1;
+        for (int start = 1; start <= 2; ++start) {
+            TDataM db(prompt, database.folder());
+            ASSERT_TRUE(db.Testuj_polaczenie(database.settings()));
+            EXPECT_TRUE(prompt.shown().empty())
+                << prompt.messages().join(QStringLiteral(" / ")).toStdString();
+            EXPECT_EQ(firstInteger(db, QStringLiteral("SELECT COUNT(*) FROM AKCJE WHERE KOD IN "
+                                                      "(101, 102, 103)")),
+                      3);
+            const int actions = firstInteger(db, QStringLiteral("SELECT COUNT(*) FROM AKCJE"));
+            if (start == 1)
+                actionsAfterFirstStart = actions;
+            EXPECT_EQ(actions, actionsAfterFirstStart);
+            EXPECT_EQ(readingColumnScale(db), -10);
+            EXPECT_FALSE(db.ColumnExists(QStringLiteral("OBLICZ1"), QStringLiteral("ODCZYT_NOWY")));
+            const std::vector<double> stored = readings(db);
+            ASSERT_EQ(stored.size(), kReadings.size() + 1);
+            EXPECT_TRUE(std::isnan(stored.front()));
+            for (std::size_t k = 0; k < kReadings.size(); ++k)
+                EXPECT_NEAR(stored[k + 1], kReadings[k], 1e-10) << k << " start " << start;
+        }
+    }
+}
+
+TEST(SchemaUpgrade, ReadingsTooLargeForTheExactColumnStayAsTheyWere) {
+    TempDatabase database;
+    ScriptedPrompt prompt;
+    makeReadingsFloating(*database.connect(prompt), {2.5, 1e12}, false);
+    TDataM db(prompt, database.folder());
+    ASSERT_TRUE(db.Testuj_polaczenie(database.settings()));
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown().front().caption, QStringLiteral("Błąd"));
+    EXPECT_EQ(firstInteger(db, QStringLiteral("SELECT COUNT(*) FROM AKCJE WHERE KOD = 103")), 0);
+    EXPECT_EQ(readingColumnScale(db), 0);
+    const std::vector<double> stored = readings(db);
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[1], 2.5);
+    EXPECT_EQ(stored[2], 1e12);
 }
