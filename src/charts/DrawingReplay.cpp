@@ -14,8 +14,6 @@ namespace {
 
 // The frame pulls in extent edges that lie closer than this outside it.
 constexpr int kFrameSnap = 20;
-// A grid with more lines than this is a mistake in the steps, not a picture.
-constexpr long double kMaxGridLines = 100000;
 
 template <typename Enum> std::optional<Enum> toEnum(double value, Enum last) {
     const auto code = ToDeviceInt(value);
@@ -167,8 +165,8 @@ void DrawingReplay::drawGrid(const TChartGridRect& grid) {
     const TRealRect& area = m_drawing.ChartRect;
     const long double columns = (static_cast<long double>(area.right) - area.left) / grid.dx;
     const long double rows = (static_cast<long double>(area.top) - area.bottom) / grid.dy;
-    if (!std::isfinite(columns) || !std::isfinite(rows) || columns > kMaxGridLines ||
-        rows > kMaxGridLines)
+    if (!std::isfinite(columns) || !std::isfinite(rows) || columns > kMaxPatternLines ||
+        rows > kMaxPatternLines)
         return;
     m_canvas.pen = CanvasPen{m_drawing.GrayorColor(grid.color),
                              m_drawing.ScaleLineWidth(grid.width), grid.style, pmCopy};

@@ -255,7 +255,7 @@ void TRealDrawing::DashLine(double x1, double y1, double x2, double y2, double s
     const long double length =
         std::hypot(static_cast<long double>(x2) - x1, static_cast<long double>(y2) - y1);
     const auto pieces = ToDeviceInt(length / space / 2);
-    if (!pieces || *pieces <= 0)
+    if (!pieces || *pieces <= 0 || *pieces > kMaxPatternLines)
         return;
     const long double stepX = (static_cast<long double>(x2) - x1) / *pieces;
     const long double stepY = (static_cast<long double>(y2) - y1) / *pieces;

@@ -88,7 +88,8 @@ public:
     void SetLineProp(const TLineProp& line);
 
     void Frame(double x, double y, double dx, double dy);
-    // The "on" halves of round(length / space / 2) equal pieces, as separate lines.
+    // The "on" halves of round(length / space / 2) equal pieces, as separate
+    // lines; nothing when there would be more than kMaxPatternLines of them.
     void DashLine(double x1, double y1, double x2, double y2, double space);
     // The two diagonals of a w × w square centred on (x, y).
     void DiagonalCross(double x, double y, double w);

@@ -64,6 +64,10 @@ enum TDrawType {
     dtDashedLine
 };
 
+// A grid or a dashed line of more lines than this is a mistake in its step,
+// not a picture: it is left out rather than filling the memory.
+inline constexpr int kMaxPatternLines = 100000;
+
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 
 enum TPenMode {

@@ -81,6 +81,15 @@ TEST_F(Drawing, CompositeRecordings) {
     EXPECT_EQ(drawing.DrawList.Item(5).t.size(), 255);
 }
 
+TEST_F(Drawing, DashLineOfMorePiecesThanTheGridLimitRecordsNothing) {
+    const auto spaceFor = [](int pieces) { return 100.0 / 2 / pieces; };
+    drawing.DashLine(0, 0, 100, 0, spaceFor(kMaxPatternLines));
+    EXPECT_EQ(drawing.Drawcount(), kMaxPatternLines);
+    drawing.Clear();
+    drawing.DashLine(0, 0, 100, 0, spaceFor(kMaxPatternLines + 1));
+    EXPECT_EQ(drawing.Drawcount(), 0);
+}
+
 TEST_F(Drawing, ReplaysMappedPrimitivesWithScaledPen) {
     drawing.SetPen(0x0000FF, 2, psDash, pmCopy);
     drawing.Line(0, 0, 512, 512);
