@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QPageSize>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -162,6 +163,47 @@ TEST(RtfDocumentWriter, HeaderAndFooterAreSavedWithLiveFields) {
     EXPECT_EQ(readHeader.toPlainText(), QStringLiteral("Strona PAGE z NUMPAGES"));
     EXPECT_EQ(FieldNames(readFooter), QStringList{"DATA"});
 }
+
+struct SectionCase {
+    const char* name;
+    int headerPlacement;
+    int footerPlacement;
+    const char* destinations; // the header and footer groups of the file, in order
+};
+
+class RtfDocumentWriterSection : public testing::TestWithParam<SectionCase> {};
+
+// A word processor shows on page 1 of a title-page section only the first-page
+// header and footer, and on facing pages only the left and right ones: a text
+// that belongs on those pages must be written to each of them.
+TEST_P(RtfDocumentWriterSection, EveryTextReachesEveryKindOfPageItBelongsOn) {
+    const QTextDocument body(QStringLiteral("Treść"));
+    const QTextDocument header(QStringLiteral("Nagłówek"));
+    const QTextDocument footer(QStringLiteral("Stopka"));
+    const QString saved = QString::fromLatin1(WriteRtfDocument(
+        body, kA4,
+        RtfHeaderFooter{&header, GetParam().headerPlacement, &footer, GetParam().footerPlacement,
+                        1}));
+    QStringList found;
+    static const QRegularExpression group(QStringLiteral("\\{\\\\((?:header|footer)[lrf]?) "));
+    for (auto it = group.globalMatch(saved); it.hasNext();)
+        found.append(it.next().captured(1));
+    EXPECT_EQ(found.join(u' '), QString::fromLatin1(GetParam().destinations));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, RtfDocumentWriterSection,
+    testing::Values(SectionCase{"AllPages", ppAllPages, ppAllPages, "header footer"},
+                    SectionCase{"FirstPageHeader", ppFirstPage, ppAllPages,
+                                "headerf footerf footer"},
+                    SectionCase{"NotFirstHeader", ppNotFirst, ppAllPages, "header footerf footer"},
+                    SectionCase{"FirstPageFooter", ppNone, ppFirstPage, "footerf"},
+                    SectionCase{"OddHeader", ppOddPages, ppAllPages, "headerr footerr footerl"},
+                    SectionCase{"FirstPageHeaderOddFooter", ppFirstPage, ppOddPages,
+                                "headerf footerf footerr"},
+                    SectionCase{"EvenHeaderNotFirstFooter", ppEvenPages, ppNotFirst,
+                                "headerl footerr footerl"}),
+    [](const testing::TestParamInfo<SectionCase>& row) { return row.param.name; });
 
 struct OddInput {
     const char* name;

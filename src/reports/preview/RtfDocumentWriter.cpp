@@ -267,28 +267,61 @@ private:
     QList<QColor> m_colors;
 };
 
-QByteArray headerWord(int placement, bool footer, bool& titlePage, bool& facing) {
-    const QByteArray kind = footer ? "\\footer" : "\\header";
-    switch (placement) {
-    case ppOddPages:
-        facing = true;
-        return kind + 'r';
-    case ppEvenPages:
-        facing = true;
-        return kind + 'l';
-    case ppFirstPage:
-        titlePage = true;
-        return kind + 'f';
-    case ppNotFirst:
-        titlePage = true;
-        return kind;
-    default:
-        return kind;
-    }
-}
-
 bool written(const QTextDocument* text, int placement) {
     return text != nullptr && placement != ppNone && placement != ppNamed;
+}
+
+// The pages that RTF tells apart. Placements it cannot name (the last page and
+// those that leave it out) go on every page.
+bool onFirstPage(int placement) {
+    return placement != ppEvenPages && placement != ppNotFirst;
+}
+bool onLaterOddPages(int placement) {
+    return placement != ppEvenPages && placement != ppFirstPage;
+}
+bool onEvenPages(int placement) {
+    return placement != ppOddPages && placement != ppFirstPage;
+}
+
+// The section's kinds of header and footer. With a title page (\titlepg) page 1
+// shows only \headerf and \footerf; with facing pages (\facingp) the others
+// show \headerr or \headerl and never \header.
+struct SectionPages {
+    bool titlePage = false;
+    bool facing = false;
+};
+
+SectionPages sectionPages(int headerPlacement, int footerPlacement) {
+    SectionPages pages;
+    for (const int placement : {headerPlacement, footerPlacement}) {
+        pages.titlePage |= placement == ppFirstPage || placement == ppNotFirst;
+        pages.facing |= placement == ppOddPages || placement == ppEvenPages;
+    }
+    return pages;
+}
+
+// Every destination of the section that shows on pages the text belongs on,
+// so that the first-page or odd-page text of one kind does not take the other
+// kind off those pages.
+QList<QByteArray> destinations(int placement, bool footer, SectionPages pages) {
+    const QByteArray kind = footer ? "\\footer" : "\\header";
+    const bool first = onFirstPage(placement);
+    // Without a title page, page 1 is one of the odd pages.
+    const bool odd = onLaterOddPages(placement) || (first && !pages.titlePage);
+    const bool even = onEvenPages(placement);
+    QList<QByteArray> words;
+    if (first && pages.titlePage)
+        words.append(kind + 'f');
+    if (!pages.facing) {
+        if (odd || even)
+            words.append(kind);
+        return words;
+    }
+    if (odd)
+        words.append(kind + 'r');
+    if (even)
+        words.append(kind + 'l');
+    return words;
 }
 
 } // namespace
@@ -296,15 +329,21 @@ bool written(const QTextDocument* text, int placement) {
 QByteArray WriteRtfDocument(const QTextDocument& body, const QPageLayout& page,
                             const RtfHeaderFooter& decoration) {
     Writer writer;
-    bool titlePage = false;
-    bool facing = false;
+    const int headerPlacement =
+        written(decoration.header, decoration.headerPlacement) ? decoration.headerPlacement : ppNone;
+    const int footerPlacement =
+        written(decoration.footer, decoration.footerPlacement) ? decoration.footerPlacement : ppNone;
+    const SectionPages pages = sectionPages(headerPlacement, footerPlacement);
     QByteArray section;
-    if (written(decoration.header, decoration.headerPlacement))
-        section += '{' + headerWord(decoration.headerPlacement, false, titlePage, facing) + ' ' +
-                   writer.story(*decoration.header) + "}\r\n";
-    if (written(decoration.footer, decoration.footerPlacement))
-        section += '{' + headerWord(decoration.footerPlacement, true, titlePage, facing) + ' ' +
-                   writer.story(*decoration.footer) + "}\r\n";
+    const auto add = [&](const QTextDocument* text, int placement, bool footer) {
+        if (placement == ppNone)
+            return;
+        const QByteArray story = writer.story(*text);
+        for (const QByteArray& word : destinations(placement, footer, pages))
+            section += '{' + word + ' ' + story + "}\r\n";
+    };
+    add(decoration.header, headerPlacement, false);
+    add(decoration.footer, footerPlacement, true);
     const QByteArray text = writer.story(body);
 
     const QSizeF paper = page.fullRect(QPageLayout::Millimeter).size();
@@ -316,11 +355,11 @@ QByteArray WriteRtfDocument(const QTextDocument& body, const QPageLayout& page,
            "\\margb" + mm(margins.bottom());
     if (page.orientation() == QPageLayout::Landscape)
         out += "\\landscape";
-    if (facing)
+    if (pages.facing)
         out += "\\facingp";
     out +=
         "\r\n\\sectd\\pgnstarts" + QByteArray::number(decoration.firstPageNumber) + "\\pgnrestart";
-    if (titlePage)
+    if (pages.titlePage)
         out += "\\titlepg";
     out += "\r\n" + section + text + "}\r\n";
     return out;
