@@ -134,7 +134,7 @@ TEST(HeaderFooterDocuments, BuiltInHeaderUntilTheDialogSavesOne) {
     QTextDocument footer;
     QTextCursor cursor(&footer);
     InsertField(cursor, QStringLiteral("DATA"));
-    ASSERT_TRUE(SaveHeaderFooter(options, header, footer));
+    ASSERT_TRUE(SaveHeaderFooter(options, &header, &footer));
     loaded = LoadHeaderFooter(options);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->header->toPlainText(), QStringLiteral("Laboratorium, strona PAGE"));

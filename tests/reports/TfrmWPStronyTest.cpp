@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -53,5 +55,66 @@ TEST(TfrmWPStrony, OkSavesDocumentsPlacementsAndFirstPageNumber) {
     EXPECT_EQ(FieldNames(*loaded->footer), QStringList{"DATA"});
     EXPECT_EQ(FieldNames(*loaded->header), QStringList{"PAGE"});
 }
+
+struct UnreadableCase {
+    const char* name;
+    bool headerUnreadable; // else the footer file is the one that cannot be read
+    bool userWrites;       // the user types into the editor left empty
+};
+
+class HeaderFooterDialogWithUnreadableFile : public testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(HeaderFooterDialogWithUnreadableFile, ReportsItAndReplacesItOnlyWithWhatTheUserWrote) {
+    const UnreadableCase& row = GetParam();
+    QTemporaryDir folder;
+    IniFile options(folder.filePath(QStringLiteral("lomira_cs.ini")));
+    const QString header = HeaderFilePath(options.path());
+    const QString footer = FooterFilePath(options.path());
+    const QString broken = row.headerUnreadable ? header : footer;
+    const QTextDocument kept(QStringLiteral("Laboratorium PAGE"));
+    ASSERT_TRUE(SaveHeaderFooter(options.path(), row.headerUnreadable ? nullptr : &kept,
+                                 row.headerUnreadable ? &kept : nullptr));
+    const QByteArray damaged("uszkodzony plik");
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+
+    THeaderFooterSettings settings;
+    test::ScriptedPrompt prompt;
+    TfrmWPStrony dialog(options, settings, prompt);
+    ASSERT_EQ(prompt.shown().size(), 1U);
+    EXPECT_TRUE(prompt.shown()[0].text.contains(broken));
+    QTextEdit& readable = row.headerUnreadable ? dialog.footerEditor() : dialog.headerEditor();
+    QTextEdit& emptied = row.headerUnreadable ? dialog.headerEditor() : dialog.footerEditor();
+    EXPECT_EQ(readable.toPlainText(), QStringLiteral("Laboratorium PAGE"));
+    EXPECT_TRUE(emptied.toPlainText().isEmpty());
+    if (row.userWrites)
+        emptied.textCursor().insertText(QStringLiteral("Nowy tekst"));
+    dialog.accept();
+    EXPECT_EQ(prompt.shown().size(), 1U);
+
+    const auto reread = [&options](bool isHeader) {
+        auto loaded = isHeader ? LoadHeader(options.path()) : LoadFooter(options.path());
+        return loaded && *loaded ? (*loaded)->toPlainText() : QStringLiteral("?");
+    };
+    EXPECT_EQ(reread(!row.headerUnreadable), QStringLiteral("Laboratorium PAGE"));
+    if (row.userWrites) {
+        EXPECT_EQ(reread(row.headerUnreadable), QStringLiteral("Nowy tekst"));
+    } else {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), damaged);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeaderFooterDialogWithUnreadableFile,
+    testing::Values(UnreadableCase{"HeaderLeftAlone", true, false},
+                    UnreadableCase{"HeaderRewritten", true, true},
+                    UnreadableCase{"FooterLeftAlone", false, false},
+                    UnreadableCase{"FooterRewritten", false, true}),
+    [](const testing::TestParamInfo<UnreadableCase>& row) { return row.param.name; });
 
 } // namespace

@@ -50,30 +50,40 @@ std::unique_ptr<QTextDocument> BuiltInHeader() {
     return header;
 }
 
-Result<HeaderFooterDocuments> LoadHeaderFooter(const QString& optionsFile) {
+Result<std::unique_ptr<QTextDocument>> LoadHeader(const QString& optionsFile) {
     auto header = readIfPresent(HeaderFilePath(optionsFile));
-    if (!header)
-        return Result<HeaderFooterDocuments>::failure(header.error());
-    auto footer = readIfPresent(FooterFilePath(optionsFile));
-    if (!footer)
-        return Result<HeaderFooterDocuments>::failure(footer.error());
-    HeaderFooterDocuments documents;
-    documents.header = std::move(header).value();
-    if (!documents.header)
-        documents.header = BuiltInHeader();
-    documents.footer = std::move(footer).value();
-    return documents;
+    if (header && !*header)
+        return BuiltInHeader();
+    return header;
 }
 
-Status SaveHeaderFooter(const QString& optionsFile, const QTextDocument& header,
-                        const QTextDocument& footer) {
-    if (const Status saved = writeRtf(HeaderFilePath(optionsFile), header); !saved)
-        return saved;
-    if (footer.isEmpty()) {
+Result<std::unique_ptr<QTextDocument>> LoadFooter(const QString& optionsFile) {
+    return readIfPresent(FooterFilePath(optionsFile));
+}
+
+Result<HeaderFooterDocuments> LoadHeaderFooter(const QString& optionsFile) {
+    auto header = LoadHeader(optionsFile);
+    if (!header)
+        return Result<HeaderFooterDocuments>::failure(header.error());
+    auto footer = LoadFooter(optionsFile);
+    if (!footer)
+        return Result<HeaderFooterDocuments>::failure(footer.error());
+    return HeaderFooterDocuments{std::move(header).value(), std::move(footer).value()};
+}
+
+Status SaveHeaderFooter(const QString& optionsFile, const QTextDocument* header,
+                        const QTextDocument* footer) {
+    if (header != nullptr) {
+        if (const Status saved = writeRtf(HeaderFilePath(optionsFile), *header); !saved)
+            return saved;
+    }
+    if (footer == nullptr)
+        return success();
+    if (footer->isEmpty()) {
         QFile::remove(FooterFilePath(optionsFile));
         return success();
     }
-    return writeRtf(FooterFilePath(optionsFile), footer);
+    return writeRtf(FooterFilePath(optionsFile), *footer);
 }
 
 } // namespace lomira

@@ -19,14 +19,18 @@ struct HeaderFooterDocuments {
 // paragraph holding the page-number field.
 std::unique_ptr<QTextDocument> BuiltInHeader();
 
-// Reads ".header.rtf" and ".footer.rtf" beside the options file; the words
-// PAGE and NUMPAGES in them become fields. A file that cannot be read fails
-// with its reason.
+// Read ".header.rtf" or ".footer.rtf" beside the options file; the words PAGE
+// and NUMPAGES in them become fields. Without a header file the header is the
+// built-in one; without a footer file the footer is null. A file that cannot
+// be read fails with its reason.
+Result<std::unique_ptr<QTextDocument>> LoadHeader(const QString& optionsFile);
+Result<std::unique_ptr<QTextDocument>> LoadFooter(const QString& optionsFile);
+// Both; fails when either file cannot be read.
 Result<HeaderFooterDocuments> LoadHeaderFooter(const QString& optionsFile);
 
-// Writes both documents beside the options file (an empty footer removes the
-// footer file).
-Status SaveHeaderFooter(const QString& optionsFile, const QTextDocument& header,
-                        const QTextDocument& footer);
+// Writes the documents given beside the options file; a null one leaves its
+// file as it is, an empty footer removes the footer file.
+Status SaveHeaderFooter(const QString& optionsFile, const QTextDocument* header,
+                        const QTextDocument* footer);
 
 } // namespace lomira

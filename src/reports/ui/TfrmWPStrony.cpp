@@ -32,19 +32,24 @@ TfrmWPStrony::TfrmWPStrony(IniFile& options, THeaderFooterSettings& settings, Pr
     , m_firstPage(new QSpinBox(this))
     , m_focusTimer(new QTimer(this)) {
     setWindowTitle(QStringLiteral("Nagłówki i stopki, numeracja stron"));
-    auto loaded = LoadHeaderFooter(options.path());
-    if (loaded) {
-        HeaderFooterDocuments documents = std::move(loaded).value();
-        // The editors own the documents they edit.
-        documents.header->setParent(m_header);
-        m_header->setDocument(documents.header.release());
-        if (documents.footer) {
-            documents.footer->setParent(m_footer);
-            m_footer->setDocument(documents.footer.release());
+    QStringList unreadable;
+    const auto fill = [&unreadable](Result<std::unique_ptr<QTextDocument>> loaded,
+                                    QTextEdit& editor) {
+        if (!loaded) {
+            unreadable.append(loaded.error());
+            return false;
         }
-    } else {
-        m_prompt.error(QStringLiteral("Nagłówki i stopki"), loaded.error());
-    }
+        if (std::unique_ptr<QTextDocument> document = std::move(loaded).value()) {
+            // The editor owns the document it edits.
+            document->setParent(&editor);
+            editor.setDocument(document.release());
+        }
+        return true;
+    };
+    m_headerRead = fill(LoadHeader(options.path()), *m_header);
+    m_footerRead = fill(LoadFooter(options.path()), *m_footer);
+    if (!unreadable.isEmpty())
+        m_prompt.error(QStringLiteral("Nagłówki i stopki"), unreadable.join(u'\n'));
     m_headerPlacement->addItems(PlacementTexts(false));
     m_footerPlacement->addItems(PlacementTexts(true));
     m_headerPlacement->setCurrentIndex(settings.headerPlacement);
@@ -113,8 +118,13 @@ void TfrmWPStrony::insertField() {
 }
 
 void TfrmWPStrony::accept() {
-    const Status saved =
-        SaveHeaderFooter(m_options.path(), *m_header->document(), *m_footer->document());
+    // A file that could not be read is replaced only by what the user wrote in
+    // its place: an editor left empty by the failure must not overwrite it.
+    const auto kept = [](bool read, const QTextEdit& editor) -> const QTextDocument* {
+        return read || editor.document()->isModified() ? editor.document() : nullptr;
+    };
+    const Status saved = SaveHeaderFooter(m_options.path(), kept(m_headerRead, *m_header),
+                                          kept(m_footerRead, *m_footer));
     if (!saved) {
         m_prompt.error(QStringLiteral("Nagłówki i stopki"), saved.error());
         return;

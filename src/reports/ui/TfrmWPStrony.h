@@ -18,7 +18,8 @@ class Prompt;
 // "Nagłówki i stopki, numeracja stron": edits the header and footer documents
 // beside the options file, their placements and the first page number. OK
 // saves the documents, keeps the settings for the run and writes the
-// placements and "Numeruj1st" to the options file.
+// placements and "Numeruj1st" to the options file. A document whose file
+// could not be read is shown empty and saved only when the user changed it.
 class TfrmWPStrony : public QDialog {
     Q_OBJECT
 public:
@@ -51,6 +52,8 @@ private:
     QSpinBox* m_firstPage;
     QTimer* m_focusTimer;
     QTextEdit* m_lastEditor = nullptr;
+    bool m_headerRead = false; // the editor shows the header file (or the built-in header)
+    bool m_footerRead = false; // the editor shows the footer file, or there is none
 };
 
 // Opens the dialog for the options file; true when closed with OK.
