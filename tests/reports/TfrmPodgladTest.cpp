@@ -6,14 +6,63 @@
 #include "reports/preview/HeaderFooterDocuments.h"
 #include "reports/script/ReportDocumentBuilder.h"
 
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace lomira;
 
 namespace {
+
+// Stands in for the desktop's word processor: keeps the files it was given.
+class EditorStandIn : public QObject {
+    Q_OBJECT
+public:
+    EditorStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~EditorStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    EditorStandIn(const EditorStandIn&) = delete;
+    EditorStandIn& operator=(const EditorStandIn&) = delete;
+
+    QStringList opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url.toLocalFile()); }
+};
+
+// The user's home and documents inside a test folder, and the program started
+// from another folder, for the length of a test.
+class UserFolders {
+public:
+    explicit UserFolders(const QString& root)
+        : m_home(qgetenv("HOME"))
+        , m_config(qgetenv("XDG_CONFIG_HOME"))
+        , m_current(QDir::currentPath()) {
+        qputenv("HOME", root.toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/.config")).toLocal8Bit());
+        QDir(root).mkpath(QStringLiteral("start"));
+        QDir::setCurrent(root + QStringLiteral("/start"));
+    }
+    ~UserFolders() {
+        qputenv("HOME", m_home);
+        if (m_config.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", m_config);
+        QDir::setCurrent(m_current);
+    }
+    UserFolders(const UserFolders&) = delete;
+    UserFolders& operator=(const UserFolders&) = delete;
+
+private:
+    QByteArray m_home;
+    QByteArray m_config;
+    QString m_current;
+};
 
 class Preview : public testing::Test {
 protected:
@@ -81,6 +130,40 @@ TEST_F(Preview, SavesIntoANewFileAndAnEmptyNameBecomesUnnamed) {
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
+TEST_F(Preview, UnnamedSavesGoToTheUserDocuments) {
+    const UserFolders user(folder.path());
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    ASSERT_TRUE(documents.path().startsWith(folder.path()));
+    window.Load(report, true);
+    prompt.answer(QString());
+    EXPECT_TRUE(window.saveAs());
+    prompt.answer(QString());
+    EXPECT_TRUE(window.savePdf());
+    EXPECT_TRUE(QFile::exists(documents.filePath(QStringLiteral("nienazwany.rtf"))));
+    EXPECT_TRUE(QFile::exists(documents.filePath(QStringLiteral("nienazwany.pdf"))));
+    EXPECT_TRUE(QDir(file("start")).isEmpty());
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
+TEST_F(Preview, CopiesOpenedInTheEditorGoWhenTheWindowDoes) {
+    const EditorStandIn editor;
+    {
+        TfrmPodglad preview(PreviewContext{previewIni, userIni, userIni.path(), headerFooter, prompt});
+        preview.Load(report, true);
+        EXPECT_TRUE(preview.openInEditor());
+        EXPECT_TRUE(preview.openInEditor());
+        ASSERT_EQ(editor.opened.size(), 2);
+        EXPECT_NE(editor.opened[0], editor.opened[1]);
+        for (const QString& copy : editor.opened) {
+            EXPECT_TRUE(copy.endsWith(QStringLiteral("_tmp.rtf"))) << copy.toStdString();
+            EXPECT_GT(QFile(copy).size(), 1000) << copy.toStdString();
+        }
+    }
+    for (const QString& copy : editor.opened)
+        EXPECT_FALSE(QFile::exists(copy)) << copy.toStdString();
+    EXPECT_TRUE(prompt.messages().isEmpty());
+}
+
 TEST_F(Preview, CopiesBelowOneOrUnreadableBecomeOne) {
     prompt.answer(QStringLiteral("0"));
     window.askCopies();
@@ -109,3 +192,5 @@ TEST_F(Preview, ClosingKeepsTheWindowSettings) {
 }
 
 } // namespace
+
+#include "TfrmPodgladTest.moc"

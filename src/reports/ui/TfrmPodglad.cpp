@@ -17,7 +17,9 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -32,6 +34,14 @@ namespace {
 const QString kSection = QStringLiteral("Preview");
 const QString kRtfFilter = QStringLiteral("Pliki RTF |*.rtf| Pliki HTML|*.html");
 const QString kUnnamed = QStringLiteral("nienazwany.rtf");
+
+// An unnamed save goes to the user's documents, not to whatever folder the
+// program was started from.
+QString unnamedFile(const QString& name) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(name);
+}
 
 // A busy cursor for the length of a command.
 class BusyCursor {
@@ -347,7 +357,7 @@ bool TfrmPodglad::saveAs() {
         QStringLiteral("Zapisz do pliku RTF"), QString(), kRtfFilter, QStringLiteral("rtf"));
     if (!chosen)
         return false;
-    return saveTo(chosen->isEmpty() ? kUnnamed : *chosen);
+    return saveTo(chosen->isEmpty() ? unnamedFile(kUnnamed) : *chosen);
 }
 
 bool TfrmPodglad::savePdf() {
@@ -356,7 +366,7 @@ bool TfrmPodglad::savePdf() {
                                         QStringLiteral("Pliki PDF|*.pdf"), QStringLiteral("pdf"));
     if (!chosen)
         return false;
-    return saveTo(chosen->isEmpty() ? QStringLiteral("nienazwany.pdf") : *chosen);
+    return saveTo(chosen->isEmpty() ? unnamedFile(QStringLiteral("nienazwany.pdf")) : *chosen);
 }
 
 bool TfrmPodglad::sendByMail() {
@@ -365,7 +375,7 @@ bool TfrmPodglad::sendByMail() {
                                         QStringLiteral("Pliki RTF |*.RTF"), QStringLiteral("RTF"));
     if (!chosen)
         return false;
-    const QString file = chosen->isEmpty() ? kUnnamed : *chosen;
+    const QString file = chosen->isEmpty() ? unnamedFile(kUnnamed) : *chosen;
     if (!saveTo(file))
         return false;
     // Arguments, never a shell line: a file name cannot become a command.
@@ -381,13 +391,17 @@ bool TfrmPodglad::sendByMail() {
 }
 
 bool TfrmPodglad::openInEditor() {
-    QTemporaryFile file(QDir::temp().filePath(QStringLiteral("XXXXXX_tmp.rtf")));
-    // The word processor reads the file after this window has moved on.
+    // The word processor reads its copy after this window has moved on, so the
+    // copies stay until the program ends and go with their folder.
+    if (!m_editorCopies)
+        m_editorCopies = std::make_unique<QTemporaryDir>();
+    QTemporaryFile file(m_editorCopies->filePath(QStringLiteral("XXXXXX_tmp.rtf")));
     file.setAutoRemove(false);
-    if (!file.open()) {
+    if (!m_editorCopies->isValid() || !file.open()) {
         m_context.prompt.error(QStringLiteral("Błąd"),
                                QStringLiteral("Nie można utworzyć pliku tymczasowego:\n") +
-                                   file.errorString());
+                                   (m_editorCopies->isValid() ? file.errorString()
+                                                              : m_editorCopies->errorString()));
         return false;
     }
     const QString path = file.fileName();
