@@ -71,7 +71,7 @@ struct DataEntryWindow : ::testing::Test {
         person.id = id;
         person.nazwisko = QString::fromUtf8(name);
         person.login = person.nazwisko.toUpper();
-        person.passwordHash = hashPassword(password, 1000);
+        person.passwordHash = hashPassword(password);
         person.uprawnienia = level;
         person.hasLoginData = true;
         return person;

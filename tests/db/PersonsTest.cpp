@@ -10,6 +10,7 @@
 #include "db/persons/SecurityOptions.h"
 #include "db/persons/TListaOsob.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -21,11 +22,6 @@ using lomira::test::TempDatabase;
 
 namespace {
 
-// Cheap hashes keep the tests quick; the program's own cost is far higher.
-QString quickHash(const QString& password) {
-    return hashPassword(password, 1000);
-}
-
 TDaneOsoby person(int id, const char* login, const QString& hash, RightsLevel level) {
     TDaneOsoby p;
     p.id = id;
@@ -33,6 +29,15 @@ TDaneOsoby person(int id, const char* login, const QString& hash, RightsLevel le
     p.passwordHash = hash;
     p.uprawnienia = level;
     return p;
+}
+
+PersonEdit personEdit(const char* login, RightsLevel level, std::optional<QString> password) {
+    return PersonEdit{QStringLiteral("Imię"),
+                      QString::fromUtf8(login),
+                      QString(),
+                      QString::fromUtf8(login),
+                      level,
+                      std::move(password)};
 }
 
 } // namespace
@@ -63,8 +68,8 @@ TEST(Tencode, DecimalFormAndShiftWrap) {
 }
 
 TEST(LoginData, RoundTripKeepsNoPasswordInAnyReversibleForm) {
-    const QString hash = quickHash(QStringLiteral("Tajne-Haslo-1"));
-    const QString stored = storeLoginData(QStringLiteral("jan"), RightsLevel::Editing, hash);
+    const QString hash = hashPassword(QStringLiteral("Tajne-Haslo-1"));
+    const QString stored = *storeLoginData(QStringLiteral("jan"), RightsLevel::Editing, hash);
     EXPECT_LE(stored.size(), 255);
     const QByteArray plain = unscrambleLoginData(stored);
     EXPECT_FALSE(plain.contains("Tajne-Haslo-1"));
@@ -79,12 +84,61 @@ TEST(LoginData, RoundTripKeepsNoPasswordInAnyReversibleForm) {
 TEST(LoginData, RowsWithoutUsableLoginDataAreRecognised) {
     EXPECT_FALSE(readLoginData(QStringLiteral(" ??? ")));
     EXPECT_FALSE(readLoginData(QStringLiteral("0a1b2c3d"))); // another key's scrambling
-    const auto withoutPassword =
-        readLoginData(storeLoginData(QStringLiteral("JAN"), RightsLevel::Administrator, QString()));
+    const auto withoutPassword = readLoginData(
+        *storeLoginData(QStringLiteral("JAN"), RightsLevel::Administrator, QString()));
     ASSERT_TRUE(withoutPassword);
     EXPECT_TRUE(withoutPassword->passwordHash.isEmpty());
     EXPECT_EQ(rightsFromLetter(QLatin1Char('x')), RightsLevel::Viewing);
     EXPECT_EQ(hashPassword(QString()), QString());
+}
+
+TEST(PasswordHash, StoredHashesOfAnUnacceptedCostAreRefused) {
+    const QStringList parts = hashPassword(QStringLiteral("x")).split(QLatin1Char('$'));
+    ASSERT_EQ(parts.size(), 4);
+    const std::pair<int, bool> cases[] = {
+        {1, false}, {209999, false}, {210000, true}, {2000000, true}, {2000001, false}};
+    for (const auto& [iterations, accepted] : cases) {
+        const QString hash =
+            QStringList{parts[0], QString::number(iterations), parts[2], parts[3]}.join(
+                QLatin1Char('$'));
+        EXPECT_EQ(isPasswordHash(hash), accepted) << iterations;
+    }
+    // A genuine hash of too few rounds logs nobody in; the person stored with
+    // it keeps the login name and has no password.
+    const QString weak = hashPassword(QStringLiteral("Haslo-1"), 1000);
+    EXPECT_FALSE(verifyPassword(QStringLiteral("Haslo-1"), weak));
+    const auto read =
+        readLoginData(*storeLoginData(QStringLiteral("jan"), RightsLevel::Administrator, weak));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->login, QStringLiteral("JAN"));
+    EXPECT_TRUE(read->passwordHash.isEmpty());
+}
+
+TEST(LoginData, ALoginNameThatWouldNotReadBackUnchangedIsRefused) {
+    // "ł" first meets the key's first byte and comes out of the scrambling
+    // as a zero; "Ø" has no place in the 8-bit code page.
+    const std::pair<const char*, bool> cases[] = {
+        {"jan", true}, {"Łukasz", true}, {"Żaneta", true}, {"łukasz", false}, {"Ørjan", false}};
+    for (const auto& [typed, kept] : cases) {
+        const QString login = QString::fromUtf8(typed);
+        const Result<QString> stored = storeLoginData(login, RightsLevel::Editing, QString());
+        ASSERT_EQ(stored.ok(), kept) << typed;
+        if (kept)
+            EXPECT_EQ(readLoginData(*stored)->login, normalisedLogin(login)) << typed;
+        else
+            EXPECT_TRUE(stored.error().contains(login)) << typed;
+    }
+
+    TempDatabase database;
+    ScriptedPrompt prompt;
+    auto db = database.connect(prompt);
+    PersonsStore store(*db);
+    EXPECT_FALSE(store.addPerson(personEdit("łukasz", RightsLevel::Editing, std::nullopt)));
+    const int id = *store.addPerson(personEdit("Łukasz", RightsLevel::Editing, std::nullopt));
+    EXPECT_FALSE(store.updatePerson(id, personEdit("łukasz", RightsLevel::Editing, std::nullopt)));
+    const std::vector<TDaneOsoby> persons = store.loadPersons();
+    ASSERT_EQ(persons.size(), 1u);
+    EXPECT_EQ(persons[0].login, QStringLiteral("ŁUKASZ"));
 }
 
 TEST(SecurityOptions, RecordRoundTripAndDamagedRecords) {
@@ -106,8 +160,8 @@ TEST(SecurityOptions, RecordRoundTripAndDamagedRecords) {
 
 TEST(Credentials, NameUpperCasedAndTrimmedPasswordExactFirstMatchWins) {
     TListaOsob persons;
-    const QString hash = quickHash(QStringLiteral("Haslo"));
-    persons.setPersons({person(3, "EWA", quickHash(QStringLiteral("x")), RightsLevel::Viewing),
+    const QString hash = hashPassword(QStringLiteral("Haslo"));
+    persons.setPersons({person(3, "EWA", hashPassword(QStringLiteral("x")), RightsLevel::Viewing),
                         person(5, "JAN", hash, RightsLevel::Editing),
                         person(6, "JAN", hash, RightsLevel::Administrator)});
     const BuiltInAccounts none;
@@ -121,18 +175,21 @@ TEST(Credentials, NameUpperCasedAndTrimmedPasswordExactFirstMatchWins) {
     }
     EXPECT_FALSE(persons.checkCredentials(QStringLiteral("jan"), QStringLiteral("haslo"), none));
     EXPECT_FALSE(persons.checkCredentials(QStringLiteral("jan"), QString(), none));
-    EXPECT_EQ(persons.zalogowany_id(), 0);
+    // A refused check keeps whoever was logged in.
+    EXPECT_EQ(persons.zalogowany_id(), 5);
+    EXPECT_EQ(persons.zalogowany_poziom(), RightsLevel::Editing);
 }
 
 TEST(Credentials, BuiltInAccountsWorkOnlyWhenConfigured) {
     TListaOsob persons;
-    persons.setPersons({person(5, "ADMIN", quickHash(QStringLiteral("p")), RightsLevel::Viewing)});
+    persons.setPersons(
+        {person(5, "ADMIN", hashPassword(QStringLiteral("p")), RightsLevel::Viewing)});
     EXPECT_TRUE(persons.checkCredentials(QStringLiteral("admin"), QStringLiteral("p"), {}));
     EXPECT_EQ(persons.zalogowany_poziom(), RightsLevel::Viewing);
     EXPECT_FALSE(persons.checkCredentials(QStringLiteral("serwis"), QStringLiteral("s"), {}));
 
-    const BuiltInAccounts builtIn{quickHash(QStringLiteral("p")), QStringLiteral("serwis"),
-                                  quickHash(QStringLiteral("s"))};
+    const BuiltInAccounts builtIn{hashPassword(QStringLiteral("p")), QStringLiteral("serwis"),
+                                  hashPassword(QStringLiteral("s"))};
     // The administrator account overrides a person of lower rights with the same credentials.
     EXPECT_TRUE(persons.checkCredentials(QStringLiteral("admin"), QStringLiteral("p"), builtIn));
     EXPECT_EQ(persons.zalogowany_poziom(), RightsLevel::Administrator);
@@ -144,14 +201,81 @@ TEST(Credentials, BuiltInAccountsWorkOnlyWhenConfigured) {
 TEST(Credentials, LoginIsRequiredOnlyWhileAnAdministratorCanPassIt) {
     TListaOsob persons;
     EXPECT_FALSE(persons.loginRequired());
-    persons.setPersons({person(1, "EWA", quickHash(QStringLiteral("p")), RightsLevel::Editing),
+    persons.setPersons({person(1, "EWA", hashPassword(QStringLiteral("p")), RightsLevel::Editing),
                         person(2, "JAN", QString(), RightsLevel::Administrator)});
     EXPECT_FALSE(persons.loginRequired());
     persons.setPersons(
-        {person(1, "EWA", quickHash(QStringLiteral("p")), RightsLevel::Administrator)});
+        {person(1, "EWA", hashPassword(QStringLiteral("p")), RightsLevel::Administrator)});
     EXPECT_TRUE(persons.loginRequired());
     persons.setOptions({false, true, true});
     EXPECT_FALSE(persons.loginRequired());
+}
+
+TEST(Credentials, AnUnknownNameTakesAsLongAsAKnownOne) {
+    TListaOsob persons;
+    persons.setPersons(
+        {person(1, "JAN", hashPassword(QStringLiteral("Haslo")), RightsLevel::Editing),
+         person(2, "EWA", QString(), RightsLevel::Editing)});
+    const auto fastest = [&persons](const char* name) {
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QElapsedTimer timer;
+            timer.start();
+            EXPECT_FALSE(
+                persons.checkCredentials(QString::fromUtf8(name), QStringLiteral("zle"), {}));
+            best = std::min(best, timer.nsecsElapsed());
+        }
+        return best;
+    };
+    const qint64 known = fastest("jan");
+    // Half leaves room for a busy machine; without a hash the check would take
+    // thousands of times less.
+    for (const char* name : {"nikt", "ewa", "admin"})
+        EXPECT_GT(fastest(name), known / 2) << name;
+}
+
+TEST(Credentials, UnreadablePersonsLeaveViewingRightsUntilALogin) {
+    TListaOsob persons;
+    persons.workViewingOnly();
+    EXPECT_TRUE(persons.loginRequired());
+    EXPECT_EQ(persons.zalogowany_poziom(), RightsLevel::Viewing);
+    const BuiltInAccounts builtIn{hashPassword(QStringLiteral("p")), QString(), QString()};
+    EXPECT_TRUE(persons.checkCredentials(QStringLiteral("admin"), QStringLiteral("p"), builtIn));
+    EXPECT_EQ(persons.zalogowany_poziom(), RightsLevel::Administrator);
+}
+
+TEST(PersonsStore, TheLastAdministratorWhoCanLogInStaysWhileLoginIsOn) {
+    TempDatabase database;
+    ScriptedPrompt prompt;
+    auto db = database.connect(prompt);
+    PersonsStore store(*db);
+    const int anna =
+        *store.addPerson(personEdit("anna", RightsLevel::Administrator, QStringLiteral("Anna-1")));
+    // An administrator without a password cannot log in and does not count.
+    const int jan = *store.addPerson(personEdit("jan", RightsLevel::Administrator, std::nullopt));
+
+    // Without a TA row login is on.
+    const Status demoted =
+        store.updatePerson(anna, personEdit("anna", RightsLevel::Editing, std::nullopt));
+    ASSERT_FALSE(demoted);
+    EXPECT_TRUE(demoted.error().startsWith(
+        QStringLiteral("To jedyny administrator z hasłem, a logowanie do programu jest włączone")));
+    EXPECT_FALSE(store.deletePerson(anna));
+    TListaOsob list;
+    list.setPersons(store.loadPersons());
+    EXPECT_TRUE(list.loginRequired());
+    EXPECT_EQ(list.personRecord(anna).uprawnienia, RightsLevel::Administrator);
+    EXPECT_TRUE(store.deletePerson(jan));
+
+    // A second administrator with a password lets the first one go.
+    const int ewa =
+        *store.addPerson(personEdit("ewa", RightsLevel::Administrator, QStringLiteral("Ewa-1")));
+    EXPECT_TRUE(store.updatePerson(anna, personEdit("anna", RightsLevel::Editing, std::nullopt)));
+    EXPECT_FALSE(store.deletePerson(ewa));
+    // With login off the last one may go too.
+    store.saveSecurityOptions({false, true, true});
+    EXPECT_TRUE(store.deletePerson(ewa));
+    EXPECT_EQ(store.loadPersons().size(), 1u);
 }
 
 TEST(PersonsStore, PersonsAreAddedEditedAndDeletedWithTheirLoginData) {
@@ -159,9 +283,9 @@ TEST(PersonsStore, PersonsAreAddedEditedAndDeletedWithTheirLoginData) {
     ScriptedPrompt prompt;
     auto db = database.connect(prompt);
     PersonsStore store(*db);
-    const int id = store.addPerson({QStringLiteral("Anna"), QStringLiteral("Żak"),
-                                    QStringLiteral("analityk"), QStringLiteral("anna"),
-                                    RightsLevel::Administrator, QStringLiteral("Start-123")});
+    const int id = *store.addPerson({QStringLiteral("Anna"), QStringLiteral("Żak"),
+                                     QStringLiteral("analityk"), QStringLiteral("anna"),
+                                     RightsLevel::Administrator, QStringLiteral("Start-123")});
     {
         WriteTransaction write(*db);
         db->execute(SqlStatement(QStringLiteral("INSERT INTO OSOBY (ID, IMIE, NAZWISKO, DANE) "
@@ -177,9 +301,12 @@ TEST(PersonsStore, PersonsAreAddedEditedAndDeletedWithTheirLoginData) {
     EXPECT_TRUE(persons[1].passwordHash.isEmpty());
     EXPECT_EQ(persons[1].uprawnienia, RightsLevel::Viewing);
 
-    // An edit without a new password keeps the old one.
-    store.updatePerson(id, {QStringLiteral("Anna"), QStringLiteral("Nowak"), QString(),
-                            QStringLiteral("anna"), RightsLevel::Editing, std::nullopt});
+    // An edit without a new password keeps the old one. With login off the
+    // only administrator may be demoted.
+    store.saveSecurityOptions({false, true, true});
+    ASSERT_TRUE(
+        store.updatePerson(id, {QStringLiteral("Anna"), QStringLiteral("Nowak"), QString(),
+                                QStringLiteral("anna"), RightsLevel::Editing, std::nullopt}));
     TListaOsob list;
     list.setPersons(store.loadPersons());
     EXPECT_TRUE(list.checkCredentials(QStringLiteral("ANNA"), QStringLiteral("Start-123"), {}));
@@ -194,7 +321,7 @@ TEST(PersonsStore, PersonsAreAddedEditedAndDeletedWithTheirLoginData) {
         QString::fromLatin1(unscrambleLoginData(stored)).contains(QStringLiteral("Start-123")));
 
     EXPECT_EQ(store.countStudies(id), 0);
-    store.deletePerson(900);
+    ASSERT_TRUE(store.deletePerson(900));
     EXPECT_EQ(store.loadPersons().size(), 1u);
 }
 
@@ -204,8 +331,8 @@ TEST(PersonsStore, PasswordChangeAndAFailedWriteKeepingTheOldPassword) {
     auto db = database.connect(prompt);
     PersonsStore store(*db);
     const int id =
-        store.addPerson({QStringLiteral("Jan"), QStringLiteral("Kos"), QString(),
-                         QStringLiteral("jan"), RightsLevel::Editing, QStringLiteral("stare")});
+        *store.addPerson({QStringLiteral("Jan"), QStringLiteral("Kos"), QString(),
+                          QStringLiteral("jan"), RightsLevel::Editing, QStringLiteral("stare")});
     store.changePassword(id, QStringLiteral("nowe"));
     TListaOsob list;
     list.setPersons(store.loadPersons());

@@ -6,6 +6,7 @@
 #include "db/persons/PasswordHash.h"
 #include "db/persons/PersonsStore.h"
 #include "db/ui/PersonsStudyReport.h"
+#include "db/ui/TfrmEdosobe.h"
 #include "db/ui/TfrmLogin.h"
 #include "db/ui/TfrmOsoby.h"
 #include "db/ui/TfrmZmienHaslo.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -59,7 +61,7 @@ struct PersonsWindowFixture : ::testing::Test {
     IniFile userSettings{settingsFolder.filePath(QStringLiteral("lomira_cs.ini"))};
 
     int addPerson(const char* login, RightsLevel level, const char* password) {
-        return store.addPerson(
+        return *store.addPerson(
             {QStringLiteral("Imię"), QString::fromUtf8(login), QString(), QString::fromUtf8(login),
              level, password ? std::optional<QString>(QString::fromUtf8(password)) : std::nullopt});
     }
@@ -89,8 +91,7 @@ TEST_F(PersonsWindowFixture, LoginAcceptsRefusesAndRemembersTheName) {
 TEST_F(PersonsWindowFixture, PasswordChangeFromTheLoginDialog) {
     addPerson("ewa", RightsLevel::Editing, "stare");
     persons.setPersons(store.loadPersons());
-    TfrmLogin dialog(persons,
-                     {hashPassword(QStringLiteral("admin-haslo"), 1000), QString(), QString()},
+    TfrmLogin dialog(persons, {hashPassword(QStringLiteral("admin-haslo")), QString(), QString()},
                      store, userSettings, prompt);
 
     dialog.userEdit()->setText(QStringLiteral("ewa"));
@@ -137,10 +138,81 @@ TEST_F(PersonsWindowFixture, NewPasswordEntriesMustMatchAndNotBeEmpty) {
     EXPECT_EQ(window.password(), QStringLiteral("a"));
 }
 
+TEST_F(PersonsWindowFixture, TheEditorSaysAPasswordIsNeededAndOffersToSetOne) {
+    TfrmEdosobe declined(prompt, PersonEdit{}, false);
+    EXPECT_EQ(declined.passwordState()->text(),
+              QStringLiteral("Hasło: brak – bez hasła ta osoba nie może się zalogować"));
+    // A login name that would not be stored as typed keeps the editor open.
+    declined.loginEdit()->setText(QStringLiteral("łukasz"));
+    declined.accept();
+    EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Niewłaściwa nazwa użytkownika"));
+    EXPECT_NE(declined.result(), QDialog::Accepted);
+    declined.loginEdit()->setText(QStringLiteral("ola"));
+    prompt.answer(false);
+    declined.accept();
+    EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Brak hasła"));
+    EXPECT_EQ(declined.result(), QDialog::Accepted);
+    EXPECT_FALSE(declined.person().newPassword);
+
+    // The offer taken: the password typed twice goes with the person, who can log in.
+    TfrmEdosobe accepted(prompt, PersonEdit{}, false);
+    accepted.loginEdit()->setText(QStringLiteral("Ola "));
+    prompt.answer(true);
+    QTimer::singleShot(0, [] {
+        auto* window = qobject_cast<TfrmZmienHaslo*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        window->firstEntry()->setText(QStringLiteral("Ola-1"));
+        window->secondEntry()->setText(QStringLiteral("Ola-1"));
+        window->accept();
+    });
+    accepted.accept();
+    ASSERT_EQ(accepted.result(), QDialog::Accepted);
+    EXPECT_EQ(accepted.passwordState()->text(), QStringLiteral("Hasło: nadane"));
+    const int id = *store.addPerson(accepted.person());
+    persons.setPersons(store.loadPersons());
+    const TDaneOsoby stored = persons.personRecord(id);
+    EXPECT_EQ(stored.login, QStringLiteral("OLA"));
+    EXPECT_EQ(stored.uprawnienia, RightsLevel::Editing);
+    EXPECT_TRUE(persons.checkCredentials(QStringLiteral("ola"), QStringLiteral("Ola-1"), {}));
+
+    // Someone who has a password already is not asked.
+    const std::size_t shown = prompt.shown().size();
+    TfrmEdosobe existing(
+        prompt, PersonEdit{{}, {}, {}, QStringLiteral("OLA"), RightsLevel::Editing, {}}, true);
+    existing.accept();
+    EXPECT_EQ(existing.result(), QDialog::Accepted);
+    EXPECT_EQ(prompt.shown().size(), shown);
+}
+
+TEST_F(PersonsWindowFixture, TheLastAdministratorWhoCanLogInIsNeitherDemotedNorDeleted) {
+    addPerson("anna", RightsLevel::Administrator, "Anna-1");
+    std::vector<bool> passwordsKnown;
+    TfrmOsoby window(store, persons, prompt,
+                     [&passwordsKnown](const PersonEdit& person, bool hasPassword) {
+                         passwordsKnown.push_back(hasPassword);
+                         PersonEdit demoted = person;
+                         demoted.uprawnienia = RightsLevel::Viewing;
+                         return std::optional<PersonEdit>(demoted);
+                     });
+    window.list()->selectRow(0);
+    window.editPerson();
+    EXPECT_EQ(passwordsKnown, std::vector<bool>{true});
+    EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Nie można zapisać danych osoby"));
+    EXPECT_TRUE(prompt.shown().back().text.startsWith(
+        QStringLiteral("To jedyny administrator z hasłem, a logowanie do programu jest włączone")));
+    prompt.answer(true);
+    window.deletePerson();
+    EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Nie można usunąć danych tej osoby"));
+    EXPECT_EQ(window.list()->rowCount(), 1);
+    window.accept();
+    ASSERT_EQ(persons.lista_osob().size(), 1u);
+    EXPECT_EQ(persons.lista_osob().front().uprawnienia, RightsLevel::Administrator);
+}
+
 TEST_F(PersonsWindowFixture, LoginCannotBeSwitchedOnWithoutAnAdministratorPassword) {
     addPerson("ewa", RightsLevel::Administrator, nullptr);
     persons.setOptions({false, false, false});
-    TfrmOsoby window(store, persons, prompt, [](const PersonEdit&) { return std::nullopt; });
+    TfrmOsoby window(store, persons, prompt, [](const PersonEdit&, bool) { return std::nullopt; });
     EXPECT_FALSE(window.lockOption()->isEnabled());
     window.loginOption()->setChecked(true);
     EXPECT_TRUE(window.lockOption()->isEnabled());
@@ -165,7 +237,7 @@ TEST_F(PersonsWindowFixture, APersonWithStudiesIsNotDeletedAndRowsWithoutLoginDa
                 .bind(QStringLiteral("P"), id));
         write.commit();
     }
-    TfrmOsoby window(store, persons, prompt, [](const PersonEdit&) { return std::nullopt; });
+    TfrmOsoby window(store, persons, prompt, [](const PersonEdit&, bool) { return std::nullopt; });
     ASSERT_EQ(window.list()->rowCount(), 2);
     window.list()->selectRow(0);
     window.deletePerson();

@@ -43,9 +43,13 @@ bool AppContext::startSession(const std::function<int()>& runLoginDialog) {
         m_persons.setPersons(store.loadPersons());
         m_persons.setOptions(store.readSecurityOptions());
     } catch (const DatabaseError& error) {
-        // Without the list nobody could pass a login; the options then stay
-        // all on and the program runs with viewing rights only.
-        m_prompt.error(QStringLiteral("Błąd odczytu listy osób"), error.message());
+        // Without the list nobody's rights are known: viewing only, until
+        // someone passes a login.
+        m_persons.workViewingOnly();
+        m_prompt.error(QStringLiteral("Błąd odczytu listy osób"),
+                       error.message() +
+                           QStringLiteral("\n\nProgram działa tylko z uprawnieniami do "
+                                          "przeglądania danych."));
         return true;
     }
     if (!m_persons.loginRequired()) {

@@ -20,9 +20,13 @@ int runLoginDialog(AppContext& context, QWidget* parent) {
     return dialog.run();
 }
 
-void refuseLoginAndQuit(Prompt& prompt) {
+void tellLoginRefused(Prompt& prompt) {
     prompt.warning(QStringLiteral("Nie można się zalogować"),
                    QStringLiteral("Zła nazwa użytkownika lub hasło"));
+}
+
+void refuseLoginAndQuit(Prompt& prompt) {
+    tellLoginRefused(prompt);
     QCoreApplication::exit(1);
 }
 
@@ -31,8 +35,9 @@ void showPersonsWindow(AppContext& context, QWidget* parent) {
     Prompt& prompt = context.prompt();
     TfrmOsoby window(
         store, context.persons(), prompt,
-        [&prompt, parent](const PersonEdit& person) -> std::optional<PersonEdit> {
-            TfrmEdosobe editor(prompt, person, parent);
+        [&prompt, parent](const PersonEdit& person,
+                          bool hasPassword) -> std::optional<PersonEdit> {
+            TfrmEdosobe editor(prompt, person, hasPassword, parent);
             if (editor.exec() != QDialog::Accepted)
                 return std::nullopt;
             return editor.person();

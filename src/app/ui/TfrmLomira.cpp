@@ -264,10 +264,12 @@ void TfrmLomira::logInAgain() {
         m_context.prompt().information(QStringLiteral("Logowanie do programu jest wyłączone"));
         return;
     }
-    if (runLoginDialog(m_context, this) != kLoginAccepted) {
-        refuseLoginAndQuit(m_context.prompt());
+    // A failed or cancelled attempt keeps whoever was logged in.
+    const int result = runLoginDialog(m_context, this);
+    if (result == kLoginRefused)
+        tellLoginRefused(m_context.prompt());
+    if (result != kLoginAccepted)
         return;
-    }
     showLoggedInPerson();
     refreshList();
     updateCommands();

@@ -24,6 +24,14 @@ Tencode scrambler(bool forward) {
     return encoder;
 }
 
+// The login name padded to its 30 characters, the rights letter and the hash,
+// in the 8-bit code page.
+QByteArray plainForm(const QString& login, RightsLevel level, const QString& passwordHash) {
+    const QString plain =
+        login.left(kLoginLength).leftJustified(kLoginLength) + rightsLetter(level) + passwordHash;
+    return toCp1250(plain).value_or(plain.toLatin1());
+}
+
 } // namespace
 
 QChar rightsLetter(RightsLevel level) {
@@ -67,10 +75,23 @@ QByteArray unscrambleLoginData(const QString& stored) {
     return decoder.transformed();
 }
 
-QString storeLoginData(const QString& login, RightsLevel level, const QString& passwordHash) {
-    const QString plain =
-        login.left(kLoginLength).leftJustified(kLoginLength) + rightsLetter(level) + passwordHash;
-    return scrambleLoginData(toCp1250(plain).value_or(plain.toLatin1()));
+Status checkLoginName(const QString& login) {
+    const auto readBack =
+        readLoginData(scrambleLoginData(plainForm(login, RightsLevel::Viewing, QString())));
+    if (readBack && readBack->login == normalisedLogin(login))
+        return success();
+    return Status::failure(
+        QStringLiteral("Nazwy użytkownika \"%1\" nie można zapisać: jeden z jej znaków "
+                       "nie zostałby odczytany bez zmian. Należy wpisać inną nazwę "
+                       "(na przykład bez polskich liter).")
+            .arg(login.trimmed()));
+}
+
+Result<QString> storeLoginData(const QString& login, RightsLevel level,
+                               const QString& passwordHash) {
+    if (const Status kept = checkLoginName(login); !kept)
+        return Result<QString>::failure(kept.error());
+    return scrambleLoginData(plainForm(login, level, passwordHash));
 }
 
 std::optional<LoginData> readLoginData(const QString& stored) {
@@ -79,9 +100,12 @@ std::optional<LoginData> readLoginData(const QString& stored) {
     const QString plain = fromCp1250(unscrambleLoginData(stored));
     const QString hash = plain.mid(kLoginLength + 1).trimmed();
     // Text scrambled with another key reads as noise where the hash belongs.
-    if (plain.size() <= kLoginLength || (!hash.isEmpty() && !isPasswordHash(hash)))
+    if (plain.size() <= kLoginLength || (!hash.isEmpty() && !isPasswordHashForm(hash)))
         return std::nullopt;
-    return LoginData{normalisedLogin(plain), rightsFromLetter(plain.at(kLoginLength)), hash};
+    // A hash of a cost this program does not accept logs nobody in: the person
+    // keeps the login name and needs a new password.
+    return LoginData{normalisedLogin(plain), rightsFromLetter(plain.at(kLoginLength)),
+                     isPasswordHash(hash) ? hash : QString()};
 }
 
 } // namespace lomira

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <QString>
 #include <optional>
 
@@ -22,10 +24,17 @@ struct LoginData {
 
 inline const QString kNoLoginData = QStringLiteral("???");
 
-QString storeLoginData(const QString& login, RightsLevel level, const QString& passwordHash);
+// A failure when the login name would not read back as it was typed (a
+// letter the scrambling or the 8-bit code page cannot keep): nobody is to be
+// given a login that could never be typed.
+Status checkLoginName(const QString& login);
+// The stored form; fails as checkLoginName does.
+Result<QString> storeLoginData(const QString& login, RightsLevel level,
+                               const QString& passwordHash);
 // nullopt for "???", for rows scrambled by another key and for anything else
 // that does not hold this program's login data. A login without a password
-// hash is valid: that person cannot log in until a password is set.
+// hash is valid: that person cannot log in until a password is set; a hash of
+// a cost outside the accepted range reads as none.
 std::optional<LoginData> readLoginData(const QString& stored);
 // The login name as the persons list shows it: its first 30 characters,
 // trimmed and upper-cased.

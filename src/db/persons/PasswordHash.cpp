@@ -38,8 +38,19 @@ bool parse(const QString& text, ParsedHash& parsed) {
     parsed.iterations = parts.at(1).toInt(&isNumber);
     parsed.salt = QByteArray::fromBase64(parts.at(2).toLatin1());
     parsed.hash = QByteArray::fromBase64(parts.at(3).toLatin1());
-    return isNumber && parsed.iterations > 0 && parsed.salt.size() == kSaltBytes &&
-           parsed.hash.size() == kHashBytes;
+    return isNumber && parsed.salt.size() == kSaltBytes && parsed.hash.size() == kHashBytes;
+}
+
+bool parseUsable(const QString& text, ParsedHash& parsed) {
+    return parse(text, parsed) && parsed.iterations >= kPasswordHashIterations &&
+           parsed.iterations <= kMaxPasswordHashIterations;
+}
+
+// What an unusable stored hash is checked against: the work is the same, the
+// answer always no.
+ParsedHash decoy() {
+    return ParsedHash{kPasswordHashIterations, QByteArray(kSaltBytes, '\0'),
+                      QByteArray(kHashBytes, '\0')};
 }
 
 } // namespace
@@ -58,17 +69,23 @@ QString hashPassword(const QString& password, int iterations) {
            QString::fromLatin1(key.toBase64());
 }
 
-bool isPasswordHash(const QString& text) {
+bool isPasswordHashForm(const QString& text) {
     ParsedHash parsed;
     return parse(text, parsed);
 }
 
+bool isPasswordHash(const QString& text) {
+    ParsedHash parsed;
+    return parseUsable(text, parsed);
+}
+
 bool verifyPassword(const QString& password, const QString& storedHash) {
     ParsedHash parsed;
-    if (password.isEmpty() || !parse(storedHash, parsed))
-        return false;
+    const bool usable = !password.isEmpty() && parseUsable(storedHash, parsed);
+    if (!usable)
+        parsed = decoy();
     const QByteArray key = derive(password, parsed.salt, parsed.iterations);
-    return key.size() == parsed.hash.size() &&
+    return usable && key.size() == parsed.hash.size() &&
            CRYPTO_memcmp(key.constData(), parsed.hash.constData(),
                          static_cast<size_t>(key.size())) == 0;
 }

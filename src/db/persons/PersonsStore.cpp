@@ -1,6 +1,7 @@
 #include "db/persons/PersonsStore.h"
 
 #include "db/DatabaseError.h"
+#include "db/ReadRows.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
 #include "db/persons/PasswordHash.h"
@@ -9,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace lomira {
 
@@ -17,12 +19,9 @@ namespace {
 constexpr int kNameLength = 60;
 const QString kMaskedSecret = QStringLiteral("********");
 
-void runWrite(TDataM& dataModule, const SqlStatement& statement) {
-    WriteTransaction write(dataModule);
+void requireOpen(const WriteTransaction& write) {
     if (!write.isOpen())
         throw DatabaseError(QStringLiteral("Nie można otworzyć transakcji do zapisu danych."));
-    dataModule.execute(statement);
-    write.commit();
 }
 
 TDaneOsoby personFromRow(const QSqlQuery& row) {
@@ -42,12 +41,16 @@ TDaneOsoby personFromRow(const QSqlQuery& row) {
     return person;
 }
 
-SqlStatement personStatement(const QString& text, const PersonEdit& person, const QString& hash) {
+Result<SqlStatement> personStatement(const QString& text, const PersonEdit& person,
+                                     const QString& hash) {
+    const Result<QString> dane = storeLoginData(person.login, person.uprawnienia, hash);
+    if (!dane)
+        return Result<SqlStatement>::failure(dane.error());
     return SqlStatement(text)
         .bind(QStringLiteral("IMIE"), person.imie)
         .bind(QStringLiteral("NAZWISKO"), person.nazwisko)
         .bind(QStringLiteral("STANOWISKO"), person.stanowisko)
-        .bind(QStringLiteral("DANE"), storeLoginData(person.login, person.uprawnienia, hash));
+        .bind(QStringLiteral("DANE"), *dane);
 }
 
 } // namespace
@@ -55,8 +58,7 @@ SqlStatement personStatement(const QString& text, const PersonEdit& person, cons
 std::vector<TDaneOsoby> PersonsStore::loadPersons() {
     QSqlQuery rows = m_dataModule.select(SqlStatement(QStringLiteral("SELECT * FROM OSOBY")));
     std::vector<TDaneOsoby> persons;
-    while (rows.next())
-        persons.push_back(personFromRow(rows));
+    ReadRows(rows, [&persons](const QSqlQuery& row) { persons.push_back(personFromRow(row)); });
     return persons;
 }
 
@@ -73,25 +75,29 @@ void PersonsStore::saveSecurityOptions(const SecurityOptions& options) {
     const bool exists = existing.next() && existing.value(0).toInt() > 0;
     const QString text = exists ? QStringLiteral("UPDATE TA SET KOD = :KOD, DATA= :DATA")
                                 : QStringLiteral("INSERT INTO TA (KOD,DATA) VALUES (:KOD,:DATA)");
-    runWrite(m_dataModule, SqlStatement(text)
-                               .bind(QStringLiteral("KOD"),
-                                     encodeSecurityOptions(options, *QRandomGenerator::global()))
-                               .bind(QStringLiteral("DATA"), QDateTime::currentDateTime()));
+    WriteTransaction write(m_dataModule);
+    requireOpen(write);
+    m_dataModule.execute(SqlStatement(text)
+                             .bind(QStringLiteral("KOD"),
+                                   encodeSecurityOptions(options, *QRandomGenerator::global()))
+                             .bind(QStringLiteral("DATA"), QDateTime::currentDateTime()));
+    write.commit();
 }
 
-int PersonsStore::addPerson(const PersonEdit& person) {
+Result<int> PersonsStore::addPerson(const PersonEdit& person) {
+    const QString hash = person.newPassword ? hashPassword(*person.newPassword) : QString();
+    Result<SqlStatement> insert =
+        personStatement(QStringLiteral("INSERT INTO OSOBY\n (ID, IMIE,NAZWISKO,STANOWISKO,DANE)\n"
+                                       "VALUES (:ID, :IMIE, :NAZWISKO, :STANOWISKO, :DANE) "),
+                        person, hash);
+    if (!insert)
+        return Result<int>::failure(insert.error());
     WriteTransaction write(m_dataModule);
-    if (!write.isOpen())
-        throw DatabaseError(QStringLiteral("Nie można otworzyć transakcji do zapisu danych."));
+    requireOpen(write);
     const Result<int> id = m_dataModule.NextId(QStringLiteral("OSOBY"));
     if (!id)
         throw DatabaseError(id.error());
-    const QString hash = person.newPassword ? hashPassword(*person.newPassword) : QString();
-    m_dataModule.execute(
-        personStatement(QStringLiteral("INSERT INTO OSOBY\n (ID, IMIE,NAZWISKO,STANOWISKO,DANE)\n"
-                                       "VALUES (:ID, :IMIE, :NAZWISKO, :STANOWISKO, :DANE) "),
-                        person, hash)
-            .bind(QStringLiteral("ID"), *id));
+    m_dataModule.execute(SqlStatement(*insert).bind(QStringLiteral("ID"), *id));
     write.commit();
     return *id;
 }
@@ -105,19 +111,48 @@ QString PersonsStore::storedLoginData(int id) {
     return row.value(1).toString();
 }
 
-void PersonsStore::updatePerson(int id, const PersonEdit& person) {
-    QString hash;
-    if (person.newPassword) {
-        hash = hashPassword(*person.newPassword);
-    } else if (const auto current = readLoginData(storedLoginData(id))) {
-        hash = current->passwordHash;
+Status PersonsStore::keepsAnAdministrator(int id) {
+    if (!readSecurityOptions().logowanie_wymagane)
+        return success();
+    const std::vector<TDaneOsoby> persons = loadPersons();
+    const auto isThisOne = [id](const TDaneOsoby& person) {
+        return person.id == id && canLogInAsAdministrator(person);
+    };
+    const auto isAnother = [id](const TDaneOsoby& person) {
+        return person.id != id && canLogInAsAdministrator(person);
+    };
+    if (std::none_of(persons.begin(), persons.end(), isThisOne) ||
+        std::any_of(persons.begin(), persons.end(), isAnother))
+        return success();
+    return Status::failure(
+        QStringLiteral("To jedyny administrator z hasłem, a logowanie do programu jest włączone: "
+                       "bez niego nikt nie mógłby się zalogować jako administrator.\n"
+                       "Najpierw należy nadać uprawnienia administratora i hasło innej osobie "
+                       "albo wyłączyć logowanie do programu."));
+}
+
+Status PersonsStore::updatePerson(int id, const PersonEdit& person) {
+    const QString newHash = person.newPassword ? hashPassword(*person.newPassword) : QString();
+    WriteTransaction write(m_dataModule);
+    requireOpen(write);
+    if (person.uprawnienia != RightsLevel::Administrator) {
+        if (Status kept = keepsAnAdministrator(id); !kept)
+            return kept;
     }
-    runWrite(
-        m_dataModule,
+    QString hash = newHash;
+    if (!person.newPassword) {
+        if (const auto current = readLoginData(storedLoginData(id)))
+            hash = current->passwordHash;
+    }
+    Result<SqlStatement> update =
         personStatement(QStringLiteral("UPDATE OSOBY\nSET IMIE= :IMIE,\n NAZWISKO= :NAZWISKO,\n"
                                        " STANOWISKO= :STANOWISKO,\n DANE= :DANE\nWHERE ID = :ID"),
-                        person, hash)
-            .bind(QStringLiteral("ID"), id));
+                        person, hash);
+    if (!update)
+        return Status::failure(update.error());
+    m_dataModule.execute(SqlStatement(*update).bind(QStringLiteral("ID"), id));
+    write.commit();
+    return success();
 }
 
 int PersonsStore::countStudies(int personId) {
@@ -127,24 +162,31 @@ int PersonsStore::countStudies(int personId) {
     return row.next() ? row.value(0).toInt() : 0;
 }
 
-void PersonsStore::deletePerson(int id) {
-    runWrite(m_dataModule, SqlStatement(QStringLiteral("DELETE FROM OSOBY WHERE ID = :ID"))
-                               .bind(QStringLiteral("ID"), id));
+Status PersonsStore::deletePerson(int id) {
+    WriteTransaction write(m_dataModule);
+    requireOpen(write);
+    if (Status kept = keepsAnAdministrator(id); !kept)
+        return kept;
+    m_dataModule.execute(SqlStatement(QStringLiteral("DELETE FROM OSOBY WHERE ID = :ID"))
+                             .bind(QStringLiteral("ID"), id));
+    write.commit();
+    return success();
 }
 
 QString PersonsStore::changePassword(int id, const QString& newPassword) {
+    const QString hash = hashPassword(newPassword);
     WriteTransaction write(m_dataModule);
-    if (!write.isOpen())
-        throw DatabaseError(QStringLiteral("Nie można otworzyć transakcji do zapisu danych."));
+    requireOpen(write);
     const auto current = readLoginData(storedLoginData(id));
     const QString login = current ? current->login : QString();
     const RightsLevel level = current ? current->level : RightsLevel::Viewing;
-    const QString hash = hashPassword(newPassword);
+    const Result<QString> dane = storeLoginData(login, level, hash);
+    if (!dane)
+        throw DatabaseError(dane.error());
     const QString text = QStringLiteral("UPDATE OSOBY SET DANE=:D WHERE ID = :ID");
     try {
-        m_dataModule.execute(SqlStatement(text)
-                                 .bind(QStringLiteral("D"), storeLoginData(login, level, hash))
-                                 .bind(QStringLiteral("ID"), id));
+        m_dataModule.execute(
+            SqlStatement(text).bind(QStringLiteral("D"), *dane).bind(QStringLiteral("ID"), id));
         write.commit();
         return hash;
     } catch (const DatabaseError&) {

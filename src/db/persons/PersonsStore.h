@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "db/persons/TListaOsob.h"
 
 #include <optional>
@@ -20,7 +21,9 @@ struct PersonEdit {
 };
 
 // Reading and writing OSOBY and TA. Every write is one transaction; failures
-// roll back and come out as DatabaseError.
+// roll back and come out as DatabaseError. A write refused for what it would
+// do (a login name that cannot be kept, the last administrator who can log
+// in) writes nothing and gives the reason as a failure.
 class PersonsStore {
 public:
     explicit PersonsStore(TDataM& dataModule)
@@ -31,16 +34,20 @@ public:
     void saveSecurityOptions(const SecurityOptions& options);
 
     // Returns the new person's id.
-    int addPerson(const PersonEdit& person);
-    void updatePerson(int id, const PersonEdit& person);
+    Result<int> addPerson(const PersonEdit& person);
+    Status updatePerson(int id, const PersonEdit& person);
     int countStudies(int personId);
-    void deletePerson(int id);
+    Status deletePerson(int id);
     // The password is written as a hash, which is returned; a failed write
     // leaves a dump with the secret masked.
     QString changePassword(int id, const QString& newPassword);
 
 private:
     QString storedLoginData(int id);
+    // While login is on, the person must not be the only administrator with
+    // a password: without one nobody could administer the program, and
+    // without any the login would silently stop being asked for.
+    Status keepsAnAdministrator(int id);
 
     TDataM& m_dataModule;
 };

@@ -4,6 +4,7 @@
 #include "db/persons/PasswordHash.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace lomira {
 
@@ -64,49 +65,64 @@ QString TListaOsob::rightsText() const {
     return lomira::rightsText(m_level);
 }
 
+bool canLogInAsAdministrator(const TDaneOsoby& person) {
+    return person.uprawnienia == RightsLevel::Administrator && !person.passwordHash.isEmpty();
+}
+
 bool TListaOsob::hasAdministratorWithPassword() const {
-    return std::any_of(m_persons.begin(), m_persons.end(), [](const TDaneOsoby& person) {
-        return person.uprawnienia == RightsLevel::Administrator && !person.passwordHash.isEmpty();
-    });
+    return std::any_of(m_persons.begin(), m_persons.end(), canLogInAsAdministrator);
 }
 
 void TListaOsob::workWithoutLogin() {
-    m_loggedInId = 0;
-    m_loggedInIndex = 0;
-    m_level = RightsLevel::Administrator;
+    logIn(0, 0, RightsLevel::Administrator);
 }
 
 bool TListaOsob::checkCredentials(const QString& typedName, const QString& password,
                                   const BuiltInAccounts& builtIn) {
+    const QString name = normalisedLogin(typedName);
+    int hashesChecked = 0;
+    const auto matches = [&password, &hashesChecked](const QString& hash) {
+        ++hashesChecked;
+        return verifyPassword(password, hash);
+    };
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < m_persons.size() && !found; ++i) {
+        if (m_persons[i].login == name && matches(m_persons[i].passwordHash))
+            found = i;
+    }
+    const bool administratorFound =
+        found && m_persons[*found].uprawnienia == RightsLevel::Administrator;
+    const bool builtInAccepted =
+        (!administratorFound && name == QLatin1String("ADMIN") &&
+         matches(builtIn.administratorHash)) ||
+        (!found && !builtIn.serviceLogin.isEmpty() &&
+         name == normalisedLogin(builtIn.serviceLogin) && matches(builtIn.serviceHash));
+    // A name nobody has costs the same time as a known one, so trying names
+    // does not tell which of them exist.
+    if (hashesChecked == 0)
+        matches(QString());
+    if (builtInAccepted) {
+        logIn(0, 0, RightsLevel::Administrator);
+        return true;
+    }
+    if (!found)
+        return false;
+    const TDaneOsoby& person = m_persons[*found];
+    logIn(person.id, static_cast<int>(*found), person.uprawnienia);
+    return true;
+}
+
+void TListaOsob::logIn(int id, int index, RightsLevel level) {
+    m_loggedInId = id;
+    m_loggedInIndex = index;
+    m_level = level;
+}
+
+void TListaOsob::workViewingOnly() {
     m_loggedInId = 0;
     m_loggedInIndex = 0;
-    const QString name = normalisedLogin(typedName);
-    bool accepted = false;
-    for (std::size_t i = 0; i < m_persons.size(); ++i) {
-        const TDaneOsoby& person = m_persons[i];
-        if (person.login == name && verifyPassword(password, person.passwordHash)) {
-            m_loggedInIndex = static_cast<int>(i);
-            m_loggedInId = person.id;
-            m_level = person.uprawnienia;
-            accepted = true;
-            break;
-        }
-    }
-    const bool administratorFound = accepted && m_level == RightsLevel::Administrator;
-    if (!administratorFound && name == QLatin1String("ADMIN") &&
-        verifyPassword(password, builtIn.administratorHash)) {
-        m_loggedInId = 0;
-        m_level = RightsLevel::Administrator;
-        return true;
-    }
-    if (!accepted && !builtIn.serviceLogin.isEmpty() &&
-        name == normalisedLogin(builtIn.serviceLogin) &&
-        verifyPassword(password, builtIn.serviceHash)) {
-        m_loggedInId = 0;
-        m_level = RightsLevel::Administrator;
-        return true;
-    }
-    return accepted;
+    m_level = RightsLevel::Viewing;
+    m_rightsUnknown = true;
 }
 
 void TListaOsob::setPasswordHashAt(int index, const QString& hash) {

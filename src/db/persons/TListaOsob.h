@@ -22,6 +22,9 @@ struct TDaneOsoby {
     bool hasLoginData = false;
 };
 
+// An administrator with a password: someone who can log in and administer.
+bool canLogInAsAdministrator(const TDaneOsoby& person);
+
 // The accounts that exist without a row in OSOBY. Both are off unless their
 // password hash is set in the database-location file.
 struct BuiltInAccounts {
@@ -57,25 +60,33 @@ public:
 
     // Login can only be asked for while someone could pass it as administrator.
     bool hasAdministratorWithPassword() const;
+    // Rights are enforced: the lab asked for a login, or the persons could not
+    // be read and nobody's rights are known.
     bool loginRequired() const {
-        return m_options.logowanie_wymagane && hasAdministratorWithPassword();
+        return m_rightsUnknown || (m_options.logowanie_wymagane && hasAdministratorWithPassword());
     }
     // Without login everyone works with full rights, as the lab chose.
     void workWithoutLogin();
+    // The persons could not be read: viewing rights only, until someone logs in.
+    void workViewingOnly();
 
     // The name is compared upper-cased and trimmed, the password exactly as
-    // typed. On success the logged-in state changes.
+    // typed. Only a success changes the logged-in state; a refused check
+    // keeps whoever was logged in.
     bool checkCredentials(const QString& typedName, const QString& password,
                           const BuiltInAccounts& builtIn);
     // After a password change: the person at the logged-in position has a new hash.
     void setPasswordHashAt(int index, const QString& hash);
 
 private:
+    void logIn(int id, int index, RightsLevel level);
+
     std::vector<TDaneOsoby> m_persons;
     SecurityOptions m_options;
     int m_loggedInId = 0;
     int m_loggedInIndex = 0;
     RightsLevel m_level = RightsLevel::Viewing;
+    bool m_rightsUnknown = false;
 };
 
 QString rightsText(RightsLevel level);

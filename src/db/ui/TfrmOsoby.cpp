@@ -14,6 +14,12 @@
 
 namespace lomira {
 
+namespace {
+
+const QString kNotSaved = QStringLiteral("Nie można zapisać danych osoby");
+
+} // namespace
+
 TfrmOsoby::TfrmOsoby(PersonsStore& store, TListaOsob& persons, Prompt& prompt, PersonEditor editor,
                      QWidget* parent)
     : QDialog(parent)
@@ -112,12 +118,16 @@ const TDaneOsoby* TfrmOsoby::currentPerson() const {
 }
 
 void TfrmOsoby::addPerson() {
-    const std::optional<PersonEdit> person = m_editor(PersonEdit{});
+    const std::optional<PersonEdit> person = m_editor(PersonEdit{}, false);
     if (!person)
         return;
     int id = 0;
     try {
-        id = m_store.addPerson(*person);
+        const Result<int> added = m_store.addPerson(*person);
+        if (added)
+            id = *added;
+        else
+            m_prompt.warning(kNotSaved, added.error());
     } catch (const DatabaseError& error) {
         showDatabaseError(error.message());
     }
@@ -136,11 +146,13 @@ void TfrmOsoby::editPerson() {
     const int id = current->id;
     const std::optional<PersonEdit> person =
         m_editor(PersonEdit{current->imie, current->nazwisko, current->stanowisko, current->login,
-                            current->uprawnienia, std::nullopt});
+                            current->uprawnienia, std::nullopt},
+                 !current->passwordHash.isEmpty());
     if (!person)
         return;
     try {
-        m_store.updatePerson(id, *person);
+        if (const Status updated = m_store.updatePerson(id, *person); !updated)
+            m_prompt.warning(kNotSaved, updated.error());
     } catch (const DatabaseError& error) {
         showDatabaseError(error.message());
     }
@@ -153,17 +165,19 @@ void TfrmOsoby::deletePerson() {
         return;
     const TDaneOsoby person = *current;
     const QString name = person.imie + QLatin1Char(' ') + person.nazwisko;
+    const QString notDeleted = QStringLiteral("Nie można usunąć danych tej osoby");
     try {
         if (const int studies = m_store.countStudies(person.id); studies > 0) {
-            m_prompt.warning(QStringLiteral("Nie można usunąć danych tej osoby"),
-                             name + QStringLiteral(" uczestniczył(a) w ") +
-                                 QString::number(studies) + QStringLiteral(" badaniach"));
+            m_prompt.warning(notDeleted, name + QStringLiteral(" uczestniczył(a) w ") +
+                                             QString::number(studies) +
+                                             QStringLiteral(" badaniach"));
             return;
         }
         if (!m_prompt.askYesNo(QStringLiteral("Potwierdzenie"),
                                QStringLiteral("Napewno chcesz usunąć: ") + name))
             return;
-        m_store.deletePerson(person.id);
+        if (const Status deleted = m_store.deletePerson(person.id); !deleted)
+            m_prompt.warning(notDeleted, deleted.error());
     } catch (const DatabaseError& error) {
         showDatabaseError(error.message());
     }

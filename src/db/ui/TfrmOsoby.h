@@ -22,8 +22,10 @@ class TfrmOsoby : public QDialog {
     Q_OBJECT
 
 public:
-    // Shows the person editor; the edited person, or nullopt on cancel.
-    using PersonEditor = std::function<std::optional<PersonEdit>(const PersonEdit&)>;
+    // Shows the person editor (`hasPassword`: the person has a stored
+    // password); the edited person, or nullopt on cancel.
+    using PersonEditor =
+        std::function<std::optional<PersonEdit>(const PersonEdit&, bool hasPassword)>;
 
     TfrmOsoby(PersonsStore& store, TListaOsob& persons, Prompt& prompt, PersonEditor editor,
               QWidget* parent = nullptr);
