@@ -123,8 +123,6 @@ bool IniFile::save() {
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (m_private)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(data.data(), static_cast<qint64>(data.size()));
     return file.commit();
 }

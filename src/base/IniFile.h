@@ -34,16 +34,12 @@ public:
     bool writeBool(const QString& section, const QString& key, bool value);
     bool writeFloat(const QString& section, const QString& key, double value);
 
-    // Files that hold credentials are created readable by their owner only.
-    void setPrivate(bool isPrivate) { m_private = isPrivate; }
-
 private:
     void reload() const;
     bool save();
 
     struct Store;
     QString m_path;
-    bool m_private = false;
     std::unique_ptr<Store> m_store;
 };
 

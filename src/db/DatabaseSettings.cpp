@@ -3,6 +3,8 @@
 #include "base/IniFile.h"
 #include "base/Tencode.h"
 
+#include <QFile>
+
 namespace lomira {
 
 namespace {
@@ -24,7 +26,13 @@ QString DatabaseSettings::userPassword() const {
     return useAdministratorAccount ? administratorPassword : password;
 }
 
-DatabaseSettings ReadDatabaseSettings(const IniFile& locationFile, const QString& currentPath) {
+Result<DatabaseSettings> ReadDatabaseSettings(const IniFile& locationFile,
+                                              const QString& currentPath) {
+    if (QFile file(locationFile.path()); file.exists() && !file.open(QIODevice::ReadOnly))
+        return Result<DatabaseSettings>::failure(
+            QStringLiteral("Nie można odczytać pliku z lokalizacją bazy danych:\n%1\n\n"
+                           "Należy sprawdzić prawa dostępu do tego pliku.")
+                .arg(locationFile.path()));
     DatabaseSettings settings;
     settings.path = locationFile.readString(kDatabase, QStringLiteral("FILENAME"), currentPath);
     settings.useAdministratorAccount =
@@ -42,7 +50,6 @@ DatabaseSettings ReadDatabaseSettings(const IniFile& locationFile, const QString
 }
 
 bool WriteDatabaseLocation(IniFile& locationFile, const QString& path) {
-    locationFile.setPrivate(true);
     return locationFile.writeString(kDatabase, QStringLiteral("FILENAME"), path);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <QChar>
 #include <QString>
 
@@ -25,9 +27,13 @@ struct DatabaseSettings {
 inline const QString kDefaultAdministratorPassword = QStringLiteral("plovdinex");
 
 // Reads the four keys (and the administrator password) of the database-location
-// file; `currentPath` is kept when the file names no database.
-DatabaseSettings ReadDatabaseSettings(const IniFile& locationFile, const QString& currentPath);
-// Writes DATABASE/FILENAME; false when the file could not be written.
+// file; `currentPath` is kept when the file names no database. A file that
+// exists but cannot be read is a failure: taken as empty it would send the
+// program to the default database without a word.
+Result<DatabaseSettings> ReadDatabaseSettings(const IniFile& locationFile,
+                                              const QString& currentPath);
+// Writes DATABASE/FILENAME, keeping the file's permissions (every user of the
+// computer reads it); false when the file could not be written.
 bool WriteDatabaseLocation(IniFile& locationFile, const QString& path);
 
 // Stored credentials are kept in a decimal form ("#97#98#99" for "abc"); a

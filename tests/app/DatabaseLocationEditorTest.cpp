@@ -1,10 +1,12 @@
 #include "db/DatabaseSettings.h"
 #include "base/IniFile.h"
+#include "app/core/AppContext.h"
 #include "app/core/DatabaseLocationEditor.h"
 
 #include "ScriptedPrompt.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -93,4 +95,22 @@ TEST_F(LocationFixture, AFailedWriteIsReportedAndNotConfirmed) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_EQ(prompt.messages().size(), 1);
     EXPECT_TRUE(prompt.messages().front().startsWith(QStringLiteral("Wystąpił błąd podczas zapisu konfiguracji.")));
+}
+
+TEST_F(LocationFixture, ALocationFileThatCannotBeReadIsReportedAndLeftAsItIs) {
+    // A folder in place of the file cannot be read, even by the administrator.
+    ASSERT_TRUE(QDir().mkpath(folders.DatabaseLocationFile()));
+    dialog.answers = {QStringLiteral("/dane/lab.baza")};
+    run();
+    EXPECT_TRUE(dialog.shownPaths.isEmpty());
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_TRUE(prompt.shown().front().text.startsWith(
+        QStringLiteral("Nie można odczytać pliku z lokalizacją bazy danych:")));
+    EXPECT_TRUE(QFileInfo(folders.DatabaseLocationFile()).isDir());
+
+    AppContext context(folders, prompt);
+    const Status connected = context.connectDatabase();
+    ASSERT_FALSE(connected);
+    EXPECT_TRUE(connected.error().startsWith(
+        QStringLiteral("Nie można odczytać pliku z lokalizacją bazy danych:")));
 }

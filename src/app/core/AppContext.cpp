@@ -24,7 +24,11 @@ void AppContext::copyFactorySettings() const {
 
 Status AppContext::connectDatabase() {
     const IniFile locationFile(m_folders.DatabaseLocationFile());
-    m_databaseSettings = ReadDatabaseSettings(locationFile, m_folders.DefaultDatabaseFile());
+    const Result<DatabaseSettings> settings =
+        ReadDatabaseSettings(locationFile, m_folders.DefaultDatabaseFile());
+    if (!settings)
+        return Status::failure(settings.error());
+    m_databaseSettings = *settings;
     m_builtInAccounts = ReadBuiltInAccounts(locationFile);
     auto dataModule =
         std::make_unique<TDataM>(m_prompt, m_folders.WritableDataFolder(true, m_prompt));

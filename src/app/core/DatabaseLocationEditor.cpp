@@ -41,9 +41,13 @@ void DatabaseLocationEditor::runSwitchB() {
 }
 
 void DatabaseLocationEditor::editCurrentLocation() {
-    const DatabaseSettings current = ReadDatabaseSettings(IniFile(m_folders.DatabaseLocationFile()),
-                                                          m_folders.DefaultDatabaseFile());
-    const std::optional<QString> path = m_dialog(kTitle, kFilter, kDefaultExtension, current.path);
+    const Result<DatabaseSettings> current = ReadDatabaseSettings(
+        IniFile(m_folders.DatabaseLocationFile()), m_folders.DefaultDatabaseFile());
+    if (!current) {
+        m_prompt.error(QStringLiteral("Błąd"), current.error());
+        return;
+    }
+    const std::optional<QString> path = m_dialog(kTitle, kFilter, kDefaultExtension, current->path);
     if (path && save(*path)) {
         m_prompt.information(QStringLiteral(
             "Nazwa pliku została zapisana, będzie użyta przy następnym uruchomieniu programu"));
