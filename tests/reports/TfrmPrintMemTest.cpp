@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QPageLayout>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -44,6 +46,48 @@ TEST(PrintTextLines, ALongTextRunsOverSeveralPages) {
     EXPECT_TRUE(pages[0].trimmed().startsWith(QStringLiteral("Krok 1 testu")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Krok")));
     EXPECT_TRUE(pages.join(QString()).contains(QStringLiteral("Krok 150 testu")));
+}
+
+// The top-left corner, in points, of the first word on the first page.
+QPointF firstWordCorner(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                     QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000))
+        return {-1, -1};
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\""));
+    const QRegularExpressionMatch found =
+        word.match(QString::fromUtf8(pdftotext.readAllStandardOutput()));
+    if (!found.hasMatch())
+        return {-1, -1};
+    return {found.captured(1).toDouble(), found.captured(2).toDouble()};
+}
+
+// A printer that paints from the sheet's corner cannot put ink on its
+// unprintable edges: the lines keep their 40 pixels from the printable area.
+TEST(PrintTextLines, StartsInsideThePrintableAreaOfAFullPagePrinter) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tekst.pdf"));
+    constexpr double kUnprintableMM = 15;
+    {
+        QPdfWriter pdf(path);
+        pdf.setResolution(300);
+        QPageLayout sheet(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
+                          QPageLayout::Millimeter,
+                          QMarginsF(kUnprintableMM, kUnprintableMM, kUnprintableMM,
+                                    kUnprintableMM));
+        sheet.setMode(QPageLayout::FullPageMode);
+        ASSERT_TRUE(pdf.setPageLayout(sheet));
+        ASSERT_EQ(pdf.pageLayout().mode(), QPageLayout::FullPageMode);
+        ASSERT_TRUE(PrintTextLines(pdf, {QStringLiteral("Raport")},
+                                   QFont(QStringLiteral("Courier New"), 9)));
+    }
+    const double expected = kUnprintableMM * 72 / 25.4 + 40 * 72.0 / 300;
+    const QPointF corner = firstWordCorner(path);
+    EXPECT_NEAR(corner.x(), expected, 1.5);
+    EXPECT_GT(corner.y(), expected - 1);
 }
 
 class TextReportWindow : public testing::Test {

@@ -1,6 +1,7 @@
 #include "reports/preview/TextLines.h"
 
 #include <QFontMetrics>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <cmath>
@@ -20,6 +21,22 @@ QString TextReportClipboard(const QStringList& lines) {
     return text;
 }
 
+namespace {
+
+// Where the device can put ink, in its own coordinates. A device that paints
+// from the sheet's corner (full-page mode) cannot reach its unprintable edges.
+QRect printableArea(const QPagedPaintDevice& device) {
+    const QRect sheet(0, 0, device.width(), device.height());
+    QPageLayout layout = device.pageLayout();
+    if (layout.mode() != QPageLayout::FullPageMode)
+        return sheet;
+    layout.setMode(QPageLayout::StandardMode);
+    layout.setMargins(layout.minimumMargins());
+    return layout.paintRectPixels(device.logicalDpiX()) & sheet;
+}
+
+} // namespace
+
 Status PrintTextLines(QPagedPaintDevice& device, const QStringList& lines, const QFont& font) {
     constexpr int kEdge = 40;
     QPainter painter;
@@ -31,17 +48,19 @@ Status PrintTextLines(QPagedPaintDevice& device, const QStringList& lines, const
     const QFontMetrics metrics(printerFont, &device);
     const int lineHeight =
         static_cast<int>(std::lround(1.1 * metrics.boundingRect(QStringLiteral("A")).height()));
-    const int pageHeight = device.height();
-    int y = kEdge;
+    const QRect area = printableArea(device);
+    const int top = area.top() + kEdge;
+    const int bottom = area.top() + area.height() - kEdge;
+    int y = top;
     for (const QString& line : lines) {
-        if (y > pageHeight - kEdge) {
+        if (y > bottom) {
             if (!device.newPage()) {
                 painter.end();
                 return Status::failure(QStringLiteral("Nie można rozpocząć nowej strony wydruku."));
             }
-            y = kEdge;
+            y = top;
         }
-        painter.drawText(kEdge, y + metrics.ascent(), line);
+        painter.drawText(area.left() + kEdge, y + metrics.ascent(), line);
         y += lineHeight;
     }
     if (!painter.end())
