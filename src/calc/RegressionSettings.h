@@ -9,8 +9,8 @@ namespace lomira {
 // The program-wide settings a fit reads: they come from the user settings file through the
 // application context, and tests set them directly.
 struct RegressionSettings {
-    Tprawd_testu probabilityT = Tprawd_testu::p95; // "PRAWD_T"
-    bool precisionOfCalibrationOnly = false;       // "PRECYZJA TYLKO KALIBRACJI"
+    TestProbabilities probabilities;         // "TESTY_STAT"
+    bool precisionOfCalibrationOnly = false; // "PRECYZJA TYLKO KALIBRACJI"
     QChar decimalSeparator = QLatin1Char(',');
 };
 

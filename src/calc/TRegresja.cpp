@@ -509,7 +509,7 @@ int TRegresja::Koma3CyfY() const {
 }
 
 double TRegresja::StudentT(int nu) const {
-    return TKrytT(Ustawienia().probabilityT, nu);
+    return TKrytT(Ustawienia().probabilities.t, nu);
 }
 
 } // namespace lomira

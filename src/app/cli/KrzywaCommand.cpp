@@ -207,7 +207,7 @@ int KrzywaCommand::run(const QStringList& args, CliContext& context) {
     const CommandLineMethod method(parsed->has(QStringLiteral("--log")));
     StudyEnvironment env;
     env.rsdKrzywej = *tryb;
-    env.regresja.probabilityT = *prawd;
+    env.regresja.probabilities.t = *prawd;
     env.regresja.decimalSeparator = context.decimalSeparator;
     env.nazwy = &method;
     TLomiraV study(env);

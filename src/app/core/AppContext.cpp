@@ -22,6 +22,25 @@ void AppContext::copyFactorySettings() const {
         m_folders.CopySettingsFile(QString::fromUtf8(name), m_prompt);
 }
 
+void AppContext::readUserSettings() {
+    m_startupSettings = ReadStartupSettings(IniFile(userSettingsFile()));
+    handSettingsToStudies();
+}
+
+void AppContext::changeSettings(const std::function<void(StartupSettings&)>& change) {
+    change(m_startupSettings);
+    handSettingsToStudies();
+}
+
+void AppContext::handSettingsToStudies() {
+    RegressionSettings& regresja = m_studyEnvironment.regresja;
+    regresja.probabilities = m_startupSettings.probabilities;
+    regresja.precisionOfCalibrationOnly = m_startupSettings.precisionOfCalibrationOnly;
+    regresja.decimalSeparator = m_databaseSettings.decimalSeparator;
+    m_studyEnvironment.rsdKrzywej = m_startupSettings.curveDeviationSource;
+    m_studyEnvironment.napisy = m_startupSettings.napisy;
+}
+
 Status AppContext::connectDatabase() {
     const IniFile locationFile(m_folders.DatabaseLocationFile());
     const Result<DatabaseSettings> settings =
@@ -29,6 +48,7 @@ Status AppContext::connectDatabase() {
     if (!settings)
         return Status::failure(settings.error());
     m_databaseSettings = *settings;
+    handSettingsToStudies();
     m_builtInAccounts = ReadBuiltInAccounts(locationFile);
     auto dataModule =
         std::make_unique<TDataM>(m_prompt, m_folders.WritableDataFolder(true, m_prompt));

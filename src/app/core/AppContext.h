@@ -1,14 +1,14 @@
 #pragma once
 
-#include "base/AppFolders.h"
-#include "db/DatabaseSettings.h"
-#include "base/Result.h"
 #include "app/settings/StartupSettings.h"
+#include "base/AppFolders.h"
+#include "base/Result.h"
+#include "db/DatabaseSettings.h"
+#include "db/persons/TListaOsob.h"
 #include "db/study/ListaOsobPersons.h"
 #include "db/substances/StudyNames.h"
-#include "model/StudyEnvironment.h"
-#include "db/persons/TListaOsob.h"
 #include "db/substances/TListaWskaznikow.h"
+#include "model/StudyEnvironment.h"
 
 #include <functional>
 #include <memory>
@@ -53,7 +53,14 @@ public:
     // `runLoginDialog` returns the login dialog's result (6 accepted).
     bool startSession(const std::function<int()>& runLoginDialog);
 
-    // The preferences read at start; windows change them and write them back.
+    // Reads the user's preferences and hands those the computations use to every study
+    // (with the decimal separator of the database location file).
+    void readUserSettings();
+    // A window that wrote a preference to the file changes it here too, so that every
+    // study computes with it from now on.
+    void changeSettings(const std::function<void(StartupSettings&)>& change);
+    // The preferences read at start. Reading a repeated-samples card restores its
+    // "ABS(R%)" option here; what the computations read changes through changeSettings.
     StartupSettings& startupSettings() { return m_startupSettings; }
     // The program-wide state every study object reads (names, formats, ranges).
     StudyEnvironment& studyEnvironment() { return m_studyEnvironment; }
@@ -66,6 +73,8 @@ public:
     void setOpenStudyId(int id) { m_openStudyId = id; }
 
 private:
+    void handSettingsToStudies();
+
     AppFolders m_folders;
     Prompt& m_prompt;
     DatabaseSettings m_databaseSettings;

@@ -52,9 +52,7 @@ StartupSettings ReadStartupSettings(const IniFile& ini) {
     s.repeatedCardRangeLimits = integer("KARTA PROB POWTORZONYCH", "GRANICE ROZSTĘPU", 0);
     s.repeatedCardDrawLimits = boolean("KARTA PROB POWTORZONYCH", "RYSOWAC GRANICE", true);
     s.cards = ReadControlCardColumnOptions(ini);
-    s.probabilityF = integer("TESTY_STAT", "PRAWD_F", 0);
-    s.probabilityT = integer("TESTY_STAT", "PRAWD_T", 0);
-    s.probabilityGrubbs = integer("TESTY_STAT", "PRAWD_GRUBBSA", 0);
+    s.probabilities = ReadTestProbabilities(ini);
     s.newCardAveragingOption =
         integer("TWORZENIE NOWEJ KARTY Z DWOCH POPRZEDNICH", "OPCJA USREDNIANIA", 0);
     s.showDixonReport = boolean("DIXON", "POKAZAC_RAPORT", false);
@@ -71,6 +69,7 @@ StartupSettings ReadStartupSettings(const IniFile& ini) {
     }
     s.windowStyle = text("STYL", "OKNA", QString());
     s.ownStudiesOnly = boolean("WYBOR", "WLASNE", false);
+    s.napisy = CzytajNapisy(ini);
     return s;
 }
 

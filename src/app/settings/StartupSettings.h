@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/settings/ControlCardColumnOptions.h"
+#include "model/DomyslneNapisy.h"
+#include "stats/TestProbabilities.h"
 
 #include <QMap>
 #include <QString>
@@ -28,9 +30,7 @@ struct StartupSettings {
     int repeatedCardRangeLimits = 0;
     bool repeatedCardDrawLimits = true;
     ControlCardColumnOptions cards;
-    int probabilityF = 0;
-    int probabilityT = 0;
-    int probabilityGrubbs = 0;
+    TestProbabilities probabilities;
     int newCardAveragingOption = 0;
     bool showDixonReport = false;
     QString sortField = QStringLiteral("DATA");
@@ -39,6 +39,8 @@ struct StartupSettings {
     QMap<int, int> columnWidths;
     QString windowStyle;
     bool ownStudiesOnly = false;
+    // The default chart texts of new studies ("Napisy").
+    DomyslneNapisy napisy = WbudowaneNapisy();
 };
 
 StartupSettings ReadStartupSettings(const IniFile& userSettings);

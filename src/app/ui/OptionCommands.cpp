@@ -27,7 +27,9 @@ void editSubstances(AppContext& context, ReportTools& reports, QWidget* parent) 
 void editTestOptions(AppContext& context, QWidget* parent) {
     TfrmTesty window(context.userSettingsFile(), context.databaseSettings().decimalSeparator,
                      context.prompt(), parent);
-    window.exec();
+    if (window.exec() == QDialog::Accepted)
+        context.changeSettings(
+            [&window](StartupSettings& s) { s.probabilities = window.probabilities(); });
 }
 
 void editFonts(AppContext& context, QWidget* parent) {

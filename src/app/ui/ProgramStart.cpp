@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QStandardPaths>
 #include <QTranslator>
 
 namespace lomira {
@@ -26,12 +25,6 @@ void installPolishTranslation(QTranslator& translator) {
     if (translator.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&translator);
-}
-
-QString lockFolder() {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::TempLocation)
-                             : runtime;
 }
 
 DatabaseLocationEditor::Dialog locationDialog(Prompt& prompt) {
@@ -55,7 +48,7 @@ int runProgram() {
         return 0;
     }
 
-    SingleInstanceGuard guard(lockFolder());
+    SingleInstanceGuard guard(folders);
     if (!guard.acquire()) {
         prompt.information(QStringLiteral("Program jest już uruchomiony"));
         return 0;

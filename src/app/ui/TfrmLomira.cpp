@@ -60,8 +60,8 @@ TfrmLomira::TfrmLomira(AppContext& context, std::function<void(int)> progress,
     setWindowTitle(QStringLiteral("\"LOMIRA c/s\""));
     resize(1000, 680);
     progress(10);
-    const StartupSettings settings = ReadStartupSettings(IniFile(m_context.userSettingsFile()));
-    m_context.startupSettings() = settings;
+    m_context.readUserSettings();
+    const StartupSettings& settings = m_context.startupSettings();
     m_sortField = StudyListSortColumn(settings.sortField);
     m_dateDescending = settings.sortByDate;
     buildCentre();

@@ -70,7 +70,7 @@ void WallpaperDialog::browse() {
 }
 
 bool EditWallpaper(AppContext& context, QWidget* parent) {
-    StartupSettings& settings = context.startupSettings();
+    const StartupSettings& settings = context.startupSettings();
     WallpaperDialog dialog(settings.wallpaperFile, settings.wallpaperStretched, context.prompt(),
                            parent);
     if (dialog.exec() != QDialog::Accepted)
@@ -81,11 +81,13 @@ bool EditWallpaper(AppContext& context, QWidget* parent) {
                                              file + QStringLiteral("\nTapeta została usunięta"));
         file.clear();
     }
-    settings.wallpaperFile = file;
-    settings.wallpaperStretched = dialog.stretched();
     IniFile ini(context.userSettingsFile());
     ini.writeString(kSection, QStringLiteral("PLIK"), file);
-    ini.writeBool(kSection, QStringLiteral("ROZCIAGNIETA"), settings.wallpaperStretched);
+    ini.writeBool(kSection, QStringLiteral("ROZCIAGNIETA"), dialog.stretched());
+    context.changeSettings([&](StartupSettings& s) {
+        s.wallpaperFile = file;
+        s.wallpaperStretched = dialog.stretched();
+    });
     return true;
 }
 

@@ -1,0 +1,143 @@
+#include "TempAppContext.h"
+#include "app/core/AppContext.h"
+#include "base/IniFile.h"
+#include "db/TDataM.h"
+#include "db/WriteTransaction.h"
+#include "db/study/TLomira.h"
+#include "stats/StudentT.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+
+namespace {
+
+constexpr int kStudyId = 1;
+constexpr int kPoints = 4;
+constexpr int kReadings = 3;
+// How far each standard's mean reading lies from the straight line.
+constexpr double kOffsets[kPoints] = {0.004, -0.003, 0.001, 0.002};
+
+// A curve of four standards read three times each, written past the program's own writer
+// so that only the reading goes through the study record.
+void storeCurve(TDataM& db) {
+    WriteTransaction write(db);
+    ASSERT_TRUE(write.isOpen());
+    const auto run = [&db](const QString& sql) { db.execute(SqlStatement(sql)); };
+    run(QStringLiteral("INSERT INTO OSOBY (ID, IMIE, NAZWISKO) VALUES (1, 'Anna', 'Nowak')"));
+    run(QStringLiteral(
+        "INSERT INTO WSKAZNIKI (ID, NAZWA, NAZWA_DOP, ID_METODY) VALUES (1, 'Azot', 'Azotu', 1)"));
+    run(QStringLiteral("INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (1, 1, 'PN-1')"));
+    run(QStringLiteral("INSERT INTO BADANIA (ID, TYP, ILE_SERII, ILE_POWT, ID_WSK, ID_METODY, "
+                       "ID_OSOBY, DATA, DEF_WZOR) VALUES (%1, 0, %2, %3, 1, 1, 1, "
+                       "'2026-03-05', 1)")
+            .arg(kStudyId)
+            .arg(kPoints)
+            .arg(kReadings));
+    for (int nr = 1; nr <= kPoints; ++nr) {
+        run(QStringLiteral("INSERT INTO OZNACZENIA (ID_BAD, NR, VX, VY, ODRZUCIC) "
+                           "VALUES (%1, %2, %2, %3, 'N')")
+                .arg(kStudyId)
+                .arg(nr)
+                .arg(0.1 * nr + kOffsets[nr - 1]));
+        for (int powt = 1; powt <= kReadings; ++powt) {
+            run(QStringLiteral("INSERT INTO POWTORZENIA (ID_BAD, NR, NR_POWT, ODCZYT, ODRZUCIC) "
+                               "VALUES (%1, %2, %3, %4, 'N')")
+                    .arg(kStudyId)
+                    .arg(nr)
+                    .arg(powt)
+                    .arg(0.1 * nr + kOffsets[nr - 1] + 0.001 * (powt - 2)));
+        }
+    }
+    write.commit();
+}
+
+struct StudySettingsFixture : ::testing::Test {
+    lomira::test::TempAppContext app;
+    AppContext& context = app.context();
+
+    // A laboratory that chose everything other than the defaults.
+    void writeChosenSettings() const {
+        IniFile user(app.folders().UserSettingsFile());
+        user.writeInteger(QStringLiteral("OBLICZENIA"), QStringLiteral("RSD KRZYWEJ"), 1);
+        user.writeBool(QStringLiteral("OBLICZENIA"), QStringLiteral("PRECYZJA TYLKO KALIBRACJI"),
+                       true);
+        for (const char* key : {"PRAWD_F", "PRAWD_T", "PRAWD_GRUBBSA"})
+            user.writeInteger(QStringLiteral("TESTY_STAT"), QString::fromUtf8(key), 1);
+        user.writeString(QStringLiteral("NAPISY1"), QStringLiteral("TYTUL_WYKRESU"),
+                         QStringLiteral("Krzywa laboratorium"));
+        IniFile location(app.folders().DatabaseLocationFile());
+        location.writeString(QStringLiteral("WPROWADZANIE DANYCH"),
+                             QStringLiteral("DECIMAL SEPARATOR"), QStringLiteral("."));
+    }
+
+    // The open study of the program, read from the database and fitted.
+    TLomira& openedCurve() {
+        TLomira& study = *context.study();
+        EXPECT_TRUE(study.Odczyt_bad(kStudyId));
+        EXPECT_TRUE(study.Obliczenie_krzywej(kLiniowa)) << study.errorstr.toStdString();
+        return study;
+    }
+};
+
+// The coverage factor of the expanded uncertainty: the t quantile the fit used.
+double coverage(const TLomira& study) {
+    const TNiepewnosc u = study.Delta(0.25, 1);
+    return u.uext / u.ustd;
+}
+
+} // namespace
+
+TEST_F(StudySettingsFixture, AnOpenedStudyComputesWithTheLaboratorysSettings) {
+    QDir().mkpath(app.folders().UserSettingsFolder());
+    writeChosenSettings();
+    ASSERT_TRUE(app.connectFreshDatabase());
+    context.readUserSettings();
+    storeCurve(*context.dataModule());
+
+    TLomira& study = openedCurve();
+    EXPECT_EQ(study.nn, kPoints * kReadings); // every reading is a point
+    EXPECT_NEAR(coverage(study), TKryt99(kPoints * kReadings - 2), 1e-12);
+    EXPECT_EQ(study.Ustawienia().probabilities.f, Tprawd_testu::p99);
+    EXPECT_EQ(study.Ustawienia().probabilities.grubbs, Tprawd_testu::p99);
+    // The replicates of the sample add nothing to the uncertainty.
+    EXPECT_DOUBLE_EQ(study.Delta(0.25, 3).ustd, study.Delta(0.25, 0).ustd);
+    EXPECT_TRUE(study.zapis_wzoru().contains(QLatin1Char('.')));
+    EXPECT_FALSE(study.zapis_wzoru().contains(QLatin1Char(',')));
+    study.Wstaw_napisy();
+    EXPECT_EQ(study.TytulWykrP.value(0), QStringLiteral("Krzywa laboratorium"));
+}
+
+TEST_F(StudySettingsFixture, AChangedSettingReachesTheStudyAlreadyOpen) {
+    QDir().mkpath(app.folders().UserSettingsFolder());
+    writeChosenSettings();
+    ASSERT_TRUE(app.connectFreshDatabase());
+    context.readUserSettings();
+    storeCurve(*context.dataModule());
+    openedCurve();
+
+    context.changeSettings([](StartupSettings& s) {
+        s.curveDeviationSource = 0;
+        s.precisionOfCalibrationOnly = false;
+        s.probabilities.t = Tprawd_testu::p95;
+    });
+    TLomira& study = *context.study();
+    ASSERT_TRUE(study.Obliczenie_krzywej(kLiniowa));
+    EXPECT_EQ(study.nn, kPoints); // the means of the readings
+    EXPECT_NEAR(coverage(study), TKryt95(kPoints - 2), 1e-12);
+    EXPECT_GT(study.Delta(0.25, 3).ustd, study.Delta(0.25, 0).ustd);
+}
+
+TEST_F(StudySettingsFixture, WithoutASettingsFileTheDefaultsHold) {
+    ASSERT_TRUE(app.connectFreshDatabase());
+    context.readUserSettings();
+    storeCurve(*context.dataModule());
+
+    TLomira& study = openedCurve();
+    EXPECT_EQ(study.nn, kPoints);
+    EXPECT_NEAR(coverage(study), TKryt95(kPoints - 2), 1e-12);
+    EXPECT_TRUE(study.zapis_wzoru().contains(QLatin1Char(',')));
+    study.Wstaw_napisy();
+    EXPECT_EQ(study.TytulWykrP.value(0), QStringLiteral("Lomira kalibracji"));
+}
