@@ -1,9 +1,11 @@
 #include "EntryTypeCases.h"
 #include "ScriptedPrompt.h"
 #include "TempAppContext.h"
+#include "XlsxSheet.h"
 #include "app/settings/StartupSettings.h"
 #include "app/core/AppContext.h"
 #include "app/entry/ui/BlankCoefficientsPanel.h"
+#include "app/entry/ui/ChartTitlesPage.h"
 #include "app/entry/ui/NormativeValuesPanel.h"
 #include "app/entry/ui/TfrmDane.h"
 #include "app/entry/ui/TfrmImportAB.h"
@@ -20,12 +22,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace lomira;
@@ -99,6 +106,33 @@ struct DataEntryWindow : ::testing::Test {
         return true;
     }
 
+    // Distinct values in every column of the first `count` rows: a date in the
+    // date column, the person (nobody in the second row) in the analyst column,
+    // numbers elsewhere. Gives the grid's rows as typed.
+    EntryRows typeRows(TfrmDane& window, int count) {
+        TGridModel& cells = window.VsGrid().cells();
+        for (int r = 0; r < count; ++r)
+            for (int c = 1; c < cells.columnCount(); ++c) {
+                const QString header = cells.header(c);
+                QString text = QString::number(r + 2) + QStringLiteral(",") + QString::number(c);
+                if (header == QStringLiteral("Data analizy"))
+                    text = QDate(2026, 5, r + 1).toString(QStringLiteral("dd.MM.yyyy"));
+                else if (header == QStringLiteral("Analityk"))
+                    text = r == 1 ? QStringLiteral("-") : context.persons().fullName(1).trimmed();
+                cells.setCell(r, c, text);
+            }
+        return window.gridRows();
+    }
+
+    // Accepts the window; false (the messages reported) when it stays open.
+    bool accepted(TfrmDane& window) {
+        window.accept();
+        const bool ok = window.result() == QDialog::Accepted;
+        if (!ok)
+            ADD_FAILURE() << prompt.messages().join(u'|').toStdString();
+        return ok;
+    }
+
     std::unique_ptr<TLomira> study(Ttyp_danych typ, int id) {
         auto s = std::make_unique<TLomira>(env, *db, *persons, settings.repeatedCardAbsoluteR);
         s->typ_danych = typ;
@@ -162,6 +196,7 @@ TEST_F(DataEntryWindow, CancelLeavesEveryFieldAsItWas) {
         window.VsGrid().cells().setCell(0, 2, QStringLiteral("9"));
         window.symbolEdit().setText(QStringLiteral("new"));
         window.normativePanel().accepted().setChecked(true);
+        prompt.answer(true);
         window.reject();
     }
     EXPECT_EQ(s->ile(), 1);
@@ -241,20 +276,8 @@ TEST_P(DataEntryRoundTrip, TypedGridComesBackFromTheDatabase) {
         window.repeatsEdit().setValue(t.repeats);
         if (IsControlCard(t.typ))
             window.analystsPerMeasurement().setChecked(true);
-        TGridModel& cells = window.VsGrid().cells();
-        for (int r = 0; r < 3; ++r)
-            for (int c = 1; c < cells.columnCount(); ++c) {
-                const QString header = cells.header(c);
-                QString text = QString::number(r + 2) + QStringLiteral(",") + QString::number(c);
-                if (header == QStringLiteral("Data analizy"))
-                    text = QDate(2026, 5, r + 1).toString(QStringLiteral("dd.MM.yyyy"));
-                else if (header == QStringLiteral("Analityk"))
-                    text = r == 1 ? QStringLiteral("-") : context.persons().fullName(1).trimmed();
-                cells.setCell(r, c, text);
-            }
-        typed = window.gridRows();
-        window.accept();
-        ASSERT_EQ(window.result(), QDialog::Accepted) << prompt.messages().join(u'|').toStdString();
+        typed = typeRows(window, 3);
+        ASSERT_TRUE(accepted(window));
     }
     auto back = study(t.typ, 0);
     ASSERT_TRUE(back->Odczyt_bad(id));
@@ -267,6 +290,304 @@ TEST_P(DataEntryRoundTrip, TypedGridComesBackFromTheDatabase) {
 
 INSTANTIATE_TEST_SUITE_P(Types, DataEntryRoundTrip, ::testing::ValuesIn(kEntryTypeCases),
                          EntryTypeCaseName);
+
+// A study of two points stored with `repeats` readings, reopened and given one reading more.
+struct AddedReadingCase {
+    const char* name;
+    Ttyp_danych typ;
+    int repeats;
+};
+
+class DataEntryAddedReading : public DataEntryWindow,
+                              public ::testing::WithParamInterface<AddedReadingCase> {};
+
+TEST_P(DataEntryAddedReading, NewReadingsWaitToBeTypedAndAreStoredAsTyped) {
+    const AddedReadingCase& t = GetParam();
+    constexpr int id = 60;
+    {
+        auto s = study(t.typ, id);
+        TfrmDane window(context, *s);
+        window.repeatsEdit().setValue(t.repeats);
+        typeRows(window, 2);
+        ASSERT_TRUE(accepted(window));
+    }
+    auto s = study(t.typ, 0);
+    ASSERT_TRUE(s->Odczyt_bad(id));
+    TfrmDane window(context, *s);
+    const EntryRows before = window.gridRows();
+    window.repeatsEdit().setValue(t.repeats + 1);
+    TGridModel& cells = window.VsGrid().cells();
+    const int added = cells.columnCount() - 1;
+    ASSERT_EQ(added, before[0].size());
+    for (std::size_t r = 0; r < 2; ++r) {
+        EXPECT_EQ(window.gridRows()[r].mid(0, added), before[r]) << r;
+        EXPECT_EQ(cells.cell(static_cast<int>(r), added), QString()) << r;
+    }
+    window.accept();
+    EXPECT_NE(window.result(), QDialog::Accepted);
+    EXPECT_TRUE(prompt.messages().last().contains(QStringLiteral("brak liczby")));
+
+    cells.setCell(0, added, QStringLiteral("7,5"));
+    cells.setCell(1, added, QStringLiteral("8,5"));
+    const EntryRows typed = window.gridRows();
+    ASSERT_TRUE(accepted(window));
+    auto back = study(t.typ, 0);
+    ASSERT_TRUE(back->Odczyt_bad(id));
+    EXPECT_EQ(back->ilepowt(), t.repeats + 1);
+    EXPECT_DOUBLE_EQ(back->Punkt(2).odczyty.at(static_cast<std::size_t>(t.repeats + 1)), 8.5);
+    TfrmDane again(context, *back);
+    for (std::size_t r = 0; r < 2; ++r)
+        EXPECT_EQ(again.gridRows()[r], typed[r]) << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, DataEntryAddedReading,
+    ::testing::Values(AddedReadingCase{"curve_single_value", cLomira, 1},
+                      AddedReadingCase{"curve_readings", cLomira, 2},
+                      AddedReadingCase{"repeated_card", cKartaProbPowtorz, 2},
+                      AddedReadingCase{"recovery", cKartaOdzysku, 2}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+// "Odrzuć" on the grid's cell, answering its question.
+void rejectReading(TfrmDane& window, ScriptedPrompt& prompt, int row, int col) {
+    TMyAdvGrid& grid = window.VsGrid();
+    grid.setCurrentIndex(grid.cells().index(row, col));
+    const std::unique_ptr<QMenu> menu(grid.buildMenu());
+    const QList<QAction*> actions = menu->actions();
+    const auto reject = std::find_if(actions.begin(), actions.end(), [](QAction* a) {
+        return a->text() == QStringLiteral("Odrzuć");
+    });
+    ASSERT_NE(reject, actions.end());
+    ASSERT_TRUE((*reject)->isEnabled());
+    prompt.answer(true);
+    (*reject)->trigger();
+}
+
+// A curve of three points with three readings; reading 2 of point 3 is rejected,
+// then the rows change. The rejection stays with its value.
+TEST_F(DataEntryWindow, ARejectedReadingTravelsWithItsValue) {
+    struct Case {
+        const char* name;
+        std::function<void(TfrmDane&)> edit;
+        int rejectedPoint; // 0: none
+    };
+    const auto onRow = [this](TfrmDane& window, int row, void (TPopupGrid::*command)()) {
+        TMyAdvGrid& grid = window.VsGrid();
+        grid.setCurrentIndex(grid.cells().index(row, 1));
+        prompt.answer(true);
+        (grid.*command)();
+    };
+    const std::vector<Case> cases{
+        {"row inserted above",
+         [&](TfrmDane& w) {
+             onRow(w, 0, &TPopupGrid::InsertRowAbove);
+             for (int c = 1; c <= 4; ++c)
+                 w.VsGrid().cells().setCell(0, c, QStringLiteral("9"));
+         },
+         4},
+        {"row deleted above", [&](TfrmDane& w) { onRow(w, 0, &TPopupGrid::DelRow); }, 2},
+        {"row inserted below", [&](TfrmDane& w) { onRow(w, 2, &TPopupGrid::InsertRowBelow); }, 3},
+        {"reading cut and typed again",
+         [](TfrmDane& w) {
+             TMyAdvGrid& grid = w.VsGrid();
+             grid.selectionModel()->select(grid.cells().index(2, 3),
+                                           QItemSelectionModel::ClearAndSelect);
+             grid.cutCommand();
+             grid.cells().setCell(2, 3, QStringLiteral("4,3"));
+         },
+         0},
+    };
+    int id = 90;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = study(cLomira, ++id);
+        double rejectedValue = 0;
+        {
+            TfrmDane window(context, *s);
+            window.repeatsEdit().setValue(3);
+            typeRows(window, 3);
+            rejectReading(window, prompt, 2, 3);
+            rejectedValue = window.VsGrid().CellValue(3, 2);
+            c.edit(window);
+            ASSERT_TRUE(accepted(window));
+        }
+        auto back = study(cLomira, 0);
+        ASSERT_TRUE(back->Odczyt_bad(id));
+        for (int i = 1; i <= back->ile(); ++i)
+            for (int k = 1; k <= 3; ++k)
+                EXPECT_EQ(back->Punkt(i).odrzuc_odczyt.at(static_cast<std::size_t>(k)),
+                          i == c.rejectedPoint && k == 2)
+                    << "point " << i << ", reading " << k;
+        if (c.rejectedPoint > 0) {
+            EXPECT_DOUBLE_EQ(back->Punkt(c.rejectedPoint).odczyty[2], rejectedValue);
+        }
+    }
+}
+
+TEST_F(DataEntryWindow, ARefusedSwitchOfTheRecoveryWayKeepsTheTypedGrid) {
+    auto s = study(cKartaOdzysku, 70);
+    TfrmDane window(context, *s);
+    window.repeatsEdit().setValue(2);
+    typeRows(window, 2);
+    TGridModel& cells = window.VsGrid().cells();
+    cells.setCell(1, 3, QString());
+    const EntryRows typed = window.gridRows();
+    const auto headers = [&cells] {
+        QStringList h;
+        for (int c = 0; c < cells.columnCount(); ++c)
+            h << cells.header(c);
+        return h;
+    };
+    const QStringList shownHeaders = headers();
+    const auto radios = window.findChildren<QRadioButton*>();
+    const auto volumes = std::find_if(radios.begin(), radios.end(), [](QRadioButton* b) {
+        return b->text() == QStringLiteral("Objętości i stężenia próby i wzorca");
+    });
+    ASSERT_NE(volumes, radios.end());
+
+    (*volumes)->setChecked(true);
+    ASSERT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Niewłaściwe dane"));
+    EXPECT_FALSE((*volumes)->isChecked());
+    EXPECT_EQ(window.gridRows(), typed);
+    EXPECT_EQ(headers(), shownHeaders);
+
+    cells.setCell(1, 3, QStringLiteral("3,3"));
+    const EntryRows mended = window.gridRows();
+    ASSERT_TRUE(accepted(window));
+    auto back = study(cKartaOdzysku, 0);
+    ASSERT_TRUE(back->Odczyt_bad(70));
+    EXPECT_EQ(back->jak_Odzysk, zeStezPW);
+    TfrmDane again(context, *back);
+    for (std::size_t r = 0; r < 2; ++r)
+        EXPECT_EQ(again.gridRows()[r], mended[r]) << r;
+}
+
+TEST_F(DataEntryWindow, NoRowIsInsertedWhileTheLastRowHoldsData) {
+    auto s = study(cShewhart, 71);
+    TfrmDane window(context, *s);
+    TMyAdvGrid& grid = window.VsGrid();
+    TGridModel& cells = grid.cells();
+    cells.setCell(0, 2, QStringLiteral("1"));
+    cells.setCell(kMaxPunktow - 1, 1, QStringLiteral("01.02.2026"));
+    grid.setCurrentIndex(cells.index(0, 2));
+    // Refused before the question: an unscripted question would fail the test.
+    grid.InsertRowAbove();
+    grid.InsertRowBelow();
+    ASSERT_EQ(prompt.shown().size(), 2U);
+    EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Nie można wstawić wiersza"));
+    EXPECT_EQ(cells.rowCount(), kMaxPunktow);
+    EXPECT_EQ(cells.cell(0, 2), QStringLiteral("1"));
+    EXPECT_EQ(cells.cell(kMaxPunktow - 1, 1), QStringLiteral("01.02.2026"));
+
+    cells.setCell(kMaxPunktow - 1, 1, QString());
+    prompt.answer(true);
+    grid.InsertRowAbove();
+    EXPECT_EQ(cells.cell(1, 2), QStringLiteral("1"));
+}
+
+TEST_F(DataEntryWindow, CancelAsksOnlyWhenSomethingChanged) {
+    auto s = study(cShewhart, 72);
+    s->Setile(1);
+    s->Punkt(1).wart_y = 7;
+    {
+        // Nothing changed: no question (an unscripted one would fail the test).
+        TfrmDane window(context, *s);
+        window.show();
+        window.reject();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_TRUE(prompt.shown().empty());
+    }
+    const std::vector<std::pair<const char*, std::function<void(TfrmDane&)>>> edits{
+        {"grid cell", [](TfrmDane& w) { w.VsGrid().cells().setCell(0, 2, QStringLiteral("9")); }},
+        {"symbol", [](TfrmDane& w) { w.symbolEdit().setText(QStringLiteral("K-2")); }},
+        {"normative flag", [](TfrmDane& w) { w.normativePanel().accepted().setChecked(true); }},
+    };
+    for (const auto& [name, edit] : edits)
+        for (const bool close : {false, true}) {
+            SCOPED_TRACE(name);
+            TfrmDane window(context, *s);
+            window.show();
+            edit(window);
+            prompt.answer(close);
+            window.reject();
+            EXPECT_EQ(prompt.shown().back().kind, QStringLiteral("question"));
+            EXPECT_EQ(window.isVisible(), !close);
+        }
+    EXPECT_TRUE(prompt.allAnswersUsed());
+    EXPECT_DOUBLE_EQ(s->Punkt(1).wart_y, 7);
+}
+
+TEST_F(DataEntryWindow, ANewStudyNamesTheSubstanceAndMethodChosenOnScreen) {
+    TSubstan substance;
+    substance.id = 3;
+    substance.nazwa = QStringLiteral("Azotany");
+    substance.nazwa_X = QStringLiteral("Azot azotanowy");
+    substance.jm = QStringLiteral("mg/l");
+    Tmetoda method;
+    method.id = 4;
+    method.nazwa = QStringLiteral("UV");
+    method.nazwa_y = QStringLiteral("Absorbancja");
+    method.jm_y = QStringLiteral("A");
+    substance.metody = {method};
+    substance.id_def_met = 4;
+    context.lista_wskaznikow().setSubstances({substance});
+    TLomira s(context.studyEnvironment(), *db, *persons, settings.repeatedCardAbsoluteR);
+    s.Clear();
+    s.id = 73;
+    s.Wstaw_napisy();
+
+    TfrmDane window(context, s);
+    window.substanceCombo().setCurrentIndex(0);
+    window.repeatsEdit().setValue(3);
+    TGridModel& cells = window.VsGrid().cells();
+    EXPECT_EQ(cells.header(1), QStringLiteral("Azot azotanowy\nmg/l"));
+    EXPECT_EQ(cells.header(3), QStringLiteral("Absorbancja\nA\n2 odczyt"));
+    EXPECT_EQ(window.mainChartTitles().axisEdit(ChartTitlesPage::axisX).text(),
+              QStringLiteral("Azot azotanowy mg/l"));
+    EXPECT_EQ(window.mainChartTitles().axisEdit(ChartTitlesPage::axisY).text(),
+              QStringLiteral("Absorbancja A"));
+
+    typeRows(window, 2);
+    rejectReading(window, prompt, 1, 3);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dane.xlsx"));
+    ASSERT_TRUE(window.saveXlsx(path));
+    const QJsonObject sheet = lomira::test::DescribeXlsxSheet(path)[QStringLiteral("cells")].toObject();
+    EXPECT_EQ(sheet[QStringLiteral("B1")].toObject()[QStringLiteral("value")].toString(),
+              cells.header(1));
+    EXPECT_EQ(sheet[QStringLiteral("D1")].toObject()[QStringLiteral("value")].toString(),
+              cells.header(3));
+
+    ASSERT_TRUE(accepted(window));
+    TLomira back(context.studyEnvironment(), *db, *persons, settings.repeatedCardAbsoluteR);
+    ASSERT_TRUE(back.Odczyt_bad(73));
+    EXPECT_EQ(back.id_substan, 3);
+    EXPECT_EQ(back.id_metody, 4);
+    EXPECT_TRUE(back.Punkt(2).odrzuc_odczyt[2]);
+}
+
+// Normative values left at 0 are stored as the least value the store allows.
+TEST_F(DataEntryWindow, StoredZeroNormativeValuesShowAsZero) {
+    for (const Ttyp_danych typ : {cShewhart, cKartaZakresu, cKartaProbPowtorz}) {
+        SCOPED_TRACE(static_cast<int>(typ));
+        const int id = 80 + static_cast<int>(typ);
+        {
+            auto s = study(typ, id);
+            TfrmDane window(context, *s);
+            typeRows(window, 1);
+            ASSERT_TRUE(accepted(window));
+        }
+        auto back = study(typ, 0);
+        ASSERT_TRUE(back->Odczyt_bad(id));
+        TfrmDane again(context, *back);
+        const auto fields = again.normativePanel().findChildren<QLineEdit*>();
+        ASSERT_FALSE(fields.empty());
+        for (const QLineEdit* field : fields)
+            EXPECT_EQ(field->text(), QStringLiteral("0"));
+    }
+}
 
 // Substance 3 has two reference materials and two stored curves.
 struct DataEntryWithStoredData : DataEntryWindow {

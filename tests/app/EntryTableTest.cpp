@@ -2,6 +2,7 @@
 
 #include "EntryTypeCases.h"
 #include "app/entry/EntryChecks.h"
+#include "app/entry/EntryPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,89 @@ TEST(EntryTable, BlankCardFromAbsorbancesConverts) {
     rows[0][2] = QStringLiteral("0,5");
     ASSERT_TRUE(WriteEntryRows(study, columns, rows, 1, 1, {}));
     EXPECT_DOUBLE_EQ(study.Punkt(1).wart_x, 0.2);
+}
+
+// A study whose two points hold `repeats` readings (or a single value), shown
+// in the grid and then laid out with one reading more.
+struct MoreReadingsCase {
+    const char* name;
+    Ttyp_danych typ;
+    int repeats;
+};
+
+class EntryMoreReadings : public ::testing::TestWithParam<MoreReadingsCase> {};
+
+TEST_P(EntryMoreReadings, NewReadingColumnIsBlankAndTheOthersKeepTheirValues) {
+    const MoreReadingsCase& t = GetParam();
+    StudyEnvironment env;
+    TLomiraV study(env);
+    study.typ_danych = t.typ;
+    const auto before = EntryColumns(study, t.repeats, false);
+    EntryRows typed = EntryRowsOf(study, before, {});
+    for (int r = 0; r < 2; ++r)
+        for (std::size_t c = 1; c < before.size(); ++c)
+            typed[static_cast<std::size_t>(r)][static_cast<qsizetype>(c)] =
+                before[c].field == EntryField::Date
+                    ? QStringLiteral("0%1.02.2026").arg(r + 1)
+                    : QStringLiteral("%1,%2").arg(r + 1).arg(c);
+    ASSERT_TRUE(WriteEntryRows(study, before, typed, 2, t.repeats, {}));
+    const EntryRows shown = EntryRowsOf(study, before, {});
+    ASSERT_EQ(shown[1], typed[1]);
+
+    const auto after = EntryColumns(study, t.repeats + 1, false);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    for (const EntryRows& rows : {RelayoutEntryRows(study, before, shown, after, {}),
+                                  EntryRowsOf(study, after, {})})
+        for (std::size_t r = 0; r < 2; ++r) {
+            EXPECT_EQ(rows[r].mid(0, before.size()), shown[r]) << r;
+            EXPECT_EQ(rows[r].back(), QString()) << r;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, EntryMoreReadings,
+    ::testing::Values(MoreReadingsCase{"curve_single_value", cLomira, 1},
+                      MoreReadingsCase{"curve_readings", cLomira, 2},
+                      MoreReadingsCase{"repeated_card", cKartaProbPowtorz, 2},
+                      MoreReadingsCase{"recovery", cKartaOdzysku, 2}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST(EntryTable, FewerReadingsKeepTheFirstAsACurvesValue) {
+    StudyEnvironment env;
+    TLomiraV study(env);
+    const auto readings = EntryColumns(study, 2, false);
+    EntryRows shown = EntryRowsOf(study, readings, {});
+    shown[0] = QStringList{"1", "5", "0,2", "0,4"};
+    const auto single = EntryColumns(study, 1, false);
+    EXPECT_EQ(RelayoutEntryRows(study, readings, shown, single, {})[0],
+              (QStringList{"1", "5", "0,2"}));
+}
+
+TEST(EntryPoints, PointsMoveWithInsertedAndDeletedRows) {
+    StudyEnvironment env;
+    TLomiraV study(env);
+    study.Setile(3);
+    for (int i = 1; i <= 3; ++i)
+        study.Punkt(i).wart_x = i;
+    study.Punkt(3).odrzuc_odczyt[2] = true;
+    study.Punkt(kMaxPunktow).wart_x = 200;
+
+    InsertEntryPoint(study, 1);
+    EXPECT_EQ(study.ile(), 4);
+    EXPECT_DOUBLE_EQ(study.Punkt(1).wart_x, 0);
+    EXPECT_DOUBLE_EQ(study.Punkt(4).wart_x, 3);
+    EXPECT_TRUE(study.Punkt(4).odrzuc_odczyt[2]);
+    EXPECT_FALSE(study.Punkt(3).odrzuc_odczyt[2]);
+    EXPECT_DOUBLE_EQ(study.Punkt(kMaxPunktow).wart_x, 0) << "the last point falls off";
+
+    RemoveEntryPoint(study, 2);
+    RemoveEntryPoint(study, 1);
+    EXPECT_EQ(study.ile(), 2);
+    EXPECT_DOUBLE_EQ(study.Punkt(2).wart_x, 3);
+    EXPECT_TRUE(study.Punkt(2).odrzuc_odczyt[2]);
+
+    InsertEntryPoint(study, 5);
+    EXPECT_EQ(study.ile(), 2) << "a row below the measurements adds none";
 }
 
 TEST(EntryChecks, AcceptedNormativeSdAndBlankSlopeBlockTheStore) {

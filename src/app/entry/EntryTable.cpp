@@ -38,6 +38,38 @@ double* fieldOf(T1Pomiar& p, const EntryColumn& c) {
     }
 }
 
+// The value of the point a column shows, none where the study holds none: a
+// reading beyond the study's repeats was never entered, so a repeat column added
+// to a stored study is blank, not 0. A curve of one reading keeps it as Y.
+double* heldValue(const TLomiraV& study, T1Pomiar& p, const EntryColumn& c) {
+    const bool reading =
+        c.field == EntryField::Reading || (c.field == EntryField::Value && c.repeat > 2);
+    if (!reading)
+        return fieldOf(p, c);
+    if (study.typ_danych == cLomira && study.ilepowt() == 1)
+        return c.repeat == 1 ? &p.wart_y : nullptr;
+    return c.repeat <= study.ilepowt() ? fieldOf(p, c) : nullptr;
+}
+
+// The column of `shown` that holds what `column` holds; a curve's single value
+// and its first reading are the same measurement.
+std::optional<std::size_t> sameDataColumn(Ttyp_danych typ, const std::vector<EntryColumn>& shown,
+                                          const EntryColumn& column) {
+    const auto holds = [](const EntryColumn& c, EntryField field, int repeat) {
+        return c.field == field && c.repeat == repeat;
+    };
+    for (std::size_t o = 1; o < shown.size(); ++o)
+        if (holds(shown[o], column.field, column.repeat))
+            return o;
+    if (typ != cLomira)
+        return std::nullopt;
+    for (std::size_t o = 1; o < shown.size(); ++o)
+        if ((holds(column, EntryField::Y, 0) && holds(shown[o], EntryField::Reading, 1)) ||
+            (holds(column, EntryField::Reading, 1) && holds(shown[o], EntryField::Y, 0)))
+            return o;
+    return std::nullopt;
+}
+
 QString dateText(const QDateTime& date, const EntryFormat& format) {
     return date.isValid() && date.date().year() > 1900 ? date.date().toString(format.dateFormat)
                                                        : QString();
@@ -101,9 +133,24 @@ EntryRows EntryRowsOf(const TLomiraV& study, const std::vector<EntryColumn>& col
                 row[static_cast<qsizetype>(c)] = p.nr_proby;
             else if (col.field == EntryField::Analyst)
                 row[static_cast<qsizetype>(c)] = analystName(p.id_osoby, format);
-            else if (double* v = fieldOf(p, col))
+            else if (const double* v = heldValue(study, p, col))
                 row[static_cast<qsizetype>(c)] = numberText(*v, format);
         }
+    }
+    return rows;
+}
+
+EntryRows RelayoutEntryRows(const TLomiraV& study, const std::vector<EntryColumn>& shownColumns,
+                            const EntryRows& shown, const std::vector<EntryColumn>& columns,
+                            const EntryFormat& format) {
+    EntryRows rows = EntryRowsOf(study, columns, format);
+    for (std::size_t c = 1; c < columns.size(); ++c) {
+        const std::optional<std::size_t> from =
+            sameDataColumn(study.typ_danych, shownColumns, columns[c]);
+        if (!from)
+            continue;
+        for (std::size_t r = 0; r < rows.size() && r < shown.size(); ++r)
+            rows[r][static_cast<qsizetype>(c)] = shown[r].value(static_cast<qsizetype>(*from));
     }
     return rows;
 }

@@ -26,9 +26,17 @@ struct EntryFormat {
 // What an "Analityk" cell offers: "-" (nobody) and the persons.
 QStringList AnalystChoices(const EntryFormat& format);
 
-// The grid of 200 rows filled with the study's points.
+// The grid of 200 rows filled with the study's points; readings the study does
+// not hold are blank.
 EntryRows EntryRowsOf(const TLomiraV& study, const std::vector<EntryColumn>& columns,
                       const EntryFormat& format);
+
+// The grid in a new layout: a column that holds what a shown column held keeps
+// the shown texts (what the user typed), every other column shows what the
+// study holds, blank where it holds nothing.
+EntryRows RelayoutEntryRows(const TLomiraV& study, const std::vector<EntryColumn>& shownColumns,
+                            const EntryRows& shown, const std::vector<EntryColumn>& columns,
+                            const EntryFormat& format);
 
 // A cell has data when its trimmed text holds a digit.
 bool HasData(const QString& text);

@@ -18,4 +18,8 @@ void TMyAdvGrid::addOwnMenuItems(QMenu& menu) {
         m_ownMenuItems(menu);
 }
 
+bool TMyAdvGrid::mayInsertRow() {
+    return !m_rowInsertCheck || m_rowInsertCheck();
+}
+
 } // namespace lomira

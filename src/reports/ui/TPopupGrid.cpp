@@ -144,7 +144,7 @@ void TPopupGrid::DelRow() {
 
 void TPopupGrid::insertRow(int at, RowChange code) {
     const int row = currentIndex().row();
-    if (row < 0 || cells().readOnly())
+    if (row < 0 || cells().readOnly() || !mayInsertRow())
         return;
     if (!prompt().askYesNo(rowQuestion(code, row + 1), rowQuestion(code, row + 1)))
         return;

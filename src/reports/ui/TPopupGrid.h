@@ -66,6 +66,9 @@ Q_SIGNALS:
 protected:
     // The question asked before a row command (code as afterDelInsRow) on data row n.
     virtual QString rowQuestion(RowChange code, int n) const;
+    // Whether a row may be inserted now, asked before the question; a grid that
+    // refuses tells the user why.
+    virtual bool mayInsertRow() { return true; }
     // Room for a window's own commands at the end of the menu.
     virtual void addOwnMenuItems(QMenu&) {}
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -120,7 +120,7 @@ void ChartTitlesPage::showAxis(Axis& axis) {
     axis.edit->setEnabled(!automatic && !m_readOnly);
 }
 
-void ChartTitlesPage::fill(const TLomiraV& study) {
+void ChartTitlesPage::showAutomaticTitles(const TLomiraV& study) {
     // The type's defaults and automatic titles come from a copy, so the study keeps its own.
     TLomiraV defaults(study.Srodowisko());
     defaults.Assign(study);
@@ -133,7 +133,12 @@ void ChartTitlesPage::fill(const TLomiraV& study) {
                                                                        : defaults.Tytul_osi_X2());
     m_axes[axisY].automatic = defaults.ParseToken(m_chart == mainChart ? defaults.Tytul_osi_Y()
                                                                        : defaults.Tytul_osi_Y2());
+    for (Axis& axis : m_axes)
+        showAxis(axis);
+}
 
+void ChartTitlesPage::fill(const TLomiraV& study) {
+    showAutomaticTitles(study);
     const ChartTexts texts = textsOf(study, m_chart);
     m_title->setPlainText(texts.lines.join(QLatin1Char('\n')));
     for (std::size_t a = 0; a < m_axes.size(); ++a) {

@@ -39,6 +39,8 @@ public:
     explicit ChartTitlesPage(Chart chart, QWidget* parent = nullptr);
 
     void fill(const TLomiraV& study);
+    // The automatic titles anew from the study's substance and method; the user's own stay.
+    void showAutomaticTitles(const TLomiraV& study);
     // Writes this chart's titles and flags only; the other chart's stay as they are.
     void store(TLomiraV& study) const;
     void setReadOnly(bool readOnly);

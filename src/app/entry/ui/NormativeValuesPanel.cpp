@@ -6,6 +6,7 @@
 #include "model/TLomiraV.h"
 #include "base/NumberFormat.h"
 #include "base/NumberParse.h"
+#include "db/study/StudyValues.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -82,7 +83,12 @@ void NormativeValuesPanel::enableRangeFields() {
 }
 
 void NormativeValuesPanel::fill(const TLomiraV& s) {
-    const auto number = [this](double v) { return FormatShortest(v, m_decimalSeparator); };
+    // The store keeps a normative value of 0 as the least one it allows; read
+    // back, that is the 0 it was.
+    const double storedZero = clampNormative(0);
+    const auto number = [this, storedZero](double v) {
+        return FormatShortest(v == storedZero ? 0 : v, m_decimalSeparator);
+    };
     const TWartNormat& n = s.WartNorm;
     m_accepted->setChecked(n.przyjete);
     m_mean->setText(number(n.srednia1));

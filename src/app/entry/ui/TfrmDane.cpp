@@ -12,6 +12,8 @@
 #include "db/study/TLomira.h"
 #include "reports/ui/TMyAdvGrid.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -87,7 +89,7 @@ TfrmDane::TfrmDane(AppContext& context, TLomira& study, QWidget* parent)
     connect(m_pages, &QTabWidget::currentChanged, this,
             [dalej](int page) { dalej->setEnabled(page == 0); });
     connect(m_ok, &QPushButton::clicked, this, &TfrmDane::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancel, &QPushButton::clicked, this, &TfrmDane::reject);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
         ShowHelpPage(m_context, m_pages->currentIndex() == 0
                                     ? QStringLiteral("wprowadzanie_danych.html#opisowe")
@@ -103,6 +105,7 @@ TfrmDane::TfrmDane(AppContext& context, TLomira& study, QWidget* parent)
     applyReadOnly();
     // A lab that ties cards to their authors lets nobody sign another's name.
     m_person->setEnabled(!m_readOnly && !blokada_osoby());
+    m_openedState = enteredState();
 }
 
 TfrmDane::~TfrmDane() = default;
@@ -164,6 +167,7 @@ QWidget* TfrmDane::buildStudyFields() {
             m_context.lista_wskaznikow().Substancja_z_id(m_substance->currentData().toInt());
         loadMethods(s != nullptr ? s->id : 0, s != nullptr ? s->id_def_met : 0);
     });
+    connect(m_method, &QComboBox::currentIndexChanged, this, &TfrmDane::showChosenNames);
 
     m_person = new QComboBox(page);
     for (const TDaneOsoby& p : m_context.persons().lista_osob())
@@ -231,10 +235,16 @@ QWidget* TfrmDane::buildStudyFields() {
             if (budowanie)
                 return;
             // The rows keep their points: store what is typed, then lay it out anew.
+            // What cannot be stored stays on screen in the old layout.
             const Status written = WriteEntryRows(m_work, m_columns, gridRows(), liczbaProb(),
                                                   m_repeats->value(), m_format);
-            if (!written)
+            if (!written) {
                 m_context.prompt().error(QStringLiteral("Niewłaściwe dane"), written.error());
+                const bool wasBuilding = std::exchange(budowanie, true);
+                (on ? m_recoveryConc : m_recoveryVolumes)->setChecked(true);
+                budowanie = wasBuilding;
+                return;
+            }
             m_work.jak_Odzysk = on ? zObjetosciRrow : zeStezPW;
             rebuildGrid(false);
         });
@@ -326,14 +336,28 @@ void TfrmDane::buildNumericPage() {
 }
 
 void TfrmDane::loadMethods(int substanceId, int methodId) {
+    const bool wasBuilding = std::exchange(budowanie, true);
     m_method->clear();
-    const TSubstan* s = m_context.lista_wskaznikow().Substancja_z_id(substanceId);
-    if (s == nullptr)
-        return;
-    for (const Tmetoda& m : s->metody)
-        m_method->addItem(m.nazwa, m.id);
+    if (const TSubstan* s = m_context.lista_wskaznikow().Substancja_z_id(substanceId)) {
+        for (const Tmetoda& m : s->metody)
+            m_method->addItem(m.nazwa, m.id);
+    }
     const int at = m_method->findData(methodId);
     m_method->setCurrentIndex(at >= 0 ? at : (m_method->count() > 0 ? 0 : -1));
+    budowanie = wasBuilding;
+    showChosenNames();
+}
+
+void TfrmDane::showChosenNames() {
+    if (budowanie)
+        return;
+    // Headers and automatic axis titles name the substance and method chosen on
+    // screen, long before the study is stored with them.
+    m_work.id_substan = m_substance->currentData().toInt();
+    m_work.id_metody = m_method->currentData().toInt();
+    rebuildGrid(true);
+    m_mainChart->showAutomaticTitles(m_work);
+    m_secondChart->showAutomaticTitles(m_work);
 }
 
 void TfrmDane::fillFromStudy() {
@@ -395,6 +419,43 @@ void TfrmDane::applyReadOnly() {
     m_addSubstance->setEnabled(false);
     m_grid->cells().setReadOnly(true);
     m_ok->hide();
+}
+
+QStringList TfrmDane::enteredState() const {
+    QStringList state;
+    for (const QStringList& row : gridRows())
+        state << row.join(QLatin1Char('\t'));
+    for (int i = 1; i <= kMaxPunktow; ++i) {
+        QString flags;
+        for (const bool rejected : m_work.Punkt(i).odrzuc_odczyt)
+            flags += rejected ? QLatin1Char('1') : QLatin1Char('0');
+        state << flags;
+    }
+    for (const QWidget* w : m_pages->findChildren<QWidget*>()) {
+        if (m_grid->isAncestorOf(w))
+            continue;
+        if (const auto* line = qobject_cast<const QLineEdit*>(w))
+            state << line->text();
+        else if (const auto* text = qobject_cast<const QPlainTextEdit*>(w))
+            state << text->toPlainText();
+        else if (const auto* box = qobject_cast<const QComboBox*>(w))
+            state << box->currentText();
+        else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+            state << spin->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(w);
+                 button != nullptr && button->isCheckable())
+            state << (button->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    return state;
+}
+
+void TfrmDane::reject() {
+    if (!m_readOnly && enteredState() != m_openedState &&
+        !m_context.prompt().askYesNo(QStringLiteral("Potwierdzenie"),
+                                     QStringLiteral("Wprowadzone zmiany nie zostaną zapisane. "
+                                                    "Zamknąć okno bez zapisu?")))
+        return;
+    QDialog::reject();
 }
 
 void TfrmDane::accept() {

@@ -71,6 +71,8 @@ public:
 
 public Q_SLOTS:
     void accept() override;
+    // "&Anuluj": asks first when anything was changed.
+    void reject() override;
 
 private:
     void buildDescriptivePage();
@@ -82,6 +84,10 @@ private:
     void rebuildGrid(bool keepCells);
     void recount();
     void loadMethods(int substanceId, int methodId);
+    void showChosenNames();
+    // Everything the user can change, as texts: the grid, the rejected readings
+    // and every input of both pages.
+    QStringList enteredState() const;
     // Writes the controls into the working copy; false (user told) when refused.
     bool writeControls();
     void exportXlsx();
@@ -89,7 +95,9 @@ private:
     void rejectCommand(bool reject, bool all);
     std::optional<int> readingAt(const QModelIndex& index) const;
     void setUpColumnEditors();
-    void clearAnalystsOfSelection();
+    void forgetCutValues();
+    // Whether the grid can take one more row; the user is told when not.
+    bool roomForRow();
 
     AppContext& m_context;
     TLomira& m_study;
@@ -101,6 +109,7 @@ private:
     bool m_sampleNumbers = false;
     // The number of measurements as last counted; rows below it are painted grey.
     int m_shownCount = 0;
+    QStringList m_openedState;
 
     QTabWidget* m_pages = nullptr;
     QDateEdit* m_dataPocz = nullptr;

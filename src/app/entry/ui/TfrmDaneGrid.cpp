@@ -1,5 +1,6 @@
 #include "base/Prompt.h"
 #include "app/core/AppContext.h"
+#include "app/entry/EntryPoints.h"
 #include "app/entry/EntryXlsx.h"
 #include "app/entry/ui/TfrmDane.h"
 #include "reports/ui/CalendarPopup.h"
@@ -26,9 +27,9 @@ namespace {
 const QColor kRejected(255, 140, 198);
 const QColor kBeyondCount(235, 235, 235);
 
-bool canReject(const TLomiraV& s) {
-    return (s.typ_danych == cLomira && s.ilepowt() > 1) || s.typ_danych == cKartaOdzysku ||
-           s.typ_danych == cKartaZakresu;
+// By the repeats on screen: a new curve has readings before it is stored.
+bool canReject(Ttyp_danych typ, int repeats) {
+    return (typ == cLomira && repeats > 1) || typ == cKartaOdzysku || typ == cKartaZakresu;
 }
 
 } // namespace
@@ -78,7 +79,7 @@ void TfrmDane::buildGrid(QWidget* page) {
         });
         copyAll->setToolTip(QStringLiteral("Kopiuje do schowka komórki tabeli razem z nagłówkami"));
         menu.addAction(QStringLiteral("Zapisz do Excela"), this, &TfrmDane::exportXlsx);
-        if (!canReject(m_work) || m_readOnly)
+        if (!canReject(m_work.typ_danych, m_repeats->value()) || m_readOnly)
             return;
         const QModelIndex current = m_grid->currentIndex();
         const std::optional<int> k = readingAt(current);
@@ -94,13 +95,18 @@ void TfrmDane::buildGrid(QWidget* page) {
         menu.addAction(QStringLiteral("Przywróć wszystkie"), this,
                        [this] { rejectCommand(false, true); });
     });
+    m_grid->setRowInsertCheck([this] { return roomForRow(); });
     connect(m_grid, &TValidatedStringGrid::cellEdited, this, [this] { recount(); });
     connect(m_grid, &TPopupGrid::afterBlockCommand, this, [this](int code) {
         if (code == TPopupGrid::blockCut)
-            clearAnalystsOfSelection();
+            forgetCutValues();
         recount();
     });
-    connect(m_grid, &TPopupGrid::afterDelInsRow, this, [this](int, int code) {
+    connect(m_grid, &TPopupGrid::afterDelInsRow, this, [this](int row, int code) {
+        if (code == TPopupGrid::rowDeleted)
+            RemoveEntryPoint(m_work, row + 1);
+        else
+            InsertEntryPoint(m_work, row + 1);
         m_grid->cells().numberRows();
         // Grid rows never pass the study's capacity.
         while (m_grid->cells().rowCount() > kMaxPunktow)
@@ -116,19 +122,11 @@ void TfrmDane::buildGrid(QWidget* page) {
 
 void TfrmDane::rebuildGrid(bool keepCells) {
     const bool wasBuilding = std::exchange(budowanie, true);
-    const std::vector<EntryColumn> old = m_columns;
+    const std::vector<EntryColumn> shown = m_columns;
     const EntryRows typed = keepCells ? gridRows() : EntryRows{};
     m_columns = EntryColumns(m_work, m_repeats->value(), m_sampleNumbers);
-    EntryRows rows = EntryRowsOf(m_work, m_columns, m_format);
-    if (keepCells) {
-        // Columns that hold the same field keep what the user typed.
-        for (std::size_t c = 1; c < m_columns.size(); ++c)
-            for (std::size_t o = 1; o < old.size(); ++o)
-                if (old[o].field == m_columns[c].field && old[o].repeat == m_columns[c].repeat)
-                    for (std::size_t r = 0; r < rows.size() && r < typed.size(); ++r)
-                        rows[r][static_cast<qsizetype>(c)] =
-                            typed[r].value(static_cast<qsizetype>(o));
-    }
+    const EntryRows rows = keepCells ? RelayoutEntryRows(m_work, shown, typed, m_columns, m_format)
+                                     : EntryRowsOf(m_work, m_columns, m_format);
     TGridModel& cells = m_grid->cells();
     cells.setSize(kMaxPunktow, static_cast<int>(m_columns.size()));
     QStringList headers;
@@ -157,13 +155,28 @@ void TfrmDane::setUpColumnEditors() {
     }
 }
 
-void TfrmDane::clearAnalystsOfSelection() {
-    // A cut measurement takes its analyst with it.
+void TfrmDane::forgetCutValues() {
+    // A cut measurement takes its analyst with it, and a cut reading its
+    // rejection: whatever is typed there later was never rejected.
     const QModelIndexList cut = m_grid->selectionModel()->selectedIndexes();
     for (std::size_t c = 0; c < m_columns.size(); ++c)
         if (m_columns[c].field == EntryField::Analyst)
             for (const QModelIndex& i : cut)
                 m_grid->cells().setCell(i.row(), static_cast<int>(c), QString());
+    for (const QModelIndex& i : cut)
+        if (const std::optional<int> k = readingAt(i); k && i.row() < kMaxPunktow)
+            m_work.Punkt(i.row() + 1).odrzuc_odczyt.at(static_cast<std::size_t>(*k)) = false;
+}
+
+bool TfrmDane::roomForRow() {
+    if (LastFilledRow(gridRows()) < kMaxPunktow)
+        return true;
+    m_context.prompt().error(
+        QStringLiteral("Nie można wstawić wiersza"),
+        QStringLiteral("Tabela mieści najwyżej ") + QString::number(kMaxPunktow) +
+            QStringLiteral(" prób, a ostatni wiersz zawiera dane. Usuń lub przenieś dane z "
+                           "ostatniego wiersza przed wstawieniem nowego."));
+    return false;
 }
 
 EntryRows TfrmDane::gridRows() const {
