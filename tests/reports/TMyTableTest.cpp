@@ -1,7 +1,10 @@
 #include "reports/script/TMyTable.h"
 
+#include "base/IniFile.h"
+#include "charts/MarginesyQX.h"
 #include "reports/script/ReportScript.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace lomira {
@@ -150,6 +153,29 @@ TEST(ReportPage, PrintableWidthInLandscapeTakesTheLongerSide) {
     // X = 1123 − 49, Y = 794 − 57 + 38
     EXPECT_EQ(PrintableWidth(page), 1074);
     EXPECT_EQ(CmToScreenPixels(2.54), 96);
+}
+
+TEST(ReportPage, TakesTheReportPrinterAndTheReportMargins) {
+    QTemporaryDir folder;
+    IniFile settings(folder.filePath(QStringLiteral("lomira_cs.ini")));
+    TMarginesyQX margins(settings, TMarginesyQX::kReportsRv);
+    margins.FLewy = 2.0;
+    margins.FGorny = 2.5;
+    margins.FDolny = 0.5;
+    ASSERT_TRUE(margins.Save());
+    const QMarginsF unprintable(4, 5, 4, 6);
+    const QPageLayout printer(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                              QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter, unprintable);
+
+    const ReportPage page = ReadReportPage(printer, settings);
+    EXPECT_EQ(page.printer.pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(page.printer.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(page.printer.margins(QPageLayout::Millimeter), unprintable);
+    EXPECT_EQ(page.leftCm, 2.0);
+    EXPECT_EQ(page.topCm, 2.5);
+    EXPECT_EQ(page.bottomCm, 0.5);
+    // X = round(271,4 mm at 96 dpi) − 76 = 1026 − 76; Y = 774 − 94 + 19
+    EXPECT_EQ(PrintableWidth(page), 950);
 }
 
 } // namespace

@@ -16,4 +16,9 @@ ReportTools::ReportTools(AppContext& context, QWidget* parent)
 
 ReportTools::~ReportTools() = default;
 
+ReportScript& ReportTools::script() {
+    m_script.setPage(m_preview->reportPage());
+    return m_script;
+}
+
 } // namespace lomira

@@ -22,7 +22,8 @@ public:
     ReportTools(const ReportTools&) = delete;
     ReportTools& operator=(const ReportTools&) = delete;
 
-    ReportScript& script() { return m_script; }
+    // The script, laid out for the report printer as it is set up now.
+    ReportScript& script();
     TfrmPodglad& preview() { return *m_preview; }
 
 private:

@@ -1,5 +1,6 @@
 #include "reports/script/ReportPage.h"
 
+#include "charts/MarginesyQX.h"
 #include "reports/script/ReportMetrics.h"
 
 #include <QRectF>
@@ -7,6 +8,18 @@
 #include <cmath>
 
 namespace lomira {
+
+ReportPage ReadReportPage(const QPageLayout& printer, IniFile& settings) {
+    TMarginesyQX margins(settings, TMarginesyQX::kReportsRv);
+    margins.Read();
+    ReportPage page;
+    page.printer = QPageLayout(printer.pageSize(), printer.orientation(), printer.minimumMargins(),
+                               printer.units(), printer.minimumMargins());
+    page.leftCm = margins.FLewy;
+    page.topCm = margins.FGorny;
+    page.bottomCm = margins.FDolny;
+    return page;
+}
 
 int CmToScreenPixels(double cm) {
     return static_cast<int>(std::lround(kTableUnitsPerInch * static_cast<long double>(cm) / 2.54L));

@@ -4,6 +4,8 @@
 
 namespace lomira {
 
+class IniFile;
+
 // The page a report is laid out for: the report printer's page (its margins
 // being the printer's unprintable edges) and the left, top and bottom report
 // margins of the "MarginesyRv" settings, in centimetres.
@@ -13,6 +15,10 @@ struct ReportPage {
     double topCm = 1.5;
     double bottomCm = 1.0;
 };
+
+// The page of the report printer (its sheet, orientation and unprintable
+// edges) with the report margins kept in the user settings under "MarginesyRv".
+ReportPage ReadReportPage(const QPageLayout& printer, IniFile& settings);
 
 // Centimetres as table units (pixels at 96 dots per inch).
 int CmToScreenPixels(double cm);

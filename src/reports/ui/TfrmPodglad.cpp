@@ -206,6 +206,10 @@ void TfrmPodglad::Load(const QTextDocument& document, bool headersAndFooters) {
     }
 }
 
+ReportPage TfrmPodglad::reportPage() const {
+    return ReadReportPage(m_printer.pageLayout(), m_context.userSettings);
+}
+
 PageDecoration TfrmPodglad::decoration() const {
     PageDecoration result;
     result.fields.now = m_shownAt;

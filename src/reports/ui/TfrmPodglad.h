@@ -4,6 +4,7 @@
 #include "reports/preview/HeaderFooterSettings.h"
 #include "reports/preview/PreviewZoom.h"
 #include "reports/preview/ReportPaginator.h"
+#include "reports/script/ReportPage.h"
 #include "reports/script/ShowReport.h"
 
 #include <QDialog>
@@ -65,6 +66,9 @@ public:
     int copies() const { return m_copies; }
     // The printer of every report; the main window's printer set-up chooses it.
     QPrinter& printer() { return m_printer; }
+    // What reports are laid out for: this printer's page with the report
+    // margins "MarginesyRv" of the user settings.
+    ReportPage reportPage() const;
 
     // The commands of the tool bar.
     void zoomIn();
