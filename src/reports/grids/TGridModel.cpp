@@ -1,5 +1,7 @@
 #include "reports/grids/TGridModel.h"
 
+#include <utility>
+
 namespace lomira {
 
 TGridModel::TGridModel(QObject* parent)
@@ -47,10 +49,18 @@ QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int ro
 }
 
 Qt::ItemFlags TGridModel::flags(const QModelIndex& index) const {
+    // Row numbers take no cursor: Tab passes over them and typing never lands there.
+    if (index.isValid() && index.column() < m_fixedCols)
+        return Qt::ItemNeverHasChildren;
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
     if (index.isValid() && CanModify(index.row(), index.column()))
         f |= Qt::ItemIsEditable;
     return f;
+}
+
+void TGridModel::setReadOnly(bool readOnly) {
+    if (std::exchange(m_readOnly, readOnly) != readOnly)
+        Q_EMIT readOnlyChanged(readOnly);
 }
 
 bool TGridModel::CanModify(int row, int col) const {

@@ -34,7 +34,7 @@ public:
     QString header(int col) const { return m_headers.value(col); }
     void setFixedColumns(int n) { m_fixedCols = n; }
     int fixedColumns() const { return m_fixedCols; }
-    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    void setReadOnly(bool readOnly);
     bool readOnly() const { return m_readOnly; }
     bool CanModify(int row, int col) const;
 
@@ -53,6 +53,9 @@ public:
     void setBackgroundOf(ColourOf f) { m_backgroundOf = std::move(f); }
     // Tells the views that colours that depend on other state have changed.
     void repaintAll();
+
+Q_SIGNALS:
+    void readOnlyChanged(bool readOnly);
 
 private:
     bool inside(int row, int col) const;

@@ -57,6 +57,10 @@ void TEStringGrid::CopyToClipboard(const TGridRect& grc) {
 
 void TEStringGrid::CutToClipboard(const TGridRect& grc) {
     CopyToClipboard(grc);
+    ClearCells(grc);
+}
+
+void TEStringGrid::ClearCells(const TGridRect& grc) {
     for (int r = grc.top; r <= grc.bottom; ++r)
         for (int c = grc.left; c <= grc.right; ++c)
             if (m_model.CanModify(r, c))

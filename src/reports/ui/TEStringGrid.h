@@ -32,6 +32,8 @@ public:
 
     void CopyToClipboard(const TGridRect& grc);
     void CutToClipboard(const TGridRect& grc);
+    // Empties the cells of the rectangle that may be modified.
+    void ClearCells(const TGridRect& grc);
     // Fills the grid from the clipboard text at the rectangle's top-left cell;
     // adds rows when canAddRows. False when the clipboard holds no text.
     bool PasteFromClipboard(const TGridRect& grc, bool canAddRows);

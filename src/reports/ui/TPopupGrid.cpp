@@ -1,13 +1,14 @@
 #include "reports/ui/TPopupGrid.h"
 
+#include "base/NumberParse.h"
 #include "base/Prompt.h"
 #include "reports/grids/GridClipboardText.h"
-#include "base/NumberParse.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
 #include <algorithm>
@@ -18,45 +19,61 @@ namespace lomira {
 TPopupGrid::TPopupGrid(Prompt& prompt, QWidget* parent)
     : TValidatedStringGrid(prompt, parent) {
     setTabKeyNavigation(true);
+    addCommand(QStringLiteral("Wytnij"), QStringLiteral("Ctrl+X"), -1, true,
+               [this] { cutCommand(); });
+    addCommand(QStringLiteral("Kopiuj"), QStringLiteral("Ctrl+C"), -1, false,
+               [this] { copyCommand(); });
+    addCommand(QStringLiteral("Wklej"), QStringLiteral("Ctrl+V"), -1, true,
+               [this] { pasteCommand(); });
+    addCommand(QStringLiteral("Zaznacz wszystko"), QStringLiteral("Ctrl+A"), 0, false,
+               [this] { SelectAll(); });
+    m_rowSeparator = new QAction(this);
+    m_rowSeparator->setSeparator(true);
+    m_menuActions << m_rowSeparator;
+    addCommand(QStringLiteral("Usuń wiersz"), QStringLiteral("Ctrl+Del"), 1, true,
+               [this] { DelRow(); });
+    addCommand(QStringLiteral("Wstaw wiersz powyżej"), QStringLiteral("Ctrl+Ins"), 2, true,
+               [this] { InsertRowAbove(); });
+    addCommand(QStringLiteral("Wstaw wiersz poniżej"), QStringLiteral("Alt+Ins"), 3, true,
+               [this] { InsertRowBelow(); });
+    addCommand(QStringLiteral("Skopiuj wszystko"), QStringLiteral("Ctrl+W"), 4, false,
+               [this] { CopyAll(false); });
+    addCommand(QStringLiteral("Skopiuj wszystkie komórki z danymi"), QStringLiteral("Ctrl+D"), 5,
+               false, [this] { CopyAllData(); });
+    connect(&cells(), &TGridModel::readOnlyChanged, this, &TPopupGrid::updateCommands);
+    updateCommands();
 }
 
-void TPopupGrid::addAction(QMenu& menu, const QString& caption, const QKeySequence& keys,
-                           bool enabled, void (TPopupGrid::*slot)()) {
-    QAction* action = menu.addAction(caption, this, slot);
-    action->setShortcut(keys);
-    action->setEnabled(enabled);
+void TPopupGrid::addCommand(const QString& caption, const QString& keys, int extraItem,
+                            bool modifies, const std::function<void()>& run) {
+    auto* action = new QAction(caption, this);
+    action->setShortcut(QKeySequence(keys));
+    // The keys work while the grid or its cell editor has the keyboard, menu or not.
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(action, &QAction::triggered, this, run);
+    addAction(action);
+    m_menuActions << action;
+    m_commands.push_back({action, extraItem, modifies});
+}
+
+void TPopupGrid::SetExtraMenuItems(unsigned bits) {
+    m_extraItems = bits;
+    updateCommands();
+}
+
+void TPopupGrid::updateCommands() {
+    const auto shown = [this](int k) { return k < 0 || (m_extraItems & (1U << k)) != 0; };
+    // A hidden command's keys do nothing either.
+    for (const Command& c : m_commands) {
+        c.action->setVisible(shown(c.extraItem));
+        c.action->setEnabled(!(c.modifies && cells().readOnly()));
+    }
+    m_rowSeparator->setVisible(shown(1) || shown(2));
 }
 
 QMenu* TPopupGrid::buildMenu() {
     auto* menu = new QMenu(this);
-    const bool writable = !cells().readOnly();
-    addAction(*menu, QStringLiteral("Wytnij"), QKeySequence(QStringLiteral("Ctrl+X")), writable,
-              &TPopupGrid::cutCommand);
-    addAction(*menu, QStringLiteral("Kopiuj"), QKeySequence(QStringLiteral("Ctrl+C")), true,
-              &TPopupGrid::copyCommand);
-    addAction(*menu, QStringLiteral("Wklej"), QKeySequence(QStringLiteral("Ctrl+V")), writable,
-              &TPopupGrid::pasteCommand);
-    const auto shown = [this](unsigned k) { return (m_extraItems & (1U << k)) != 0; };
-    if (shown(0))
-        addAction(*menu, QStringLiteral("Zaznacz wszystko"), QKeySequence(QStringLiteral("Ctrl+A")),
-                  true, &TPopupGrid::SelectAll);
-    if (shown(1) || shown(2))
-        menu->addSeparator();
-    if (shown(1))
-        addAction(*menu, QStringLiteral("Usuń wiersz"), QKeySequence(QStringLiteral("Ctrl+Del")),
-                  writable, &TPopupGrid::DelRow);
-    if (shown(2))
-        addAction(*menu, QStringLiteral("Wstaw wiersz powyżej"),
-                  QKeySequence(QStringLiteral("Ctrl+Ins")), writable, &TPopupGrid::InsertRowAbove);
-    if (shown(3))
-        addAction(*menu, QStringLiteral("Wstaw wiersz poniżej"),
-                  QKeySequence(QStringLiteral("Alt+Ins")), writable, &TPopupGrid::InsertRowBelow);
-    if (shown(4))
-        menu->addAction(QStringLiteral("Skopiuj wszystko"), QKeySequence(QStringLiteral("Ctrl+W")),
-                        this, [this] { CopyAll(false); });
-    if (shown(5))
-        addAction(*menu, QStringLiteral("Skopiuj wszystkie komórki z danymi"),
-                  QKeySequence(QStringLiteral("Ctrl+D")), true, &TPopupGrid::CopyAllData);
+    menu->addActions(m_menuActions);
     addOwnMenuItems(*menu);
     return menu;
 }
@@ -67,19 +84,44 @@ void TPopupGrid::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
+void TPopupGrid::keyPressEvent(QKeyEvent* event) {
+    // The other keys of the platform for the block commands, so the window hears them too.
+    if (event->matches(QKeySequence::Copy))
+        copyCommand();
+    else if (event->matches(QKeySequence::Cut))
+        cutCommand();
+    else if (event->matches(QKeySequence::Paste))
+        pasteCommand();
+    else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier)
+        clearCommand();
+    else
+        TValidatedStringGrid::keyPressEvent(event);
+}
+
 void TPopupGrid::copyCommand() {
     GCopy();
     Q_EMIT afterBlockCommand(blockCopy);
 }
 
 void TPopupGrid::cutCommand() {
+    if (cells().readOnly())
+        return;
     Cut();
     Q_EMIT afterBlockCommand(blockCut);
 }
 
 void TPopupGrid::pasteCommand() {
+    if (cells().readOnly())
+        return;
     Paste();
     Q_EMIT afterBlockCommand(blockPaste);
+}
+
+void TPopupGrid::clearCommand() {
+    if (cells().readOnly())
+        return;
+    ClearCells(selection());
+    Q_EMIT afterBlockCommand(blockCut);
 }
 
 double TPopupGrid::ColumnSum(int acol) const {

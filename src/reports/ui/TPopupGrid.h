@@ -2,6 +2,11 @@
 
 #include "reports/ui/TValidatedStringGrid.h"
 
+#include <QList>
+#include <functional>
+#include <vector>
+
+class QAction;
 class QMenu;
 
 namespace lomira {
@@ -21,13 +26,17 @@ public:
     // Shows extra menu item k when bit k is set: 0 "Zaznacz wszystko", 1 "Usuń wiersz",
     // 2 "Wstaw wiersz powyżej", 3 "Wstaw wiersz poniżej", 4 "Skopiuj wszystko",
     // 5 "Skopiuj wszystkie komórki z danymi".
-    void SetExtraMenuItems(unsigned bits) { m_extraItems = bits; }
+    // Only the keys of shown items work.
+    void SetExtraMenuItems(unsigned bits);
     // The menu as it would pop up now (the caller owns it).
     QMenu* buildMenu();
-    // The block commands of the menu, each followed by afterBlockCommand.
+    // The block commands of the menu, each followed by afterBlockCommand; those
+    // that change cells do nothing in a read-only grid.
     void copyCommand();
     void cutCommand();
     void pasteCommand();
+    // Delete: empties the selected cells, as a cut that leaves the clipboard alone.
+    void clearCommand();
 
     double ColumnSum(int acol) const;
     double CellValue(int acol, int arow) const;
@@ -72,15 +81,28 @@ protected:
     // Room for a window's own commands at the end of the menu.
     virtual void addOwnMenuItems(QMenu&) {}
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void addAction(QMenu& menu, const QString& caption, const QKeySequence& keys, bool enabled,
-                   void (TPopupGrid::*slot)());
+    // A menu command: extraItem is its bit of SetExtraMenuItems (-1: always shown);
+    // a command that modifies cells is disabled in a read-only grid.
+    struct Command {
+        QAction* action;
+        int extraItem;
+        bool modifies;
+    };
+
+    void addCommand(const QString& caption, const QString& keys, int extraItem, bool modifies,
+                    const std::function<void()>& run);
+    void updateCommands();
     void insertRow(int at, RowChange code);
     int columnsWidth() const;
     void scaleColumns(long double factor);
 
     unsigned m_extraItems = 0;
+    std::vector<Command> m_commands;
+    QAction* m_rowSeparator = nullptr;
+    QList<QAction*> m_menuActions;
 };
 
 } // namespace lomira

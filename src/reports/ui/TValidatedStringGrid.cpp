@@ -39,20 +39,24 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         painter->save();
+        const bool fixed = index.column() < m_grid.cells().fixedColumns();
+        QPalette palette = option.palette;
+        // Row numbers are disabled only to keep the cursor off them; they are drawn
+        // as the grid is.
+        if (fixed && m_grid.isEnabled())
+            palette.setCurrentColorGroup(QPalette::Normal);
         const bool selected = option.state.testFlag(QStyle::State_Selected);
         const QVariant background = index.data(Qt::BackgroundRole);
         if (selected)
-            painter->fillRect(option.rect, option.palette.highlight());
+            painter->fillRect(option.rect, palette.highlight());
         else if (background.isValid())
             painter->fillRect(option.rect, background.value<QColor>());
-        else if (index.column() < m_grid.cells().fixedColumns())
-            painter->fillRect(option.rect, option.palette.button());
-        painter->setPen(selected ? option.palette.highlightedText().color()
-                                 : option.palette.text().color());
+        else if (fixed)
+            painter->fillRect(option.rect, palette.button());
+        painter->setPen(selected ? palette.highlightedText().color() : palette.text().color());
         painter->setFont(option.font);
-        const bool centred = index.column() < m_grid.cells().fixedColumns();
         PaintMarkupCell(*painter, option.rect, index.data(Qt::DisplayRole).toString(),
-                        centred ? taCenter : taLeftJustify, false);
+                        fixed ? taCenter : taLeftJustify, false);
         painter->restore();
     }
 
