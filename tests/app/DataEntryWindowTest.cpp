@@ -291,18 +291,12 @@ TEST_P(DataEntryRoundTrip, TypedGridComesBackFromTheDatabase) {
 INSTANTIATE_TEST_SUITE_P(Types, DataEntryRoundTrip, ::testing::ValuesIn(kEntryTypeCases),
                          EntryTypeCaseName);
 
-// A study of two points stored with `repeats` readings, reopened and given one reading more.
-struct AddedReadingCase {
-    const char* name;
-    Ttyp_danych typ;
-    int repeats;
-};
-
+// A study of two points stored with its readings, reopened and given one reading more.
 class DataEntryAddedReading : public DataEntryWindow,
-                              public ::testing::WithParamInterface<AddedReadingCase> {};
+                              public ::testing::WithParamInterface<ReadingsCase> {};
 
 TEST_P(DataEntryAddedReading, NewReadingsWaitToBeTypedAndAreStoredAsTyped) {
-    const AddedReadingCase& t = GetParam();
+    const ReadingsCase& t = GetParam();
     constexpr int id = 60;
     {
         auto s = study(t.typ, id);
@@ -340,13 +334,8 @@ TEST_P(DataEntryAddedReading, NewReadingsWaitToBeTypedAndAreStoredAsTyped) {
         EXPECT_EQ(again.gridRows()[r], typed[r]) << r;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, DataEntryAddedReading,
-    ::testing::Values(AddedReadingCase{"curve_single_value", cLomira, 1},
-                      AddedReadingCase{"curve_readings", cLomira, 2},
-                      AddedReadingCase{"repeated_card", cKartaProbPowtorz, 2},
-                      AddedReadingCase{"recovery", cKartaOdzysku, 2}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Types, DataEntryAddedReading, ::testing::ValuesIn(kReadingsCases),
+                         ReadingsCaseName);
 
 // "Odrzuć" on the grid's cell, answering its question.
 void rejectReading(TfrmDane& window, ScriptedPrompt& prompt, int row, int col) {

@@ -114,18 +114,12 @@ TEST(EntryTable, BlankCardFromAbsorbancesConverts) {
     EXPECT_DOUBLE_EQ(study.Punkt(1).wart_x, 0.2);
 }
 
-// A study whose two points hold `repeats` readings (or a single value), shown
-// in the grid and then laid out with one reading more.
-struct MoreReadingsCase {
-    const char* name;
-    Ttyp_danych typ;
-    int repeats;
-};
-
-class EntryMoreReadings : public ::testing::TestWithParam<MoreReadingsCase> {};
+// A study whose two points hold their readings, shown in the grid and then laid
+// out with one reading more.
+class EntryMoreReadings : public ::testing::TestWithParam<ReadingsCase> {};
 
 TEST_P(EntryMoreReadings, NewReadingColumnIsBlankAndTheOthersKeepTheirValues) {
-    const MoreReadingsCase& t = GetParam();
+    const ReadingsCase& t = GetParam();
     StudyEnvironment env;
     TLomiraV study(env);
     study.typ_danych = t.typ;
@@ -151,13 +145,8 @@ TEST_P(EntryMoreReadings, NewReadingColumnIsBlankAndTheOthersKeepTheirValues) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, EntryMoreReadings,
-    ::testing::Values(MoreReadingsCase{"curve_single_value", cLomira, 1},
-                      MoreReadingsCase{"curve_readings", cLomira, 2},
-                      MoreReadingsCase{"repeated_card", cKartaProbPowtorz, 2},
-                      MoreReadingsCase{"recovery", cKartaOdzysku, 2}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Types, EntryMoreReadings, ::testing::ValuesIn(kReadingsCases),
+                         ReadingsCaseName);
 
 TEST(EntryTable, FewerReadingsKeepTheFirstAsACurvesValue) {
     StudyEnvironment env;

@@ -29,3 +29,22 @@ inline const EntryTypeCase kEntryTypeCases[] = {
 inline std::string EntryTypeCaseName(const ::testing::TestParamInfo<EntryTypeCase>& info) {
     return info.param.name;
 }
+
+// The study types whose points hold repeated readings, each with the readings
+// it starts with; a curve of one reading keeps it as its Y value.
+struct ReadingsCase {
+    const char* name;
+    lomira::Ttyp_danych typ;
+    int repeats;
+};
+
+inline const ReadingsCase kReadingsCases[] = {
+    {"curve_single_value", lomira::cLomira, 1},
+    {"curve_readings", lomira::cLomira, 2},
+    {"repeated_card", lomira::cKartaProbPowtorz, 2},
+    {"recovery", lomira::cKartaOdzysku, 2},
+};
+
+inline std::string ReadingsCaseName(const ::testing::TestParamInfo<ReadingsCase>& info) {
+    return info.param.name;
+}
