@@ -1,9 +1,8 @@
 #include "app/help/HelpPages.h"
 
 #include "ScriptedPrompt.h"
-#include "TempAppContext.h"
-#include "app/core/AppContext.h"
 #include "app/help/ShowHelpPage.h"
+#include "base/AppFolders.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -103,11 +102,14 @@ TEST(HelpPages, AFolderThatCannotBeMadeIsReported) {
 }
 
 struct ShowHelpFixture : ::testing::Test {
-    lomira::test::TempAppContext app;
-    const AppFolders& folders = app.folders();
-    ScriptedPrompt& prompt = app.prompt();
-    AppContext& context = app.context();
+    QTemporaryDir root;
+    const AppFolders folders{root.filePath(QStringLiteral("program")), QStringLiteral("lomira_cs"),
+                             root.filePath(QStringLiteral("config")),
+                             root.filePath(QStringLiteral("data"))};
+    ScriptedPrompt prompt;
     OpenedUrls browser;
+
+    ShowHelpFixture() { QDir().mkpath(root.filePath(QStringLiteral("program"))); }
 
     QString helpFile(const QString& name) {
         return QDir(folders.WritableDataFolder(false, prompt))
@@ -129,7 +131,7 @@ TEST_F(ShowHelpFixture, OpensTheAskedPageAtItsAnchor) {
     };
     for (const Case& c : cases) {
         browser.urls.clear();
-        ShowHelpPage(context, QString::fromLatin1(c.page));
+        ShowHelpPage(prompt, folders, QString::fromLatin1(c.page));
         ASSERT_EQ(browser.urls.size(), 1) << c.page;
         const QUrl& url = browser.urls.front();
         EXPECT_EQ(url.toLocalFile(), helpFile(QString::fromLatin1(c.file))) << c.page;
@@ -140,7 +142,7 @@ TEST_F(ShowHelpFixture, OpensTheAskedPageAtItsAnchor) {
 }
 
 TEST_F(ShowHelpFixture, APageThatIsNotInTheHelpIsReportedAndNothingIsOpened) {
-    ShowHelpPage(context, QStringLiteral("brak.html#gdzies"));
+    ShowHelpPage(prompt, folders, QStringLiteral("brak.html#gdzies"));
     EXPECT_TRUE(browser.urls.isEmpty());
     ASSERT_EQ(prompt.shown().size(), 1U);
     EXPECT_EQ(prompt.shown().front().caption, QStringLiteral("Błąd otwarcia pomocy"));

@@ -1,10 +1,12 @@
 #include "ScriptedPrompt.h"
 #include "TempAppContext.h"
+#include "DriveWindow.h"
 #include "base/IniFile.h"
 #include "app/core/AppContext.h"
 #include "app/ui/HistoryWindow.h"
 #include "app/ui/SelectionPanel.h"
 #include "app/ui/StudyListModel.h"
+#include "app/ui/StudyLocateDialog.h"
 #include "app/ui/TfrmLomira.h"
 #include "app/ui/WallpaperArea.h"
 #include "app/ui/WallpaperDialog.h"
@@ -12,27 +14,33 @@
 #include "db/TDataM.h"
 #include "db/persons/PersonsStore.h"
 #include "db/study/TLomira.h"
+#include "reports/ui/TfrmPrintMem.h"
 #include "reports/ui/TfrmTLista.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace lomira;
 using lomira::test::ScriptedPrompt;
+using lomira::test::actionNamed;
+using lomira::test::whenModal;
 
 namespace {
 
@@ -96,6 +104,15 @@ struct BrowserFixture : ::testing::Test {
         db.CommitWrite();
     }
 
+    // A curve stored through the window and closed again, its row under the cursor.
+    int storeAndClose(TfrmLomira& window) {
+        window.newStudyOfType(0);
+        const int id = context.openStudyId();
+        window.closeOpen();
+        window.setCurrentRow(window.listModel()->rowOfId(id));
+        return id;
+    }
+
     int historyLines() const {
         QFile file(QDir(folders.UserSettingsFolder()).filePath(QStringLiteral("historia.txt")));
         if (!file.open(QIODevice::ReadOnly))
@@ -103,22 +120,6 @@ struct BrowserFixture : ::testing::Test {
         return static_cast<int>(file.readAll().count('\n'));
     }
 };
-
-// Runs `act` on the modal window of type W once the command under test shows
-// it; a different window is closed so that the test cannot hang.
-template <typename W> void whenModal(std::function<void(W&)> act) {
-    QTimer::singleShot(0, [act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* window = qobject_cast<W*>(modal);
-        if (!window) {
-            ADD_FAILURE() << "the expected window was not shown";
-            if (modal)
-                modal->close();
-            return;
-        }
-        act(*window);
-    });
-}
 
 QStringList symbolsInOrder(const StudyListModel& model) {
     QStringList symbols;
@@ -175,10 +176,7 @@ TEST_F(BrowserFixture, OpeningAStudyDeletedElsewhereSaysSoAndOpensNothing) {
     TfrmLomira window(
         context, [](int) {}, {}, runner());
     window.startBrowsing();
-    window.newStudyOfType(0);
-    const int id = context.openStudyId();
-    window.closeOpen();
-    window.setCurrentRow(window.listModel()->rowOfId(id));
+    const int id = storeAndClose(window);
     TDataM& db = *context.dataModule();
     db.OpenWrite();
     db.execute(SqlStatement(QStringLiteral("DELETE FROM BADANIA WHERE ID = :ID"))
@@ -402,10 +400,7 @@ TEST_F(BrowserFixture, TheHistoryListsStoredStudiesWithTheirColumnsNewestFirst) 
         history.reject();
     });
     // Reached through the menu as the user does.
-    QAction* recent = nullptr;
-    for (QAction* item : window.findChildren<QAction*>())
-        if (item->text() == QStringLiteral("Ostatnio otwierane"))
-            recent = item;
+    QAction* recent = actionNamed(window, QStringLiteral("Ostatnio otwierane"));
     ASSERT_NE(recent, nullptr);
     recent->trigger();
     EXPECT_EQ(prompt.messages().back(), QStringLiteral("Nie ma jeszcze zapisanej historii"));
@@ -449,4 +444,137 @@ TEST_F(BrowserFixture, TheHistoryListsStoredStudiesWithTheirColumnsNewestFirst) 
     recent->trigger();
     EXPECT_EQ(context.openStudyId(), first);
     EXPECT_NE(last, first);
+}
+
+TEST_F(BrowserFixture, InformationShowsTheRowsReportInTheTextWindowAndKeepsTheOpenStudy) {
+    ASSERT_NE(context.dataModule(), nullptr);
+    TfrmLomira window(
+        context, [](int) {}, {}, runner());
+    window.startBrowsing();
+    const int id = storeAndClose(window);
+
+    // One command, offered in the list's pop-up, the "Dane" menu and on the tool bar.
+    QAction* info = actionNamed(window, QStringLiteral("Informacje"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(window.listView()->actions().contains(info));
+    EXPECT_TRUE(window.findChild<QToolBar*>()->actions().contains(info));
+    QAction* dataMenu = actionNamed(window, QStringLiteral("&Dane"));
+    ASSERT_NE(dataMenu, nullptr);
+    EXPECT_TRUE(dataMenu->menu()->actions().contains(info));
+
+    QStringList shownLines;
+    QString caption;
+    whenModal<TfrmPrintMem>([&](TfrmPrintMem& report) {
+        caption = report.windowTitle();
+        shownLines = report.lines();
+        report.accept();
+    });
+    info->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Informacja"));
+    EXPECT_TRUE(shownLines.contains(QStringLiteral(" ID ") + QString::number(id)))
+        << shownLines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shownLines.contains(QStringLiteral(" Symbol:      S-1")));
+    EXPECT_TRUE(shownLines.contains(QStringLiteral(" Substancja:  Azot")));
+    EXPECT_EQ(context.openStudyId(), 0);
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(BrowserFixture, ThePopUpEditsTheOpenStudyOnlyWhileOneIsOpen) {
+    ASSERT_NE(context.dataModule(), nullptr);
+    TfrmLomira window(
+        context, [](int) {}, {}, runner());
+    window.startBrowsing();
+    QAction* edit = nullptr;
+    for (QAction* item : window.listView()->actions())
+        if (item->text() == QStringLiteral("Edytuj"))
+            edit = item;
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->isEnabled());
+
+    window.newStudyOfType(0);
+    ASSERT_EQ(entries, 1);
+    EXPECT_TRUE(edit->isEnabled());
+    edit->trigger();
+    EXPECT_EQ(entries, 2);
+    EXPECT_EQ(historyLines(), 1);
+}
+
+TEST_F(BrowserFixture, ASearchWithoutAHitSaysSoAndLeavesTheCursor) {
+    ASSERT_NE(context.dataModule(), nullptr);
+    insertStudy(601, 1, QDate(2024, 1, 10), QStringLiteral("W-10"));
+    insertStudy(602, 2, QDate(2024, 2, 11), QStringLiteral("K-20"));
+    TfrmLomira window(context, [](int) {}, {});
+    window.startBrowsing();
+    window.setCurrentRow(1);
+
+    prompt.answer(QStringLiteral("fosfor"));
+    window.search();
+    EXPECT_EQ(window.currentRow(), 1);
+    EXPECT_EQ(prompt.messages().back(), QStringLiteral("Nie znaleziono danych zawierających „fosfor”"));
+
+    prompt.answer(QStringLiteral("w-"));
+    window.search();
+    EXPECT_EQ(window.currentRow(), 0);
+    window.searchNext();
+    EXPECT_EQ(window.currentRow(), 0);
+    EXPECT_EQ(prompt.messages().back(), QStringLiteral("Nie ma dalszych danych zawierających „w-”"));
+}
+
+TEST_F(BrowserFixture, AdvancedSearchMatchesOneColumnAsAskedAndSaysWhenNothingMatches) {
+    ASSERT_NE(context.dataModule(), nullptr);
+    insertStudy(601, 1, QDate(2024, 1, 10), QStringLiteral("W-10"));
+    insertStudy(602, 2, QDate(2024, 2, 11), QStringLiteral("K-20"));
+    insertStudy(603, 2, QDate(2024, 3, 12), QStringLiteral("W-30"));
+    TfrmLomira window(context, [](int) {}, {});
+    window.startBrowsing();
+    QAction* advanced = actionNamed(window, QStringLiteral("Wyszukiwanie zaawansowane"));
+    ASSERT_NE(advanced, nullptr);
+    EXPECT_TRUE(window.listView()->actions().contains(advanced));
+
+    struct Case {
+        int column;
+        const char* text;
+        StudyLocate::Match match;
+        bool caseSensitive;
+        bool first; // "Znajdź pierwszy", else "Znajdź następny"
+        const char* symbol; // where the cursor stands afterwards
+        const char* message; // told when nothing matched, else empty
+    };
+    const Case cases[] = {
+        {StudyListModel::cSymbol, "w-", StudyLocate::mStart, false, true, "W-10", ""},
+        {StudyListModel::cSymbol, "w-", StudyLocate::mStart, false, false, "W-30", ""},
+        {StudyListModel::cSymbol, "w-", StudyLocate::mStart, false, false, "W-30",
+         "Nie ma dalszych danych zawierających „w-”"},
+        {StudyListModel::cSymbol, "w-", StudyLocate::mStart, true, true, "W-30",
+         "Nie znaleziono danych zawierających „w-”"},
+        {StudyListModel::cSymbol, "K-2", StudyLocate::mWhole, false, true, "W-30",
+         "Nie znaleziono danych zawierających „K-2”"},
+        {StudyListModel::cSymbol, "k-20", StudyLocate::mWhole, false, true, "K-20", ""},
+        {StudyListModel::cSubstancja, "zot", StudyLocate::mAnyPart, false, true, "W-10", ""},
+        {StudyListModel::cSubstancja, "zot", StudyLocate::mStart, false, true, "W-10",
+         "Nie znaleziono danych zawierających „zot”"},
+        {StudyListModel::cData, "-03-", StudyLocate::mAnyPart, false, true, "W-30", ""},
+        {StudyListModel::cId, "602", StudyLocate::mWhole, false, true, "K-20", ""},
+    };
+    whenModal<StudyLocateDialog>([&](StudyLocateDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Wyszukiwanie zaawansowane"));
+        for (const Case& c : cases) {
+            const std::size_t told = prompt.shown().size();
+            dialog.columnBox()->setCurrentIndex(dialog.columnBox()->findData(c.column));
+            dialog.textEdit()->setText(QString::fromUtf8(c.text));
+            dialog.matchBox()->setCurrentIndex(dialog.matchBox()->findData(c.match));
+            dialog.caseBox()->setChecked(c.caseSensitive);
+            (c.first ? dialog.findFirstButton() : dialog.findNextButton())->click();
+            EXPECT_EQ(window.listModel()->rowAt(window.currentRow())->symbol,
+                      QString::fromUtf8(c.symbol))
+                << c.text;
+            const QString message = QString::fromUtf8(c.message);
+            ASSERT_EQ(prompt.shown().size(), told + (message.isEmpty() ? 0 : 1)) << c.text;
+            if (!message.isEmpty()) {
+                EXPECT_EQ(prompt.shown().back().text, message);
+            }
+        }
+        dialog.accept();
+    });
+    advanced->trigger();
 }

@@ -1,8 +1,8 @@
 #include "app/help/ShowHelpPage.h"
 
-#include "base/Prompt.h"
-#include "app/core/AppContext.h"
 #include "app/help/HelpPages.h"
+#include "base/AppFolders.h"
+#include "base/Prompt.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -11,9 +11,8 @@
 
 namespace lomira {
 
-void ShowHelpPage(AppContext& context, const QString& page) {
-    Prompt& prompt = context.prompt();
-    const QString dataFolder = context.folders().WritableDataFolder(true, prompt);
+void ShowHelpPage(Prompt& prompt, const AppFolders& folders, const QString& page) {
+    const QString dataFolder = folders.WritableDataFolder(true, prompt);
     if (dataFolder.isEmpty())
         return; // the user has been told that the folder cannot be made
     const QString caption = QStringLiteral("Błąd otwarcia pomocy");

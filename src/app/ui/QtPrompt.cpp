@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -54,7 +55,17 @@ void polishInputButtons(QInputDialog& dialog) {
 } // namespace
 
 QWidget* QtPrompt::parentWindow() {
-    return QApplication::activeWindow();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    // While another program has the focus the dialog still opens over the
+    // main window, not in a corner of the screen.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto main = std::find_if(windows.begin(), windows.end(), [](QWidget* window) {
+        return window->isVisible() && qobject_cast<QMainWindow*>(window);
+    });
+    return main != windows.end() ? *main : nullptr;
 }
 
 void QtPrompt::showMessage(MessageIcon icon, const QString& caption, const QString& text) {

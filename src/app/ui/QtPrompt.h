@@ -7,7 +7,8 @@ class QWidget;
 namespace lomira {
 
 // The prompt of the desktop program: Qt's standard dialogs with Polish
-// captions and buttons, parented to the active window.
+// captions and buttons, centred on the active window, or on the main window
+// when the program has no active window.
 class QtPrompt : public Prompt {
 public:
     void showMessage(MessageIcon icon, const QString& caption, const QString& text) override;

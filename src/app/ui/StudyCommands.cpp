@@ -204,8 +204,10 @@ bool StudyCommands::saveRangeAsShewhart(TZakresy zakres) {
 QStringList StudyCommands::info(int id) {
     TLomira study(m_context.studyEnvironment(), *m_context.dataModule(), m_context.studyPersons(),
                   m_context.startupSettings().repeatedCardAbsoluteR);
-    if (!study.Odczyt_bad(id))
+    if (!study.Odczyt_bad(id)) {
+        m_context.prompt().information(QStringLiteral("Tych danych nie ma już w bazie danych"));
         return {};
+    }
     return study.ShowInfo(id);
 }
 

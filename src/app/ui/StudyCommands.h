@@ -46,7 +46,8 @@ public:
     bool remove(const StudyListRow& row, const std::function<void()>& closeList);
     // "Zapisz jako kartę Shewharta" for one range of the open range card.
     bool saveRangeAsShewhart(TZakresy zakres);
-    // "Informacje": the information report of a row's study, the open study untouched.
+    // "Informacje": the information report of a row's study, the open study
+    // untouched; empty when it cannot be read (the user has been told).
     QStringList info(int id);
 
 private:

@@ -108,7 +108,8 @@ int StudyListModel::rowOfId(int id) {
     }
 }
 
-int StudyListModel::find(const QString& text, int start) {
+int StudyListModel::firstRow(int start,
+                             const std::function<bool(const StudyListRow&)>& matches) {
     for (int row = std::max(start, 0);; ++row) {
         if (row >= rowCount()) {
             if (!m_more)
@@ -117,12 +118,33 @@ int StudyListModel::find(const QString& text, int start) {
             if (row >= rowCount())
                 return -1;
         }
-        const StudyListRow& r = m_rows[static_cast<std::size_t>(row)];
-        if (r.substancja.contains(text, Qt::CaseInsensitive) ||
-            r.symbol.contains(text, Qt::CaseInsensitive) ||
-            dateText(r.data).contains(text, Qt::CaseInsensitive))
+        if (matches(m_rows[static_cast<std::size_t>(row)]))
             return row;
     }
+}
+
+int StudyListModel::find(const QString& text, int start) {
+    return firstRow(start, [this, &text](const StudyListRow& r) {
+        return r.substancja.contains(text, Qt::CaseInsensitive) ||
+               r.symbol.contains(text, Qt::CaseInsensitive) ||
+               dateText(r.data).contains(text, Qt::CaseInsensitive);
+    });
+}
+
+int StudyListModel::locate(const StudyLocate& what, int start) {
+    const Qt::CaseSensitivity cs = what.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    return firstRow(start, [this, &what, cs](const StudyListRow& r) {
+        const QString value = displayText(r, what.column);
+        switch (what.match) {
+        case StudyLocate::mWhole:
+            return value.compare(what.text, cs) == 0;
+        case StudyLocate::mStart:
+            return value.startsWith(what.text, cs);
+        case StudyLocate::mAnyPart:
+            break;
+        }
+        return value.contains(what.text, cs);
+    });
 }
 
 const StudyListRow* StudyListModel::rowAt(int row) const {
@@ -143,6 +165,23 @@ QString StudyListModel::dateText(const QDate& date) const {
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+QString StudyListModel::displayText(const StudyListRow& row, int column) const {
+    switch (column) {
+    case cData:
+        return dateText(row.data);
+    case cSubstancja:
+        return row.substancja;
+    case cSymbol:
+        return row.symbol;
+    case cAnalityk:
+        return row.nazwisko;
+    case cId:
+        return QString::number(row.id);
+    default:
+        return QString();
+    }
+}
+
 QVariant StudyListModel::data(const QModelIndex& index, int role) const {
     const StudyListRow* row = rowAt(index.row());
     if (!row)
@@ -150,20 +189,9 @@ QVariant StudyListModel::data(const QModelIndex& index, int role) const {
     const bool open = m_openId != 0 && row->id == m_openId;
     switch (role) {
     case Qt::DisplayRole:
-        switch (index.column()) {
-        case cData:
-            return dateText(row->data);
-        case cSubstancja:
-            return row->substancja;
-        case cSymbol:
-            return row->symbol;
-        case cAnalityk:
-            return row->nazwisko;
-        case cId:
+        if (index.column() == cId)
             return row->id;
-        default:
-            return {};
-        }
+        return index.column() < cCount ? QVariant(displayText(*row, index.column())) : QVariant();
     case Qt::BackgroundRole:
         if (open)
             return kOpenStudyColour;
@@ -187,10 +215,8 @@ QString StudyListModel::columnField(int column) {
     return column >= 0 && column < cCount ? QString::fromLatin1(fields[column]) : QString();
 }
 
-QVariant StudyListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    switch (section) {
+QString StudyListModel::columnTitle(int column) {
+    switch (column) {
     case cData:
         return QStringLiteral("Data");
     case cSubstancja:
@@ -202,6 +228,12 @@ QVariant StudyListModel::headerData(int section, Qt::Orientation orientation, in
     default:
         return QString();
     }
+}
+
+QVariant StudyListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return columnTitle(section);
 }
 
 } // namespace lomira

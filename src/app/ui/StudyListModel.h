@@ -24,6 +24,16 @@ struct StudyListRow {
     int idOsoby = 0;
 };
 
+// What "Wyszukiwanie zaawansowane" looks for: a text in one column, matched
+// as the whole value, its beginning or any part of it.
+struct StudyLocate {
+    enum Match { mWhole, mStart, mAnyPart };
+    int column = 0;
+    QString text;
+    Match match = mAnyPart;
+    bool caseSensitive = false;
+};
+
 // The study list over V_BADANIA. It reads rows only as the view scrolls to
 // them (pages of kPageRows from one open cursor), never the whole view.
 class StudyListModel : public QAbstractTableModel {
@@ -50,6 +60,8 @@ public:
     int rowOfId(int id);
     // The first row from `start` on whose substance, symbol or date contains the text.
     int find(const QString& text, int start);
+    // The first row from `start` on whose column matches as `what` asks; -1 when none does.
+    int locate(const StudyLocate& what, int start);
     const StudyListRow* rowAt(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -60,9 +72,15 @@ public:
     void fetchMore(const QModelIndex& parent) override;
 
     static QString columnField(int column);
+    // The column's title; the id column has none.
+    static QString columnTitle(int column);
 
 private:
     QString dateText(const QDate& date) const;
+    // The text a column shows for a row.
+    QString displayText(const StudyListRow& row, int column) const;
+    // The first row from `start` on that `matches`, reading further pages as needed.
+    int firstRow(int start, const std::function<bool(const StudyListRow&)>& matches);
 
     QSqlQuery m_query;
     bool m_more = false;

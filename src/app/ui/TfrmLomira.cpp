@@ -9,13 +9,16 @@
 #include "app/core/StudyListQuery.h"
 #include "app/entry/ui/TfrmOpcjeKart.h"
 #include "app/help/ShowHelpPage.h"
+#include "app/ui/AboutText.h"
 #include "app/ui/DatabaseLocationDialog.h"
 #include "app/ui/LoginWindows.h"
 #include "app/ui/OptionCommands.h"
 #include "app/ui/ReportTools.h"
 #include "app/ui/SelectionPanel.h"
+#include "app/ui/TfrmWstepne.h"
 #include "app/ui/WallpaperArea.h"
 #include "app/ui/WallpaperDialog.h"
+#include "charts/MarginesyQX.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -96,14 +99,16 @@ void TfrmLomira::buildMenus() {
             &QAction::triggered, this, [this] { saveRange(zGorny); });
     action(files, QStringLiteral("Ostatnio otwierane"), &TfrmLomira::showHistory);
     files->addSeparator();
+    buildPrintingCommands(files);
+    files->addSeparator();
     QAction* quit = files->addAction(QStringLiteral("&Koniec"));
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
-    if (m_hasDataEntry) {
-        QMenu* dataMenu = menuBar()->addMenu(QStringLiteral("&Dane"));
+    QMenu* dataMenu = menuBar()->addMenu(QStringLiteral("&Dane"));
+    if (m_hasDataEntry)
         m_dataEntryAction =
             action(dataMenu, QStringLiteral("&Wprowadzanie danych"), &TfrmLomira::editOpen);
-    }
+    dataMenu->addAction(m_infoAction);
 
     QMenu* tables = menuBar()->addMenu(QStringLiteral("&Tabele"));
     m_formulaAction = action(tables, QStringLiteral("&Wybór wzoru"), &TfrmLomira::chooseFormula);
@@ -125,7 +130,10 @@ void TfrmLomira::buildMenus() {
             &QAction::triggered, this, [this] {
                 TfrmOpcjeKart window(
                     m_context.userSettingsFile(), m_context.prompt(),
-                    [this](const QString& page) { ShowHelpPage(m_context, page); }, this);
+                    [this](const QString& page) {
+                        ShowHelpPage(m_context.prompt(), m_context.folders(), page);
+                    },
+                    this);
                 window.exec();
             });
     connect(options->addAction(QStringLiteral("Testy")), &QAction::triggered, this,
@@ -136,6 +144,10 @@ void TfrmLomira::buildMenus() {
     connect(location, &QAction::triggered, this, &TfrmLomira::editDatabaseLocation);
     m_dixonReport = options->addAction(QStringLiteral("Wyświetlać raport z testu Dixona"));
     m_dixonReport->setCheckable(true);
+    connect(options->addAction(QStringLiteral("Napisy")), &QAction::triggered, this, [this] {
+        TfrmWstepne window(m_context, this);
+        window.exec();
+    });
     action(options, QStringLiteral("Tapeta"), &TfrmLomira::chooseWallpaper);
     m_hiddenPanel = options->addAction(QStringLiteral("Ukryty panel wyboru"));
     m_hiddenPanel->setCheckable(true);
@@ -146,6 +158,17 @@ void TfrmLomira::buildMenus() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("Pomoc"));
     action(help, QStringLiteral("&Indeks pomocy"), &TfrmLomira::showHelp);
     action(help, QStringLiteral("&O programie"), &TfrmLomira::showAbout);
+}
+
+void TfrmLomira::buildPrintingCommands(QMenu* files) {
+    action(files, QStringLiteral("&Ustawienia drukarki"), &TfrmLomira::choosePrinter);
+    m_marginsMenu = files->addMenu(QStringLiteral("&Marginesy"));
+    connect(m_marginsMenu->addAction(QStringLiteral("Marginesy raportów")), &QAction::triggered,
+            this, [this] { editMargins(TMarginesyQX::kReports); });
+    connect(m_marginsMenu->addAction(TMarginesyQX::kCharts), &QAction::triggered, this,
+            [this] { editMargins(TMarginesyQX::kCharts); });
+    action(files, QStringLiteral("&Stronicowanie i podgląd"), &TfrmLomira::editPageNumbering);
+    action(files, QStringLiteral("&Ilość kopii"), &TfrmLomira::askCopies);
 }
 
 void TfrmLomira::buildToolBar() {
@@ -173,6 +196,21 @@ void TfrmLomira::buildToolBar() {
             bar->addAction(icon(QStyle::SP_FileDialogContentsView), QStringLiteral("Edytuj"));
         connect(m_editAction, &QAction::triggered, this, &TfrmLomira::editOpen);
     }
+    m_infoAction->setIcon(icon(QStyle::SP_MessageBoxInformation));
+    bar->addAction(m_infoAction);
+    bar->addSeparator();
+    connect(bar->addAction(icon(QStyle::SP_ComputerIcon), QStringLiteral("Drukarka")),
+            &QAction::triggered, this, &TfrmLomira::choosePrinter);
+    auto* margins = new QToolButton(bar);
+    margins->setText(QStringLiteral("Marginesy"));
+    margins->setIcon(icon(QStyle::SP_FileDialogDetailedView));
+    margins->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    margins->setPopupMode(QToolButton::InstantPopup);
+    margins->setMenu(m_marginsMenu);
+    bar->addWidget(margins);
+    connect(bar->addAction(icon(QStyle::SP_FileDialogListView), QStringLiteral("Num. stron")),
+            &QAction::triggered, this, &TfrmLomira::editPageNumbering);
+    bar->addSeparator();
     connect(bar->addAction(icon(QStyle::SP_DialogHelpButton), QStringLiteral("Pomoc")),
             &QAction::triggered, this, &TfrmLomira::showHelp);
     connect(bar->addAction(icon(QStyle::SP_DialogCloseButton), QStringLiteral("Koniec")),
@@ -311,6 +349,10 @@ void TfrmLomira::closeEvent(QCloseEvent* event) {
     settings.writeString(QStringLiteral("SORT"), QStringLiteral("FIELD"), m_sortField.left(10));
     settings.writeBool(QStringLiteral("SORT"), QStringLiteral("DATE"), m_dateDescending);
     settings.writeBool(QStringLiteral("WYBOR"), QStringLiteral("WLASNE"), m_panel->ownOnly());
+    QList<int> widths;
+    for (int column = 0; column < m_list->horizontalHeader()->count(); ++column)
+        widths << m_list->columnWidth(column);
+    WriteColumnWidths(settings, widths);
     event->accept();
 }
 
@@ -319,15 +361,12 @@ void TfrmLomira::closeEvent(QCloseEvent* event) {
 namespace lomira {
 
 void TfrmLomira::showHelp() {
-    ShowHelpPage(m_context, QStringLiteral("index.html"));
+    ShowHelpPage(m_context.prompt(), m_context.folders(), QStringLiteral("index.html"));
 }
 
 void TfrmLomira::showAbout() {
-    m_context.prompt().showMessage(
-        MessageIcon::Information, QStringLiteral("O programie"),
-        QStringLiteral("\"LOMIRA c/s\"\n\nKrzywe wzorcowania i karty kontrolne dla laboratoriów "
-                       "analitycznych.\nWersja ") +
-            QCoreApplication::applicationVersion());
+    m_context.prompt().showMessage(MessageIcon::Information, QStringLiteral("O programie"),
+                                   AboutText());
 }
 
 TfrmLomira::~TfrmLomira() = default;

@@ -2,6 +2,7 @@
 
 #include "app/core/CommandEnabling.h"
 #include "app/ui/StudyCommands.h"
+#include "app/ui/StudyListModel.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -19,7 +20,6 @@ namespace lomira {
 class AppContext;
 class ReportTools;
 class SelectionPanel;
-class StudyListModel;
 class WallpaperArea;
 
 // The program's main window: the selection panel, the study list with its
@@ -78,6 +78,12 @@ public:
     QToolButton* restorePanelButton() const { return m_restorePanel; }
     WallpaperArea* wallpaperArea() const { return m_centre; }
 
+    // "Wyszukiwanie zaawansowane": moves to the first row from the start, or
+    // from the row after the cursor, that matches; says so when none does.
+    void locate(const StudyLocate& what, bool fromStart);
+    // Made when a report or a printing setting is first needed, then kept.
+    ReportTools& reports();
+
     // Reopens the list for the panel's choice and places the cursor on the open study.
     void refreshList();
     // The enabling table applied to the commands, and the study status panels.
@@ -96,10 +102,15 @@ private:
     void applyStyle(const QString& name);
     void editDatabaseLocation();
     void editPersons();
+    void buildPrintingCommands(QMenu* files);
     // The end of every write closes the list: read it again.
     void reopenListAfterWrite();
-    // Made when a report is first shown, then kept.
-    ReportTools& reports();
+    // "&Ustawienia drukarki", "&Marginesy", "&Stronicowanie i podgląd", "&Ilość kopii".
+    void choosePrinter();
+    void editMargins(const QString& section);
+    void editPageNumbering();
+    void askCopies();
+    void showLocateDialog();
     void logInAgain();
     void showHistory();
     void showInfo();
@@ -135,6 +146,9 @@ private:
     QAction* m_cloneAction = nullptr;
     QAction* m_formulaAction = nullptr;
     QMenu* m_saveRangeMenu = nullptr;
+    QMenu* m_marginsMenu = nullptr;
+    QAction* m_infoAction = nullptr;
+    QAction* m_editPopupAction = nullptr;
     QPushButton* m_openButton = nullptr;
     QPushButton* m_closeButton = nullptr;
     QPushButton* m_deleteButton = nullptr;

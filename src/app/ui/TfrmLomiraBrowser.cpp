@@ -4,14 +4,17 @@
 #include "model/StudyTypes.h"
 #include "app/core/AppContext.h"
 #include "app/ui/HistoryWindow.h"
+#include "app/ui/ReportTools.h"
 #include "app/ui/SelectionPanel.h"
 #include "app/ui/StudyListModel.h"
+#include "app/ui/StudyLocateDialog.h"
 #include "app/ui/TfrmLomira.h"
 #include "app/ui/WallpaperArea.h"
 #include "db/TDataM.h"
 #include "db/study/TLomira.h"
 #include "db/substances/SubstancesLoader.h"
 #include "db/ui/TfrmSzukW.h"
+#include "reports/ui/TfrmPrintMem.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -71,10 +74,15 @@ void TfrmLomira::buildCentre() {
         auto* item = new QAction(text, m_list);
         connect(item, &QAction::triggered, this, slot);
         m_list->addAction(item);
+        return item;
     };
-    popup(QStringLiteral("Informacje"), &TfrmLomira::showInfo);
+    // The same "Informacje" is offered in the "Dane" menu and on the tool bar.
+    m_infoAction = popup(QStringLiteral("Informacje"), &TfrmLomira::showInfo);
+    if (m_hasDataEntry)
+        m_editPopupAction = popup(QStringLiteral("Edytuj"), &TfrmLomira::editOpen);
     popup(QStringLiteral("Szukaj"), &TfrmLomira::search);
     popup(QStringLiteral("Znajdź następny"), &TfrmLomira::searchNext);
+    popup(QStringLiteral("Wyszukiwanie zaawansowane"), &TfrmLomira::showLocateDialog);
 
     connect(m_list, &QTableView::doubleClicked, this, &TfrmLomira::openCurrent);
     connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmLomira::sortBy);
@@ -165,6 +173,7 @@ void TfrmLomira::updateCommands() {
         control->setVisible(state.visible);
     };
     apply(m_editButton, m_enabling.edytuj);
+    apply(m_editPopupAction, m_enabling.edytuj);
     apply(m_editAction, m_enabling.edytuj);
     apply(m_dataEntryAction, m_enabling.edytuj);
     apply(m_newAction, m_enabling.nowa);
@@ -290,6 +299,17 @@ void TfrmLomira::saveRange(TZakresy zakres) {
     updateCommands();
 }
 
+namespace {
+
+// A search without a hit leaves the cursor where it was and says why.
+void tellNotFound(Prompt& prompt, const QString& text, bool further) {
+    prompt.information((further ? QStringLiteral("Nie ma dalszych danych zawierających „%1”")
+                                : QStringLiteral("Nie znaleziono danych zawierających „%1”"))
+                           .arg(text));
+}
+
+} // namespace
+
 void TfrmLomira::search() {
     const std::optional<QString> text = m_context.prompt().askText(
         QStringLiteral("Szukaj"),
@@ -297,12 +317,34 @@ void TfrmLomira::search() {
     if (!text)
         return;
     m_searchText = text->left(100);
-    setCurrentRow(m_model->find(m_searchText, 0));
+    const int row = m_model->find(m_searchText, 0);
+    if (row < 0)
+        tellNotFound(m_context.prompt(), m_searchText, false);
+    setCurrentRow(row);
 }
 
 void TfrmLomira::searchNext() {
-    if (!m_searchText.isEmpty())
-        setCurrentRow(m_model->find(m_searchText, currentRow() + 1));
+    if (m_searchText.isEmpty()) {
+        search();
+        return;
+    }
+    const int row = m_model->find(m_searchText, currentRow() + 1);
+    if (row < 0)
+        tellNotFound(m_context.prompt(), m_searchText, true);
+    setCurrentRow(row);
+}
+
+void TfrmLomira::locate(const StudyLocate& what, bool fromStart) {
+    const int row = m_model->locate(what, fromStart ? 0 : currentRow() + 1);
+    if (row < 0)
+        tellNotFound(m_context.prompt(), what.text, !fromStart);
+    setCurrentRow(row);
+}
+
+void TfrmLomira::showLocateDialog() {
+    StudyLocateDialog dialog(this);
+    connect(&dialog, &StudyLocateDialog::findRequested, this, &TfrmLomira::locate);
+    dialog.exec();
 }
 
 void TfrmLomira::setSelectionPanelHidden(bool hidden) {
@@ -318,10 +360,13 @@ void TfrmLomira::showInfo() {
         return;
     const QStringList lines = m_commands.info(row->id);
     if (lines.isEmpty())
-        m_context.prompt().information(QStringLiteral("Tych danych nie ma już w bazie danych"));
-    else
-        m_context.prompt().showMessage(MessageIcon::Information, QStringLiteral("Informacje"),
-                                       lines.join(QLatin1Char('\n')));
+        return;
+    TfrmPrintMem& window = reports().textReport();
+    window.RestoreDefaults();
+    window.setWindowTitle(QStringLiteral("Informacja"));
+    for (const QString& line : lines)
+        window.Add(line);
+    window.exec();
 }
 
 void TfrmLomira::showHistory() {

@@ -91,9 +91,10 @@ TfrmDane::TfrmDane(AppContext& context, TLomira& study, QWidget* parent)
     connect(m_ok, &QPushButton::clicked, this, &TfrmDane::accept);
     connect(cancel, &QPushButton::clicked, this, &TfrmDane::reject);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
-        ShowHelpPage(m_context, m_pages->currentIndex() == 0
-                                    ? QStringLiteral("wprowadzanie_danych.html#opisowe")
-                                    : QStringLiteral("wprowadzanie_danych.html#liczbowe"));
+        ShowHelpPage(m_context.prompt(), m_context.folders(),
+                     m_pages->currentIndex() == 0
+                         ? QStringLiteral("wprowadzanie_danych.html#opisowe")
+                         : QStringLiteral("wprowadzanie_danych.html#liczbowe"));
     });
 
     auto* layout = new QVBoxLayout(this);
