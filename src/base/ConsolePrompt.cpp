@@ -16,6 +16,10 @@ bool ConsolePrompt::askYesNo(const QString& caption, const QString& text) {
     return false;
 }
 
+bool ConsolePrompt::askYesNoDefaultNo(const QString& caption, const QString& text) {
+    return askYesNo(caption, text);
+}
+
 std::optional<QString> ConsolePrompt::askText(const QString& caption, const QString& label,
                                               const QString&) {
     unanswered(caption, label);

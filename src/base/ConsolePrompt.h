@@ -15,6 +15,7 @@ public:
 
     void showMessage(MessageIcon icon, const QString& caption, const QString& text) override;
     bool askYesNo(const QString& caption, const QString& text) override;
+    bool askYesNoDefaultNo(const QString& caption, const QString& text) override;
     std::optional<QString> askText(const QString& caption, const QString& label,
                                    const QString& initial) override;
     std::optional<int> chooseItem(const QString& caption, const QString& label,

@@ -17,6 +17,9 @@ public:
     virtual void showMessage(MessageIcon icon, const QString& caption, const QString& text) = 0;
     // A Yes/No question with the question icon; true means "Tak".
     virtual bool askYesNo(const QString& caption, const QString& text) = 0;
+    // The same question with "Nie" as the default button, for answers that
+    // destroy data and must not be given by a stray Enter.
+    virtual bool askYesNoDefaultNo(const QString& caption, const QString& text) = 0;
     // A line of text; nullopt when the user cancels.
     virtual std::optional<QString> askText(const QString& caption, const QString& label,
                                            const QString& initial) = 0;

@@ -3,6 +3,7 @@
 #include "DriveWindow.h"
 #include "base/IniFile.h"
 #include "app/core/AppContext.h"
+#include "app/core/StudySave.h"
 #include "app/ui/HistoryWindow.h"
 #include "app/ui/SelectionPanel.h"
 #include "app/ui/StudyListModel.h"
@@ -85,7 +86,7 @@ struct BrowserFixture : ::testing::Test {
                 study.Punkt(i).wart_x = i + 1;
                 study.Punkt(i).wart_y = 0.1 * (i + 1);
             }
-            return study.Zapis_bad(study.id);
+            return SaveEnteredStudy(context, study);
         };
     }
 

@@ -11,11 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace lomira;
 using lomira::test::ScriptedPrompt;
 using lomira::test::TempDatabase;
+using lomira::test::firstInteger;
 
 namespace {
 
@@ -450,6 +452,7 @@ TEST_F(StudyStorage, AFailedWriteKeepsThePreviousVersionAndLeavesTheStatement) {
                         "BEGIN IF (NEW.ODCZYT = 666) THEN EXCEPTION E_TEST; END"));
 
     auto changed = study();
+    ASSERT_TRUE(changed->Odczyt_bad(20));
     fill(*changed, cLomira);
     changed->symbol = QStringLiteral("nowa wersja");
     changed->Setile(6);
@@ -473,6 +476,7 @@ TEST_F(StudyStorage, TextOutsideTheCodePageFailsTheWholeWrite) {
     fill(*s, cKartaProbPowtorz);
     ASSERT_TRUE(s->Zapis_bad(21));
     auto changed = study();
+    ASSERT_TRUE(changed->Odczyt_bad(21));
     fill(*changed, cKartaProbPowtorz);
     changed->Punkt(1).wart_y = 77;
     changed->Punkt(4).nr_proby = QStringLiteral("próba ∑");
@@ -487,22 +491,49 @@ TEST_F(StudyStorage, TextOutsideTheCodePageFailsTheWholeWrite) {
     expectSameStudy(*s, *read);
 }
 
-TEST_F(StudyStorage, AStudyNeedsAPersonAndAnId) {
+TEST_F(StudyStorage, AnUnknownPersonIsReplacedByTheFirstOne) {
     auto s = study();
     fill(*s, cLomira);
     s->id_osoby = 99;
     ASSERT_TRUE(s->Zapis_bad(22));
     EXPECT_EQ(s->id_osoby, 1);
+    EXPECT_EQ(column(QStringLiteral("SELECT ID_OSOBY FROM BADANIA WHERE ID = :ID"), 22), 1);
+}
 
-    EXPECT_FALSE(s->Zapis_bad(0));
-    lista.setPersons({});
-    s->id_osoby = 99;
-    EXPECT_FALSE(s->Zapis_bad(23));
-    ASSERT_EQ(prompt.shown().size(), 2u);
-    EXPECT_EQ(prompt.shown().at(1).caption, QStringLiteral("Nie można zapisać badań"));
-    EXPECT_EQ(prompt.shown().at(1).text,
-              QStringLiteral("Nie określono osoby lub lista osób jest pusta"));
-    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM BADANIA WHERE ID IN (0, :ID)"), 23), 0);
+TEST_F(StudyStorage, AStudyLackingWhatItsRowNeedsIsRefusedBeforeAnyWrite) {
+    struct Case {
+        const char* name;
+        std::function<void(TLomira&, TListaOsob&)> spoil;
+        int id;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"no substance", [](TLomira& s, TListaOsob&) { s.id_substan = 0; }, 23,
+         "Nie wybrano substancji"},
+        {"no method", [](TLomira& s, TListaOsob&) { s.id_metody = 0; }, 23,
+         "Nie wybrano metodyki"},
+        {"no id", [](TLomira&, TListaOsob&) {}, 0,
+         "Badanie nie otrzymało identyfikatora w bazie danych; nic nie zapisano."},
+        {"no person",
+         [](TLomira& s, TListaOsob& people) {
+             people.setPersons({});
+             s.id_osoby = 99;
+         },
+         23, "Nie określono osoby lub lista osób jest pusta"},
+    };
+    for (const Case& c : cases) {
+        lista = personsList({1, 2});
+        auto s = study();
+        fill(*s, cLomira);
+        c.spoil(*s, lista);
+        const Status written = s->Zapis_bad(c.id);
+        EXPECT_EQ(written.error(), QString::fromUtf8(c.refusal)) << c.name;
+        EXPECT_EQ(s->id, 0) << c.name;
+    }
+    // Lower layers tell nobody: the command that stores the study does.
+    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_EQ(firstInteger(*db, QStringLiteral("SELECT COUNT(*) FROM BADANIA")), 0);
+    EXPECT_EQ(firstInteger(*db, QStringLiteral("SELECT COUNT(*) FROM OZNACZENIA")), 0);
 }
 
 TEST_F(StudyStorage, ReadingAMissingStudyLeavesAClearedRecord) {
@@ -597,4 +628,119 @@ TEST_F(StudyStorage, AFailedFormulaWriteLeavesItsStatement) {
     QFile dump(QDir(database.folder()).filePath(QStringLiteral("blad_zapisu_wzoru.sql")));
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(dump.readAll()).contains(QStringLiteral("DEF_WZOR='6'")));
+}
+
+TEST_F(StudyStorage, AStudyTakesANewIdOnlyOnceItIsWrittenUnderIt) {
+    auto s = study();
+    fill(*s, cKartaProbPowtorz);
+    ASSERT_TRUE(s->Zapis_bad(50));
+    s->Punkt(2).nr_proby = QStringLiteral("próba ∑");
+    EXPECT_THROW(s->Zapis_bad(51), DatabaseError);
+    EXPECT_EQ(s->id, 50);
+
+    // The next write of the record still goes to its own row, not to a new one.
+    s->Punkt(2).nr_proby = QStringLiteral("P/2");
+    s->symbol = QStringLiteral("poprawiony");
+    ASSERT_TRUE(s->Zapis_bad(s->id));
+    EXPECT_EQ(firstInteger(*db, QStringLiteral("SELECT COUNT(*) FROM BADANIA")), 1);
+    auto read = study();
+    ASSERT_TRUE(read->Odczyt_bad(50));
+    expectSameStudy(*s, *read);
+}
+
+// Another workstation: its own connection to the same database file.
+class SharedStudy : public StudyStorage {
+protected:
+    void SetUp() override {
+        StudyStorage::SetUp();
+        other = database.connect(otherPrompt);
+    }
+
+    void writeFirstVersion(int id) {
+        auto first = study();
+        fill(*first, cShewhart);
+        first->symbol = QStringLiteral("pierwsza wersja");
+        ASSERT_TRUE(first->Zapis_bad(id));
+    }
+
+    QVariant storedSymbol(int id) {
+        return column(QStringLiteral("SELECT SYMBOL FROM BADANIA WHERE ID = :ID"), id);
+    }
+
+    ScriptedPrompt otherPrompt;
+    std::unique_ptr<TDataM> other;
+};
+
+TEST_F(SharedStudy, AStudyChangedOrDeletedElsewhereSinceItWasReadIsNotWritten) {
+    struct Case {
+        const char* name;
+        int id;
+        std::function<void(TDataM&, int)> meanwhile;
+        const char* refusal;
+        QVariant storedSymbol;
+    };
+    const Case cases[] = {
+        {"changed", 60,
+         [this](TDataM& elsewhere, int id) {
+             TLomira theirs(env, elsewhere, persons, repeatedCardAbsoluteR);
+             ASSERT_TRUE(theirs.Odczyt_bad(id));
+             theirs.symbol = QStringLiteral("ich wersja");
+             ASSERT_TRUE(theirs.Zapis_bad(id));
+         },
+         "zmienione na innym stanowisku", QStringLiteral("ich wersja")},
+        {"deleted", 61,
+         [](TDataM& elsewhere, int id) {
+             WriteTransaction write(elsewhere);
+             elsewhere.execute(SqlStatement(QStringLiteral("DELETE FROM BADANIA WHERE ID = :ID"))
+                                   .bind(QStringLiteral("ID"), id));
+             write.commit();
+         },
+         "usunięte na innym stanowisku", QStringLiteral("<no row>")},
+    };
+    for (const Case& c : cases) {
+        writeFirstVersion(c.id);
+        auto mine = study();
+        ASSERT_TRUE(mine->Odczyt_bad(c.id));
+        c.meanwhile(*other, c.id);
+        mine->symbol = QStringLiteral("moja wersja");
+        mine->Punkt(1).wart_y = 99;
+        const Status written = mine->Zapis_bad(c.id);
+        EXPECT_FALSE(written) << c.name;
+        EXPECT_TRUE(written.error().contains(QString::fromUtf8(c.refusal)))
+            << c.name << ": " << written.error().toStdString();
+        EXPECT_EQ(storedSymbol(c.id), c.storedSymbol) << c.name;
+        EXPECT_FALSE(db->inTransaction());
+        // The record keeps what was typed.
+        EXPECT_EQ(mine->symbol, QStringLiteral("moja wersja"));
+        EXPECT_EQ(mine->Punkt(1).wart_y, 99);
+    }
+}
+
+TEST_F(SharedStudy, ARecordThatNeverReadARowDoesNotReplaceIt) {
+    writeFirstVersion(62);
+    auto stranger = study();
+    fill(*stranger, cLomira);
+    const Status written = stranger->Zapis_bad(62);
+    EXPECT_TRUE(written.error().contains(QStringLiteral("jest już badanie nr 62")))
+        << written.error().toStdString();
+    EXPECT_EQ(storedSymbol(62), QStringLiteral("pierwsza wersja"));
+}
+
+TEST_F(SharedStudy, EveryWriteLeavesANewVersionSoQuickWritesElsewhereAreNoticed) {
+    writeFirstVersion(63);
+    auto mine = study();
+    ASSERT_TRUE(mine->Odczyt_bad(63));
+    // Two writes within one unit of the stored write time (8.64 s) still differ.
+    const auto stamp = [this] {
+        return column(QStringLiteral("SELECT DT_ZAPISU FROM BADANIA WHERE ID = :ID"), 63).toInt();
+    };
+    const int first = stamp();
+    ASSERT_TRUE(mine->Zapis_bad(63));
+    const int second = stamp();
+    TLomira theirs(env, *other, persons, repeatedCardAbsoluteR);
+    ASSERT_TRUE(theirs.Odczyt_bad(63));
+    ASSERT_TRUE(mine->Zapis_bad(63));
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, stamp());
+    EXPECT_FALSE(theirs.Zapis_bad(63));
 }

@@ -44,6 +44,12 @@ bool ScriptedPrompt::askYesNo(const QString& caption, const QString& text) {
     return value && *value;
 }
 
+bool ScriptedPrompt::askYesNoDefaultNo(const QString& caption, const QString& text) {
+    const bool yes = askYesNo(caption, text);
+    m_shown.back().defaultNo = true;
+    return yes;
+}
+
 std::optional<QString> ScriptedPrompt::askText(const QString& caption, const QString& label,
                                                const QString&) {
     return nextText(QStringLiteral("text"), caption, label);

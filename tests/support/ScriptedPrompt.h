@@ -18,6 +18,7 @@ public:
         QString caption;
         QString text;
         MessageIcon icon = MessageIcon::None;
+        bool defaultNo = false; // a question whose default button is "Nie"
     };
     using Answer = std::variant<bool, QString, int, std::nullopt_t>;
 
@@ -28,6 +29,7 @@ public:
 
     void showMessage(MessageIcon icon, const QString& caption, const QString& text) override;
     bool askYesNo(const QString& caption, const QString& text) override;
+    bool askYesNoDefaultNo(const QString& caption, const QString& text) override;
     std::optional<QString> askText(const QString& caption, const QString& label,
                                    const QString& initial) override;
     std::optional<int> chooseItem(const QString& caption, const QString& label,

@@ -2,6 +2,7 @@
 
 #include "db/DatabaseError.h"
 #include "db/TDataM.h"
+#include "db/WriteTransaction.h"
 
 #include <QDate>
 #include <QRandomGenerator>
@@ -64,8 +65,9 @@ void fillStudies(TDataM& db, const FillerSize& size) {
                 .bind(QStringLiteral("SYMBOL"), QStringLiteral("S/%1").arg(id))
                 .bind(QStringLiteral("OKRES"), date.toString(QStringLiteral("dd.MM.yyyy")));
         db.executePrepared(study, row);
-        for (int nr = 0; nr < size.points; ++nr) {
-            const double x = nr + 1.0;
+        // Points and readings are numbered from 1, as the program reads them.
+        for (int nr = 1; nr <= size.points; ++nr) {
+            const double x = nr;
             const double y = 0.05 + 0.12 * x + random.generateDouble() * 0.01;
             db.executePrepared(point, SqlStatement(QStringLiteral("OZNACZENIA"))
                                           .bind(QStringLiteral("B"), id)
@@ -75,7 +77,7 @@ void fillStudies(TDataM& db, const FillerSize& size) {
                                           .bind(QStringLiteral("Y"), y)
                                           .bind(QStringLiteral("ILE"), size.readings)
                                           .bind(QStringLiteral("O"), person));
-            for (int k = 0; k < size.readings; ++k)
+            for (int k = 1; k <= size.readings; ++k)
                 db.executePrepared(reading, SqlStatement(QStringLiteral("POWTORZENIA"))
                                                 .bind(QStringLiteral("B"), id)
                                                 .bind(QStringLiteral("NR"), nr)
@@ -94,14 +96,14 @@ void fillStudies(TDataM& db, const FillerSize& size) {
 } // namespace
 
 Status FillStudies(TDataM& dataModule, const FillerSize& size) {
-    if (!dataModule.OpenWrite())
+    WriteTransaction transaction(dataModule);
+    if (!transaction.isOpen())
         return Status::failure(QStringLiteral("Nie można otworzyć transakcji do zapisu danych"));
     try {
         fillNames(dataModule, size);
         fillStudies(dataModule, size);
-        dataModule.CommitWrite();
+        transaction.commit();
     } catch (const DatabaseError& error) {
-        dataModule.RollbackWrite();
         return Status::failure(error.message());
     }
     return success();

@@ -1,5 +1,8 @@
 #include "app/core/StudyHistory.h"
 
+#include "app/core/AppContext.h"
+
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
@@ -17,6 +20,17 @@ int idOfLine(const QString& line) {
 }
 
 } // namespace
+
+StudyHistory UserStudyHistory(const AppContext& context) {
+    return StudyHistory(
+        QDir(context.folders().UserSettingsFolder()).filePath(QStringLiteral("historia.txt")));
+}
+
+void RememberStudy(AppContext& context, int id, HistoryMode mode) {
+    // The history is a convenience: a file that cannot be written stops no command.
+    UserStudyHistory(context).add(id, mode, context.persons().zalogowany_id(),
+                                  QDateTime::currentDateTime());
+}
 
 double DayNumber(const QDateTime& when) {
     const QDate epoch(1899, 12, 30);

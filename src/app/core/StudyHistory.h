@@ -6,8 +6,11 @@
 
 namespace lomira {
 
-// How a study came into the history.
-enum class HistoryMode { Nowe = 0, Odczyt = 1, Edycja = 2 };
+class AppContext;
+
+// How a study came into the history: created, opened, opened for editing, or
+// accepted with "O&K" of the data entry window.
+enum class HistoryMode { Nowe = 0, Odczyt = 1, Edycja = 2, Zatwierdzenie = 3 };
 
 struct HistoryEntry {
     int id = 0;
@@ -36,6 +39,11 @@ private:
 
     QString m_path;
 };
+
+// The history of the user's settings folder.
+StudyHistory UserStudyHistory(const AppContext& context);
+// Enters study `id` in that history, now, for the logged-in person.
+void RememberStudy(AppContext& context, int id, HistoryMode mode);
 
 // The date-time as the day count from 1899-12-30 with the time as a fraction.
 double DayNumber(const QDateTime& when);

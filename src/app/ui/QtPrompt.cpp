@@ -75,15 +75,23 @@ void QtPrompt::showMessage(MessageIcon icon, const QString& caption, const QStri
     box.exec();
 }
 
-bool QtPrompt::askYesNo(const QString& caption, const QString& text) {
+bool QtPrompt::ask(const QString& caption, const QString& text, bool yesByDefault) {
     QMessageBox box(QMessageBox::Question,
                     caption.isEmpty() ? dialog_texts::kConfirmation : caption, text,
                     QMessageBox::NoButton, parentWindow());
     QPushButton* yes = box.addButton(dialog_texts::kYes, QMessageBox::YesRole);
-    box.addButton(dialog_texts::kNo, QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    QPushButton* no = box.addButton(dialog_texts::kNo, QMessageBox::NoRole);
+    box.setDefaultButton(yesByDefault ? yes : no);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+bool QtPrompt::askYesNo(const QString& caption, const QString& text) {
+    return ask(caption, text, true);
+}
+
+bool QtPrompt::askYesNoDefaultNo(const QString& caption, const QString& text) {
+    return ask(caption, text, false);
 }
 
 std::optional<QString> QtPrompt::askText(const QString& caption, const QString& label,

@@ -13,6 +13,7 @@ class QtPrompt : public Prompt {
 public:
     void showMessage(MessageIcon icon, const QString& caption, const QString& text) override;
     bool askYesNo(const QString& caption, const QString& text) override;
+    bool askYesNoDefaultNo(const QString& caption, const QString& text) override;
     std::optional<QString> askText(const QString& caption, const QString& label,
                                    const QString& initial) override;
     std::optional<int> chooseItem(const QString& caption, const QString& label,
@@ -26,6 +27,7 @@ public:
 
 private:
     static QWidget* parentWindow();
+    static bool ask(const QString& caption, const QString& text, bool yesByDefault);
 };
 
 } // namespace lomira

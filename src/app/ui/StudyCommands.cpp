@@ -2,14 +2,20 @@
 
 #include "base/Prompt.h"
 #include "app/core/AppContext.h"
+#include "app/core/StudySave.h"
 #include "app/ui/StudyListModel.h"
 #include "db/DatabaseError.h"
 #include "db/TDataM.h"
+#include "db/study/StudyDelete.h"
 #include "db/study/TLomira.h"
 
-#include <QDir>
-
 namespace lomira {
+
+namespace {
+
+const QString kReadFailedCaption = QStringLiteral("Błąd odczytu danych");
+
+} // namespace
 
 StudyCommands::StudyCommands(AppContext& context, DataEntryRunner dataEntry, QWidget* parent)
     : m_context(context)
@@ -21,20 +27,32 @@ Rights StudyCommands::rights() const {
 }
 
 StudyHistory StudyCommands::history() const {
-    return StudyHistory(
-        QDir(m_context.folders().UserSettingsFolder()).filePath(QStringLiteral("historia.txt")));
+    return UserStudyHistory(m_context);
 }
 
 void StudyCommands::remember(HistoryMode mode) {
-    history().add(m_context.openStudyId(), mode, m_context.persons().zalogowany_id(),
-                  QDateTime::currentDateTime());
+    RememberStudy(m_context, m_context.openStudyId(), mode);
+}
+
+std::optional<bool> StudyCommands::read(int id) {
+    TLomira& study = *m_context.study();
+    try {
+        return study.Odczyt_bad(id);
+    } catch (const DatabaseError& error) {
+        study.Clear();
+        m_context.prompt().error(kReadFailedCaption, error.message());
+        return std::nullopt;
+    }
 }
 
 bool StudyCommands::open(int id) {
     TLomira& study = *m_context.study();
     study.Clear();
     m_context.setOpenStudyId(0);
-    if (!study.Odczyt_bad(id)) {
+    const std::optional<bool> exists = read(id);
+    if (!exists)
+        return false;
+    if (!*exists) {
         study.Clear();
         m_context.prompt().information(
             QStringLiteral("Tych danych nie ma już w bazie danych (usunięte na innym "
@@ -84,7 +102,8 @@ bool StudyCommands::create(int typ) {
         return false;
     }
     if (m_context.persons().lista_osob().empty()) {
-        prompt.information(QStringLiteral("Należy wypełnić listę osób w menu "
+        prompt.showMessage(MessageIcon::Information, QStringLiteral("Brak zarejestrowanych osób"),
+                           QStringLiteral("Należy wypełnić listę osób w menu "
                                           "Opcje/Osoby,uprawnienia"));
         return false;
     }
@@ -117,8 +136,9 @@ bool StudyCommands::clone() {
     if (!ViewingOnlyRefusal(rights(), prompt) || m_context.openStudyId() == 0)
         return false;
     TLomira& study = *m_context.study();
-    if (!prompt.askYesNo(QStringLiteral("Utworzyć kopię bieżących danych"),
-                         study.Okres_badan() + QLatin1Char(' ') + study.Substancja() +
+    if (!prompt.askYesNo(QStringLiteral("Potwierdzenie"),
+                         QStringLiteral("Utworzyć kopię bieżących danych?\r") +
+                             study.Okres_badan() + QLatin1Char(' ') + study.Substancja() +
                              QLatin1Char('\r') + study.symbol))
         return false;
     const Result<int> id = m_context.dataModule()->NextId(QStringLiteral("BADANIA"));
@@ -126,13 +146,8 @@ bool StudyCommands::clone() {
         prompt.error(QStringLiteral("Błąd podczas tworzenia kopii danych"), id.error());
         return false;
     }
-    try {
-        if (!study.Zapis_bad(*id))
-            return false;
-    } catch (const DatabaseError& error) {
-        prompt.error(QStringLiteral("Błąd zapisu danych"), error.message());
+    if (!SaveStudy(m_context, study, *id))
         return false;
-    }
     m_context.setOpenStudyId(*id);
     return true;
 }
@@ -147,24 +162,17 @@ bool StudyCommands::remove(const StudyListRow& row, const std::function<void()>&
                        QStringLiteral("Nie możesz usunąć danych, których sam nie utworzyłeś"));
         return false;
     }
-    if (!prompt.askYesNo(QStringLiteral("Potwierdzenie"),
-                         QStringLiteral("Usunąć dane :") + row.data.toString(Qt::ISODate) +
-                             QLatin1Char(' ') + row.substancja + QLatin1Char(' ') + row.symbol))
-        return false;
-    TDataM& dataModule = *m_context.dataModule();
-    if (!dataModule.OpenWrite())
+    if (!prompt.askYesNoDefaultNo(
+            QStringLiteral("Potwierdzenie"),
+            QStringLiteral("Usunąć dane nr %1 :%2 %3 %4")
+                .arg(QString::number(row.id), row.data.toString(Qt::ISODate), row.substancja,
+                     row.symbol)))
         return false;
     closeList();
-    try {
-        dataModule.execute(SqlStatement(QStringLiteral("DELETE FROM BADANIA WHERE ID = :ID"))
-                               .bind(QStringLiteral("ID"), row.id));
-        dataModule.CommitWrite();
-    } catch (const DatabaseError& error) {
-        dataModule.RollbackWrite();
-        prompt.error(QStringLiteral("Błąd podczas usuwania danych"), error.message());
-        return false;
-    }
-    return true;
+    const Status removed = UsunBadanie(*m_context.dataModule(), row.id);
+    if (!removed && !removed.error().isEmpty())
+        prompt.error(QStringLiteral("Błąd podczas usuwania danych"), removed.error());
+    return removed.ok();
 }
 
 bool StudyCommands::saveRangeAsShewhart(TZakresy zakres) {
@@ -180,20 +188,15 @@ bool StudyCommands::saveRangeAsShewhart(TZakresy zakres) {
         prompt.error(QStringLiteral("Błąd podczas tworzenia nowych danych"), id.error());
         return false;
     }
-    for (int i = 0; i < study.ile(); ++i)
-        study.Punkt(i).wart_y = study.WartZ(zakres, i);
+    for (int k = 1; k <= study.ile(); ++k)
+        study.Punkt(k).wart_y = study.WartZ(zakres, k);
     if (zakres == zGorny)
         study.Skala[0] = study.Skala[1];
     study.typ_danych = cShewhart;
-    bool stored = false;
-    try {
-        stored = study.Zapis_bad(*id);
-    } catch (const DatabaseError& error) {
-        prompt.error(QStringLiteral("Błąd zapisu danych"), error.message());
-    }
+    const bool stored = SaveStudy(m_context, study, *id);
     // The range card is read again whole, so a later edit cannot store the
     // mean card's values over it.
-    if (!study.Odczyt_bad(rangeCardId)) {
+    if (read(rangeCardId) != std::optional<bool>(true)) {
         close();
         return stored;
     }
@@ -202,10 +205,18 @@ bool StudyCommands::saveRangeAsShewhart(TZakresy zakres) {
 }
 
 QStringList StudyCommands::info(int id) {
+    // Reading a study sets its "ABS(R%)" option; the program's own stays as it is.
+    bool repeatedCardAbsoluteR = m_context.startupSettings().repeatedCardAbsoluteR;
     TLomira study(m_context.studyEnvironment(), *m_context.dataModule(), m_context.studyPersons(),
-                  m_context.startupSettings().repeatedCardAbsoluteR);
-    if (!study.Odczyt_bad(id)) {
-        m_context.prompt().information(QStringLiteral("Tych danych nie ma już w bazie danych"));
+                  repeatedCardAbsoluteR);
+    Prompt& prompt = m_context.prompt();
+    try {
+        if (!study.Odczyt_bad(id)) {
+            prompt.information(QStringLiteral("Tych danych nie ma już w bazie danych"));
+            return {};
+        }
+    } catch (const DatabaseError& error) {
+        prompt.error(kReadFailedCaption, error.message());
         return {};
     }
     return study.ShowInfo(id);

@@ -5,6 +5,7 @@
 #include "model/StudyEnums.h"
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -29,8 +30,8 @@ public:
     Rights rights() const;
     StudyHistory history() const;
 
-    // "Wybierz": reads the study; a study another workstation deleted is
-    // reported and leaves nothing open.
+    // "Wybierz": reads the study; a study another workstation deleted, or one
+    // that cannot be read, is reported and leaves nothing open.
     bool open(int id);
     // "Odczyt i edycja".
     bool openAndEdit(int id);
@@ -51,6 +52,9 @@ public:
     QStringList info(int id);
 
 private:
+    // Reads study `id` into the open study; a database error is shown and leaves
+    // the record cleared. Nullopt after an error, else whether the row exists.
+    std::optional<bool> read(int id);
     bool showDataEntry();
     void remember(HistoryMode mode);
 

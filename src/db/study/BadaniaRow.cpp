@@ -171,7 +171,7 @@ SqlStatement BadaniaStatement(const TLomiraVD& s, const BadaniaWrite& w) {
     set("ODCHYL", w.summary.odchyl);
     set("SREDNIA_G", w.summary.srednia_g);
     set("ODCHYL_G", w.summary.odchyl_g);
-    set("DT_ZAPISU", writeStamp(w.now));
+    set("DT_ZAPISU", w.zapis);
     set("WPIS_OSOB", flagText(s.WpisAnalitykow));
     set("ILE_POR_KART", w.ilePorownKart);
     set("TYTUL_WYKR2", cut(joinLines(s.TytulWykr2), 120));
@@ -238,6 +238,8 @@ BadaniaRead ReadBadaniaRow(const ColumnsByName& col, TLomiraV& s) {
     s.jak_KPS = enumValue(col("TYP_KPS"), jStezzAbsorb, jWpisBezposrednio);
     s.JedenPoziomRozstepu = flagValue(col("JEDEN_POZR"));
     read.kppBezwzgl = flagValue(col("KPP_BEZWGL"));
+    if (const QVariant zapis = col("DT_ZAPISU"); !zapis.isNull())
+        read.zapis = zapis.toInt();
     s.RozstepProcnaWykr = flagValue(col("KPP_R_PROC"));
     s.jak_Odzysk = enumValue(col("TYP_ODZYSK"), zObjetosciRrow, zeStezPW);
     s.Rproc = numberValue(col("R_PROC"));

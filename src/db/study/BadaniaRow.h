@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace lomira {
@@ -27,7 +28,8 @@ struct BadaniaWrite {
     int ilePorownKart = 0;   // the count before a lone first comparison study raises it
     bool kppBezwzgl = false; // the program-wide "ABS(R%)" option of repeated-samples cards
     CardSummary summary;
-    QDateTime now;
+    QDateTime now;  // DATA_WPROW
+    int zapis = 0;  // DT_ZAPISU, the version of the row this write leaves
 };
 
 // The columns of BADANIA that a study write sets, in their order.
@@ -39,6 +41,7 @@ SqlStatement BadaniaStatement(const TLomiraVD& study, const BadaniaWrite& write)
 struct BadaniaRead {
     std::vector<int> porownania; // ids of the comparison studies, in order
     bool kppBezwzgl = false;
+    std::optional<int> zapis; // DT_ZAPISU; none when the row carries no write time
 };
 // Reads the current row of a "SELECT * FROM BADANIA" into the study.
 BadaniaRead ReadBadaniaRow(const ColumnsByName& col, TLomiraV& study);

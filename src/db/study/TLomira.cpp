@@ -1,6 +1,5 @@
 #include "db/study/TLomira.h"
 
-#include "base/Prompt.h"
 #include "db/ColumnValue.h"
 #include "db/DatabaseError.h"
 #include "db/TDataM.h"
@@ -12,13 +11,10 @@
 #include <QSqlQuery>
 #include <array>
 #include <cmath>
-#include <exception>
 
 namespace lomira {
 
 namespace {
-
-const QString kWriteFailedCaption = QStringLiteral("Nie można zapisać badań");
 
 SqlStatement byStudy(const QString& text, int id) {
     return SqlStatement(text).bind(QStringLiteral("ID"), id);
@@ -27,6 +23,7 @@ SqlStatement byStudy(const QString& text, int id) {
 struct StudyRead {
     bool exists = false;
     std::vector<int> porownania;
+    std::optional<int> zapis;
 };
 
 // Reads study aid into a cleared record. The program-wide "ABS(R%)" option
@@ -40,6 +37,7 @@ StudyRead readStudy(TDataM& db, TLomiraV& s, int aid, bool& repeatedCardAbsolute
         read.exists = true;
         BadaniaRead values = ReadBadaniaRow(ColumnsByName(row), s);
         read.porownania = std::move(values.porownania);
+        read.zapis = values.zapis;
         repeatedCardAbsoluteR = values.kppBezwzgl;
     }
     QSqlQuery points =
@@ -96,26 +94,52 @@ TLomira::TLomira(StudyEnvironment& environment, TDataM& dataModule, const StudyP
     , m_persons(persons)
     , m_repeatedCardAbsoluteR(repeatedCardAbsoluteR) {}
 
-bool TLomira::refuseWrite(const QString& text) {
-    m_dataModule.prompt().warning(kWriteFailedCaption, text);
-    return false;
-}
-
-bool TLomira::Zapis_bad(int aid) {
-    if (!m_persons.contains(id_osoby)) {
-        const std::optional<int> first = m_persons.first();
-        if (!first)
-            return refuseWrite(QStringLiteral("Nie określono osoby lub lista osób jest pusta"));
-        id_osoby = *first;
-    }
+Status TLomira::refusal(int aid) const {
     if (aid <= 0) {
-        return refuseWrite(QStringLiteral(
+        return Status::failure(QStringLiteral(
             "Badanie nie otrzymało identyfikatora w bazie danych; nic nie zapisano."));
     }
-    id = aid;
-    WriteTransaction transaction(m_dataModule);
-    if (!transaction.isOpen())
-        return false;
+    // The engine would only name a broken foreign key.
+    if (id_substan <= 0)
+        return Status::failure(QStringLiteral("Nie wybrano substancji"));
+    if (id_metody <= 0)
+        return Status::failure(QStringLiteral("Nie wybrano metodyki"));
+    return success();
+}
+
+Status TLomira::storedVersionRefusal(int aid, SqlStatement& current) {
+    current = byStudy(QStringLiteral("SELECT DT_ZAPISU FROM BADANIA WHERE ID = :ID"), aid);
+    QSqlQuery row = m_dataModule.select(current);
+    const bool exists = row.next();
+    const bool known = m_stored && m_stored->id == aid;
+    if (!exists) {
+        if (!known)
+            return success();
+        return Status::failure(
+            QStringLiteral("Badanie nr %1 zostało usunięte na innym stanowisku, gdy było "
+                           "otwarte. Zmian nie zapisano.")
+                .arg(aid));
+    }
+    if (!known) {
+        return Status::failure(
+            QStringLiteral("W bazie danych jest już badanie nr %1. Nie zapisano, aby go nie "
+                           "zastąpić.")
+                .arg(aid));
+    }
+    const QVariant stored = row.value(0);
+    const std::optional<int> zapis =
+        stored.isNull() ? std::nullopt : std::optional<int>(stored.toInt());
+    if (zapis != m_stored->zapis) {
+        return Status::failure(
+            QStringLiteral("Badanie nr %1 zostało zmienione na innym stanowisku, gdy było "
+                           "otwarte. Zmian nie zapisano, aby nie zastąpić tamtych; otwórz "
+                           "badanie ponownie.")
+                .arg(aid));
+    }
+    return success();
+}
+
+BadaniaWrite TLomira::nextWrite(int aid) {
     if ((typ_danych == cKartaZakresu || typ_danych == cKartaProbPowtorz) && ilepowt() < 2)
         Setile_powt(2);
     BadaniaWrite write;
@@ -123,19 +147,43 @@ bool TLomira::Zapis_bad(int aid) {
     write.ilePorownKart = ile_porown_kart;
     write.kppBezwzgl = m_repeatedCardAbsoluteR;
     write.now = QDateTime::currentDateTime();
+    // Two writes within the stamp's 8.64 seconds still leave different versions.
+    write.zapis = writeStamp(write.now);
+    if (m_stored && m_stored->id == aid && m_stored->zapis)
+        write.zapis = std::max(write.zapis, *m_stored->zapis + 1);
     if (ile_porown_kart == 0 && Dodatkowe(1).id > 0)
         ile_porown_kart = 1;
     write.summary = PodsumowanieKarty();
+    return write;
+}
+
+Status TLomira::Zapis_bad(int aid) {
+    if (!m_persons.contains(id_osoby)) {
+        const std::optional<int> first = m_persons.first();
+        if (!first)
+            return Status::failure(QStringLiteral("Nie określono osoby lub lista osób jest pusta"));
+        id_osoby = *first;
+    }
+    if (const Status refused = refusal(aid); !refused)
+        return refused;
+    WriteTransaction transaction(m_dataModule);
+    if (!transaction.isOpen())
+        return Status::failure(QString());
     SqlStatement current;
     try {
+        if (const Status refused = storedVersionRefusal(aid, current); !refused)
+            return refused;
+        const BadaniaWrite write = nextWrite(aid);
         writeStudy(write, current);
         transaction.commit();
+        id = aid;
+        m_stored = StoredVersion{aid, write.zapis};
     } catch (const DatabaseError&) {
         // The transaction rolls back as the error leaves this scope.
         m_dataModule.DumpStatement(current, QStringLiteral("blad_zapisu.sql"));
         throw;
     }
-    return true;
+    return success();
 }
 
 void TLomira::writeStudy(const BadaniaWrite& write, SqlStatement& current) {
@@ -170,27 +218,27 @@ CardSummary TLomira::PodsumowanieKarty() {
         return summary;
     StudyEnvironment& env = Srodowisko();
     const TZakresy biezacy = env.biezacyZakres;
-    // A failed computation leaves the columns as they stand.
-    try {
-        if (m_obliczenieKarty(*this)) {
-            summary.srednia = summaryValue(srednia);
-            summary.odchyl = summaryValue(odchyl);
-            if (typ_danych == cKartaZakresu) {
-                env.biezacyZakres = zGorny;
-                if (m_obliczenieKarty(*this)) {
-                    summary.srednia_g = summaryValue(srednia);
-                    summary.odchyl_g = summaryValue(odchyl);
-                }
+    // A card that cannot be computed leaves the columns as they stand.
+    if (m_obliczenieKarty(*this)) {
+        summary.srednia = summaryValue(srednia);
+        summary.odchyl = summaryValue(odchyl);
+        if (typ_danych == cKartaZakresu) {
+            env.biezacyZakres = zGorny;
+            if (m_obliczenieKarty(*this)) {
+                summary.srednia_g = summaryValue(srednia);
+                summary.odchyl_g = summaryValue(odchyl);
             }
         }
-    } catch (const std::exception&) {
     }
     env.biezacyZakres = biezacy;
     return summary;
 }
 
 bool TLomira::Odczyt_bad(int aid) {
+    m_stored.reset();
     const StudyRead read = readStudy(m_dataModule, *this, aid, m_repeatedCardAbsoluteR);
+    if (read.exists)
+        m_stored = StoredVersion{aid, read.zapis};
     if (!dodatkowa) {
         for (std::size_t k = 0; k < read.porownania.size(); ++k)
             Dodatkowe(static_cast<int>(k) + 1).id = read.porownania[k];

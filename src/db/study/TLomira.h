@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/Result.h"
 #include "db/study/BadaniaRow.h"
 #include "model/TLomiraVD.h"
 
 #include <functional>
+#include <optional>
 
 namespace lomira {
 
@@ -16,12 +18,15 @@ enum TJakaSkala : std::uint8_t { sPodstawowa = 0, sCusumKart = 1 };
 // The study record that is read from and written to the database: one row of
 // BADANIA with its points (OZNACZENIA), readings (POWTORZENIA) and chart scales
 // (SKALA). Writes are one transaction each: a study lands whole or not at all.
-// A database error rolls back and comes out as DatabaseError; Zapis_bad then also
-// leaves the failed statement in "blad_zapisu.sql" of the dump folder.
+// A database error rolls back and comes out as DatabaseError (reading too); Zapis_bad
+// then also leaves the failed statement in "blad_zapisu.sql" of the dump folder.
+// Nothing here asks or tells the user anything: the command that started the
+// action shows a refusal or an error.
 class TLomira : public TLomiraVD {
 public:
     // Computes a card for the summary columns of the study row; false when it
-    // cannot. Until one is given the summary columns are written as 0.
+    // cannot (a computation reports its own faults this way and does not throw).
+    // Until one is given the summary columns are written as 0.
     using ObliczenieKarty = std::function<bool(TLomiraV&)>;
 
     // `repeatedCardAbsoluteR` is the program-wide "ABS(R%)" option of
@@ -33,9 +38,13 @@ public:
         m_obliczenieKarty = std::move(obliczenie);
     }
 
-    // Writes the whole study under id aid. False when nothing was written and the
-    // user has been told why (no person to name, id 0, the transaction could not open).
-    bool Zapis_bad(int aid);
+    // Writes the whole study under id aid; `id` becomes aid once the write has
+    // committed. The row this record last read or wrote is written only while it
+    // still holds that version (its DT_ZAPISU), so a change or a deletion made
+    // meanwhile on another workstation is never overwritten or recreated; any
+    // other id must be free. A refusal says why nothing was written; its text is
+    // empty when the data module has already said that no transaction could open.
+    Status Zapis_bad(int aid);
     // Clears the record and reads study aid; true when its row exists.
     bool Odczyt_bad(int aid);
     // Reads only the date, symbol, substance, method and person of study aid.
@@ -53,13 +62,24 @@ public:
     CardSummary PodsumowanieKarty();
 
 private:
-    bool refuseWrite(const QString& text);
+    // The row of BADANIA as this record last read or wrote it.
+    struct StoredVersion {
+        int id = 0;
+        std::optional<int> zapis; // its DT_ZAPISU
+    };
+
+    Status refusal(int aid) const;
+    // Run inside the write's transaction; `current` receives the query for a dump.
+    Status storedVersionRefusal(int aid, SqlStatement& current);
+    // What the row takes from outside the record; adjusts the record as a write does.
+    BadaniaWrite nextWrite(int aid);
     void writeStudy(const BadaniaWrite& write, SqlStatement& current);
 
     TDataM& m_dataModule;
     const StudyPersons& m_persons;
     bool& m_repeatedCardAbsoluteR;
     ObliczenieKarty m_obliczenieKarty;
+    std::optional<StoredVersion> m_stored;
 };
 
 } // namespace lomira

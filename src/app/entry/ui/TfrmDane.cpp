@@ -4,11 +4,11 @@
 #include "base/IniFile.h"
 #include "base/Prompt.h"
 #include "app/core/AppContext.h"
+#include "app/core/StudySave.h"
 #include "app/entry/ui/BlankCoefficientsPanel.h"
 #include "app/entry/ui/ChartTitlesPage.h"
 #include "app/entry/ui/NormativeValuesPanel.h"
 #include "app/help/ShowHelpPage.h"
-#include "db/DatabaseError.h"
 #include "db/study/TLomira.h"
 #include "reports/ui/TMyAdvGrid.h"
 
@@ -467,13 +467,7 @@ void TfrmDane::accept() {
     TLomiraV before(m_study.Srodowisko());
     before.Assign(m_study);
     m_study.Assign(m_work);
-    bool stored = false;
-    try {
-        stored = m_study.Zapis_bad(m_study.id);
-    } catch (const DatabaseError& e) {
-        m_context.prompt().error(QStringLiteral("Błąd podczas zapisu danych"), e.message());
-    }
-    if (!stored) {
+    if (!SaveEnteredStudy(m_context, m_study)) {
         m_study.Assign(before);
         return;
     }
