@@ -1,5 +1,6 @@
 #include "reports/script/ReportScript.h"
 
+#include "reports/script/ProgramFonts.h"
 #include "reports/script/ReportDocumentBuilder.h"
 #include "reports/script/ReportScriptRtf.h"
 #include "reports/script/ShowReport.h"
@@ -153,6 +154,29 @@ TEST(ReportDocument, FittedColumnsDoNotWrap) {
             EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
         }
     }
+}
+
+// Reports set in the fixed-width program font write their results in
+// columns of blanks; a proportional stand-in for a missing face breaks them.
+TEST(ReportDocument, FixedWidthReportFontKeepsColumnsInLine) {
+    MapFixedWidthFaces();
+    ReportScript script;
+    script.SetReportFont(ProgramFonts().courier, 9, 0);
+    script.ReportLine(QStringLiteral("iiiiii|"));
+    script.ReportLine(QStringLiteral("WWWWWW|"));
+    QTextDocument document;
+    BuildReportDocument(script, document);
+    document.setTextWidth(script.PrintableWidth());
+    QList<qreal> bars;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const qsizetype bar = block.text().indexOf(u'|');
+        if (bar < 0)
+            continue;
+        document.documentLayout()->blockBoundingRect(block);
+        bars.append(block.layout()->lineAt(0).cursorToX(static_cast<int>(bar)));
+    }
+    ASSERT_EQ(bars.size(), 2);
+    EXPECT_DOUBLE_EQ(bars[0], bars[1]);
 }
 
 class RecordingViewer : public ReportViewer {

@@ -11,6 +11,7 @@
 #include "app/ui/SingleInstanceGuard.h"
 #include "app/ui/TfrmLomira.h"
 #include "app/ui/TfrmStart.h"
+#include "reports/script/ProgramFonts.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -39,6 +40,7 @@ DatabaseLocationEditor::Dialog locationDialog(Prompt& prompt) {
 int runProgram() {
     QTranslator translator;
     installPolishTranslation(translator);
+    MapFixedWidthFaces();
     QtPrompt prompt;
     const AppFolders folders = AppFolders::forThisProcess();
 

@@ -2,6 +2,9 @@
 
 #include "base/IniFile.h"
 
+#include <QFont>
+#include <QFontDatabase>
+
 namespace lomira {
 
 namespace {
@@ -12,6 +15,16 @@ const QString kTimes = QStringLiteral("Times");
 const QString kSymbol = QStringLiteral("Symbol");
 
 } // namespace
+
+void MapFixedWidthFaces() {
+    const QStringList monospace{QStringLiteral("Liberation Mono"),
+                                QStringLiteral("DejaVu Sans Mono")};
+    for (const QString& face : {QStringLiteral("Lucida Console"), QStringLiteral("Courier New"),
+                                QStringLiteral("Courier"), QStringLiteral("Consolas")}) {
+        if (!QFontDatabase::hasFamily(face))
+            QFont::insertSubstitutions(face, monospace);
+    }
+}
 
 ProgramFonts ReadProgramFonts(const IniFile& settings) {
     const ProgramFonts defaults;

@@ -20,6 +20,13 @@ struct ProgramFonts {
     bool operator==(const ProgramFonts&) const = default;
 };
 
+// The fixed-width faces of Windows that reports ask for by name ("Lucida
+// Console", "Courier New", ...) are drawn in an installed monospace face where
+// the system has none of them, as fontconfig already draws Arial and Times New
+// Roman in their Liberation equivalents; otherwise a proportional face takes
+// their place and columns of text no longer line up. Once, at start-up.
+void MapFixedWidthFaces();
+
 // Missing keys keep the defaults.
 ProgramFonts ReadProgramFonts(const IniFile& settings);
 // False when the settings file could not be written.
