@@ -1,10 +1,14 @@
 #include "ScriptedPrompt.h"
 #include "reports/ui/TPopupGrid.h"
+#include "reports/ui/TfrmTLista.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -179,6 +183,36 @@ TEST_F(GridKeys, KeysFollowWhatTheMenuOffers) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("5"));
     ASSERT_EQ(blocks.size(), 1) << "the window hears a cut made with the keys";
     EXPECT_EQ(blocks.at(0).at(0).toInt(), TPopupGrid::blockCut);
+}
+
+TEST(ListWindowKeys, MenuKeysWorkOnTheListWithoutTheMenu) {
+    ScriptedPrompt prompt;
+    TfrmTLista window(prompt);
+    window.setLines({QStringLiteral("xABy"), QStringLiteral("zz"), QStringLiteral("ab2")});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QListWidget& list = window.Lista();
+    ASSERT_TRUE(list.hasFocus());
+
+    prompt.answer(QStringLiteral("ab"));
+    QTest::keyClick(&list, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(list.currentRow(), 0);
+    QTest::keyClick(&list, Qt::Key_F3);
+    EXPECT_EQ(list.currentRow(), 2);
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("xABy\nzz\nab2\n"));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lista.txt"));
+    prompt.answer(path);
+    QTest::keyClick(&list, Qt::Key_S, Qt::ControlModifier);
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly | QIODevice::Text));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), QStringLiteral("xABy\nzz\nab2\n"));
+    EXPECT_TRUE(prompt.allAnswersUsed());
 }
 
 } // namespace

@@ -3,13 +3,13 @@
 #include "base/Prompt.h"
 #include "reports/ui/ScaleWindow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QTextStream>
 #include <QVBoxLayout>
@@ -75,21 +75,28 @@ TfrmTLista::TfrmTLista(Prompt& prompt, QWidget* parent)
             m_lista->sortItems();
     });
 
-    m_lista->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_lista, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu menu(this);
-        menu.addAction(QStringLiteral("Szukaj"), QKeySequence(QStringLiteral("Ctrl+F")), this,
-                       &TfrmTLista::Szukaj);
-        menu.addAction(QStringLiteral("Znajdź następny"), QKeySequence(QStringLiteral("F3")), this,
-                       &TfrmTLista::ZnajdzNastepny);
-        menu.addSeparator();
-        menu.addAction(QStringLiteral("Kopiuj do schowka"), QKeySequence(QStringLiteral("Ctrl+C")),
-                       this, &TfrmTLista::KopiujDoSchowka);
-        menu.addAction(QStringLiteral("Zapisz do pliku"), QKeySequence(QStringLiteral("Ctrl+S")),
-                       this, &TfrmTLista::ZapiszDoPliku);
-        menu.exec(m_lista->mapToGlobal(at));
-    });
+    // The pop-up menu's commands belong to the list, so their keys work without the menu.
+    m_lista->setContextMenuPolicy(Qt::ActionsContextMenu);
+    addListCommand(QStringLiteral("Szukaj"), QStringLiteral("Ctrl+F"), &TfrmTLista::Szukaj);
+    addListCommand(QStringLiteral("Znajdź następny"), QStringLiteral("F3"),
+                   &TfrmTLista::ZnajdzNastepny);
+    auto* separator = new QAction(m_lista);
+    separator->setSeparator(true);
+    m_lista->addAction(separator);
+    addListCommand(QStringLiteral("Kopiuj do schowka"), QStringLiteral("Ctrl+C"),
+                   &TfrmTLista::KopiujDoSchowka);
+    addListCommand(QStringLiteral("Zapisz do pliku"), QStringLiteral("Ctrl+S"),
+                   &TfrmTLista::ZapiszDoPliku);
     ScaleWindow(*this, 0, 0, 0.88);
+}
+
+void TfrmTLista::addListCommand(const QString& caption, const QString& keys,
+                                void (TfrmTLista::*command)()) {
+    auto* action = new QAction(caption, m_lista);
+    action->setShortcut(QKeySequence(keys));
+    action->setShortcutContext(Qt::WidgetShortcut);
+    connect(action, &QAction::triggered, this, command);
+    m_lista->addAction(action);
 }
 
 QPushButton* TfrmTLista::addButton(const QString& caption) {

@@ -58,6 +58,8 @@ protected:
 private:
     void ok();
     QPushButton* addButton(const QString& caption);
+    // A command of the list's pop-up menu, with its keys while the list has the keyboard.
+    void addListCommand(const QString& caption, const QString& keys, void (TfrmTLista::*command)());
 
     Prompt& m_prompt;
     QListWidget* m_lista;
