@@ -62,15 +62,16 @@ DomyslneNapisy CzytajNapisy(const IniFile& settings) {
     return n;
 }
 
-void ZapiszNapisy(IniFile& settings, const DomyslneNapisy& napisy) {
+bool ZapiszNapisy(IniFile& settings, const DomyslneNapisy& napisy) {
     for (int r = 0; r < DomyslneNapisy::kResztowy; ++r) {
         const TNapisyWykresu& t = napisy[r];
         const QString s = Sekcja(r);
-        settings.writeString(s, kLinia1, t.linia1);
-        settings.writeString(s, kLinia2, t.linia2);
-        settings.writeString(s, kOsX, t.osX);
-        settings.writeString(s, kOsY, t.osY);
+        if (!(settings.writeString(s, kLinia1, t.linia1) &&
+              settings.writeString(s, kLinia2, t.linia2) && settings.writeString(s, kOsX, t.osX) &&
+              settings.writeString(s, kOsY, t.osY)))
+            return false;
     }
+    return true;
 }
 
 } // namespace lomira

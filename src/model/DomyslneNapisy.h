@@ -38,6 +38,7 @@ DomyslneNapisy WbudowaneNapisy();
 
 // The user's texts from the settings file, the built-in texts where a key is absent.
 DomyslneNapisy CzytajNapisy(const IniFile& settings);
-void ZapiszNapisy(IniFile& settings, const DomyslneNapisy& napisy);
+// False when the file could not be written.
+bool ZapiszNapisy(IniFile& settings, const DomyslneNapisy& napisy);
 
 } // namespace lomira

@@ -16,6 +16,7 @@
 #include "app/ui/ReportTools.h"
 #include "app/ui/SelectionPanel.h"
 #include "app/ui/TfrmWstepne.h"
+#include "app/ui/TfrmWstepne.h"
 #include "app/ui/WallpaperArea.h"
 #include "app/ui/WallpaperDialog.h"
 #include "charts/MarginesyQX.h"
@@ -144,6 +145,10 @@ void TfrmLomira::buildMenus() {
     connect(location, &QAction::triggered, this, &TfrmLomira::editDatabaseLocation);
     m_dixonReport = options->addAction(QStringLiteral("Wyświetlać raport z testu Dixona"));
     m_dixonReport->setCheckable(true);
+    connect(options->addAction(QStringLiteral("Napisy")), &QAction::triggered, this, [this] {
+        TfrmWstepne window(m_context, this);
+        window.exec();
+    });
     connect(options->addAction(QStringLiteral("Napisy")), &QAction::triggered, this, [this] {
         TfrmWstepne window(m_context, this);
         window.exec();
