@@ -7,6 +7,7 @@ namespace lomira {
 namespace {
 
 constexpr int kMaxSortFieldLength = 10;
+const QString kColumnWidthSection = QStringLiteral("DBGRID");
 const QString kColumnWidthPrefix = QStringLiteral("WIDTH_COL_");
 
 double positiveOr(double value, double fallback) {
@@ -17,6 +18,16 @@ double positiveOr(double value, double fallback) {
 
 bool isUsableColumnWidth(int width) {
     return width > 20 && width < 600;
+}
+
+bool WriteColumnWidths(IniFile& userSettings, const QList<int>& widths) {
+    for (int column = 0; column < widths.size(); ++column) {
+        if (!userSettings.writeInteger(kColumnWidthSection,
+                                       kColumnWidthPrefix + QString::number(column),
+                                       widths.at(column)))
+            return false;
+    }
+    return true;
 }
 
 StartupSettings ReadStartupSettings(const IniFile& ini) {
@@ -58,12 +69,12 @@ StartupSettings ReadStartupSettings(const IniFile& ini) {
     s.showDixonReport = boolean("DIXON", "POKAZAC_RAPORT", false);
     s.sortField = text("SORT", "FIELD", QStringLiteral("DATA")).left(kMaxSortFieldLength);
     s.sortByDate = boolean("SORT", "DATE", false);
-    for (const QString& key : ini.keys(QStringLiteral("DBGRID"))) {
+    for (const QString& key : ini.keys(kColumnWidthSection)) {
         if (!key.startsWith(kColumnWidthPrefix, Qt::CaseInsensitive))
             continue;
         bool isNumber = false;
         const int column = key.mid(kColumnWidthPrefix.size()).toInt(&isNumber);
-        const int width = ini.readInteger(QStringLiteral("DBGRID"), key, 0);
+        const int width = ini.readInteger(kColumnWidthSection, key, 0);
         if (isNumber && isUsableColumnWidth(width))
             s.columnWidths.insert(column, width);
     }

@@ -4,6 +4,7 @@
 #include "model/DomyslneNapisy.h"
 #include "stats/TestProbabilities.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -47,5 +48,7 @@ StartupSettings ReadStartupSettings(const IniFile& userSettings);
 
 // A stored column width is applied only inside this open range.
 bool isUsableColumnWidth(int width);
+// The study list's column widths in column order, as the next start reads them back.
+bool WriteColumnWidths(IniFile& userSettings, const QList<int>& widths);
 
 } // namespace lomira

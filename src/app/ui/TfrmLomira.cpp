@@ -25,11 +25,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -354,6 +356,10 @@ void TfrmLomira::closeEvent(QCloseEvent* event) {
     settings.writeString(QStringLiteral("SORT"), QStringLiteral("FIELD"), m_sortField.left(10));
     settings.writeBool(QStringLiteral("SORT"), QStringLiteral("DATE"), m_dateDescending);
     settings.writeBool(QStringLiteral("WYBOR"), QStringLiteral("WLASNE"), m_panel->ownOnly());
+    QList<int> widths;
+    for (int column = 0; column < m_list->horizontalHeader()->count(); ++column)
+        widths << m_list->columnWidth(column);
+    WriteColumnWidths(settings, widths);
     QList<int> widths;
     for (int column = 0; column < m_list->horizontalHeader()->count(); ++column)
         widths << m_list->columnWidth(column);
