@@ -16,7 +16,6 @@
 #include "app/ui/ReportTools.h"
 #include "app/ui/SelectionPanel.h"
 #include "app/ui/TfrmWstepne.h"
-#include "app/ui/TfrmWstepne.h"
 #include "app/ui/WallpaperArea.h"
 #include "app/ui/WallpaperDialog.h"
 #include "charts/MarginesyQX.h"
@@ -147,10 +146,6 @@ void TfrmLomira::buildMenus() {
     connect(location, &QAction::triggered, this, &TfrmLomira::editDatabaseLocation);
     m_dixonReport = options->addAction(QStringLiteral("Wyświetlać raport z testu Dixona"));
     m_dixonReport->setCheckable(true);
-    connect(options->addAction(QStringLiteral("Napisy")), &QAction::triggered, this, [this] {
-        TfrmWstepne window(m_context, this);
-        window.exec();
-    });
     connect(options->addAction(QStringLiteral("Napisy")), &QAction::triggered, this, [this] {
         TfrmWstepne window(m_context, this);
         window.exec();
@@ -356,10 +351,6 @@ void TfrmLomira::closeEvent(QCloseEvent* event) {
     settings.writeString(QStringLiteral("SORT"), QStringLiteral("FIELD"), m_sortField.left(10));
     settings.writeBool(QStringLiteral("SORT"), QStringLiteral("DATE"), m_dateDescending);
     settings.writeBool(QStringLiteral("WYBOR"), QStringLiteral("WLASNE"), m_panel->ownOnly());
-    QList<int> widths;
-    for (int column = 0; column < m_list->horizontalHeader()->count(); ++column)
-        widths << m_list->columnWidth(column);
-    WriteColumnWidths(settings, widths);
     QList<int> widths;
     for (int column = 0; column < m_list->horizontalHeader()->count(); ++column)
         widths << m_list->columnWidth(column);
