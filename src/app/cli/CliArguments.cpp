@@ -1,5 +1,7 @@
 #include "app/cli/CliArguments.h"
 
+#include "base/CommandLine.h"
+
 namespace lomira::cli {
 
 Result<CliArguments> CliArguments::parse(const QStringList& args, const QStringList& flags,
@@ -7,7 +9,7 @@ Result<CliArguments> CliArguments::parse(const QStringList& args, const QStringL
     CliArguments parsed;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if (!arg.startsWith(QLatin1String("--"))) {
+        if (!LooksLikeOption(arg)) {
             parsed.m_positional << arg;
             continue;
         }

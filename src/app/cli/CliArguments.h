@@ -11,7 +11,8 @@
 namespace lomira::cli {
 
 // A subcommand's arguments split into positional values, flags ("--json") and
-// options with a value ("--p 99" or "--p=99"). Any other "--" word is refused.
+// options with a value ("--p 99" or "--p=99"). Any other word that looks like
+// an option ("-x", "--x") is refused, never taken for a file.
 class CliArguments {
 public:
     static Result<CliArguments> parse(const QStringList& args, const QStringList& flags,

@@ -1,12 +1,13 @@
 #include "app/cli/CliDispatcher.h"
 
+#include "base/CommandLine.h"
+
 namespace lomira::cli {
 
 namespace {
 
 bool isHelp(const QString& arg) {
-    return arg == QLatin1String("--help") || arg == QLatin1String("-h") ||
-           arg == QLatin1String("pomoc");
+    return IsHelpRequest(arg) || arg == QLatin1String("pomoc");
 }
 
 } // namespace
@@ -42,6 +43,9 @@ int CliDispatcher::run(const QStringList& args, CliContext& context) {
         context.out << usage();
         return kExitOk;
     }
+    if (LooksLikeOption(args.first()))
+        return badInput(context,
+                        QStringLiteral("Nieznana opcja: %1\n\n").arg(args.first()) + usage());
     CliCommand* command = find(args.first());
     if (!command)
         return badInput(context,

@@ -1,5 +1,6 @@
 // Makes a database for measuring the study list on a large laboratory:
 //   lomira-zapelnij PLIK_BAZY [LICZBA_BADAŃ [LICZBA_SUBSTANCJI]]
+#include "base/CommandLine.h"
 #include "base/ConsolePrompt.h"
 #include "db/DatabaseSettings.h"
 #include "app/core/StudyFiller.h"
@@ -17,8 +18,13 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = QCoreApplication::arguments();
     QTextStream out(stdout);
     QTextStream err(stderr);
+    const QString usage =
+        QStringLiteral("Użycie: lomira-zapelnij PLIK_BAZY [LICZBA_BADAŃ [LICZBA_SUBSTANCJI]]\n"
+                       "Tworzy nowy plik bazy danych i zapełnia go badaniami do pomiarów.\n");
+    if (const auto code = lomira::AnswerHelpOrUnknownOption(arguments.mid(1), usage, out, err))
+        return *code;
     if (arguments.size() < 2 || arguments.size() > 4) {
-        err << "Użycie: lomira-zapelnij PLIK_BAZY [LICZBA_BADAŃ [LICZBA_SUBSTANCJI]]\n";
+        err << usage;
         return 2;
     }
     const QString path = QFileInfo(arguments.at(1)).absoluteFilePath();
