@@ -31,6 +31,14 @@ TDaneOsoby person(int id, const char* login, const QString& hash, RightsLevel le
     return p;
 }
 
+// A fresh database with the store over it.
+struct StoredPersons : ::testing::Test {
+    TempDatabase database;
+    ScriptedPrompt prompt;
+    std::unique_ptr<TDataM> db = database.connect(prompt);
+    PersonsStore store{*db};
+};
+
 PersonEdit personEdit(const char* login, RightsLevel level, std::optional<QString> password) {
     return PersonEdit{QStringLiteral("Imię"),
                       QString::fromUtf8(login),
@@ -128,11 +136,9 @@ TEST(LoginData, ALoginNameThatWouldNotReadBackUnchangedIsRefused) {
         else
             EXPECT_TRUE(stored.error().contains(login)) << typed;
     }
+}
 
-    TempDatabase database;
-    ScriptedPrompt prompt;
-    auto db = database.connect(prompt);
-    PersonsStore store(*db);
+TEST_F(StoredPersons, ALoginNameThatWouldNotReadBackUnchangedIsNotStored) {
     EXPECT_FALSE(store.addPerson(personEdit("łukasz", RightsLevel::Editing, std::nullopt)));
     const int id = *store.addPerson(personEdit("Łukasz", RightsLevel::Editing, std::nullopt));
     EXPECT_FALSE(store.updatePerson(id, personEdit("łukasz", RightsLevel::Editing, std::nullopt)));
@@ -244,11 +250,7 @@ TEST(Credentials, UnreadablePersonsLeaveViewingRightsUntilALogin) {
     EXPECT_EQ(persons.zalogowany_poziom(), RightsLevel::Administrator);
 }
 
-TEST(PersonsStore, TheLastAdministratorWhoCanLogInStaysWhileLoginIsOn) {
-    TempDatabase database;
-    ScriptedPrompt prompt;
-    auto db = database.connect(prompt);
-    PersonsStore store(*db);
+TEST_F(StoredPersons, TheLastAdministratorWhoCanLogInStaysWhileLoginIsOn) {
     const int anna =
         *store.addPerson(personEdit("anna", RightsLevel::Administrator, QStringLiteral("Anna-1")));
     // An administrator without a password cannot log in and does not count.
@@ -278,11 +280,7 @@ TEST(PersonsStore, TheLastAdministratorWhoCanLogInStaysWhileLoginIsOn) {
     EXPECT_EQ(store.loadPersons().size(), 1u);
 }
 
-TEST(PersonsStore, PersonsAreAddedEditedAndDeletedWithTheirLoginData) {
-    TempDatabase database;
-    ScriptedPrompt prompt;
-    auto db = database.connect(prompt);
-    PersonsStore store(*db);
+TEST_F(StoredPersons, PersonsAreAddedEditedAndDeletedWithTheirLoginData) {
     const int id = *store.addPerson({QStringLiteral("Anna"), QStringLiteral("Żak"),
                                      QStringLiteral("analityk"), QStringLiteral("anna"),
                                      RightsLevel::Administrator, QStringLiteral("Start-123")});
@@ -325,11 +323,7 @@ TEST(PersonsStore, PersonsAreAddedEditedAndDeletedWithTheirLoginData) {
     EXPECT_EQ(store.loadPersons().size(), 1u);
 }
 
-TEST(PersonsStore, PasswordChangeAndAFailedWriteKeepingTheOldPassword) {
-    TempDatabase database;
-    ScriptedPrompt prompt;
-    auto db = database.connect(prompt);
-    PersonsStore store(*db);
+TEST_F(StoredPersons, PasswordChangeAndAFailedWriteKeepingTheOldPassword) {
     const int id =
         *store.addPerson({QStringLiteral("Jan"), QStringLiteral("Kos"), QString(),
                           QStringLiteral("jan"), RightsLevel::Editing, QStringLiteral("stare")});
@@ -357,11 +351,7 @@ TEST(PersonsStore, PasswordChangeAndAFailedWriteKeepingTheOldPassword) {
     EXPECT_FALSE(dumped.contains("trzecie"));
 }
 
-TEST(PersonsStore, SecurityOptionsRoundTripThroughTheDatabase) {
-    TempDatabase database;
-    ScriptedPrompt prompt;
-    auto db = database.connect(prompt);
-    PersonsStore store(*db);
+TEST_F(StoredPersons, SecurityOptionsRoundTripThroughTheDatabase) {
     EXPECT_EQ(store.readSecurityOptions(), SecurityOptions{});
     store.saveSecurityOptions({true, false, true});
     store.saveSecurityOptions({false, true, false});

@@ -51,6 +51,17 @@ int runLogin(TfrmLogin& dialog, const QString& user, const QString& password,
     return dialog.run();
 }
 
+// Types the same password twice into the new-password dialog once it runs.
+void answerNewPassword(const QString& password) {
+    QTimer::singleShot(0, [password] {
+        auto* window = qobject_cast<TfrmZmienHaslo*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        window->firstEntry()->setText(password);
+        window->secondEntry()->setText(password);
+        window->accept();
+    });
+}
+
 struct PersonsWindowFixture : ::testing::Test {
     TempDatabase database;
     ScriptedPrompt prompt;
@@ -109,13 +120,7 @@ TEST_F(PersonsWindowFixture, PasswordChangeFromTheLoginDialog) {
 
     dialog.userEdit()->setText(QStringLiteral("ewa"));
     dialog.passwordEdit()->setText(QStringLiteral("stare"));
-    QTimer::singleShot(0, [] {
-        auto* window = qobject_cast<TfrmZmienHaslo*>(QApplication::activeModalWidget());
-        ASSERT_NE(window, nullptr);
-        window->firstEntry()->setText(QStringLiteral("nowe"));
-        window->secondEntry()->setText(QStringLiteral("nowe"));
-        window->accept();
-    });
+    answerNewPassword(QStringLiteral("nowe"));
     prompt.answer(true);
     dialog.changePassword();
     EXPECT_EQ(dialog.passwordEdit()->text(), QStringLiteral("nowe"));
@@ -158,13 +163,7 @@ TEST_F(PersonsWindowFixture, TheEditorSaysAPasswordIsNeededAndOffersToSetOne) {
     TfrmEdosobe accepted(prompt, PersonEdit{}, false);
     accepted.loginEdit()->setText(QStringLiteral("Ola "));
     prompt.answer(true);
-    QTimer::singleShot(0, [] {
-        auto* window = qobject_cast<TfrmZmienHaslo*>(QApplication::activeModalWidget());
-        ASSERT_NE(window, nullptr);
-        window->firstEntry()->setText(QStringLiteral("Ola-1"));
-        window->secondEntry()->setText(QStringLiteral("Ola-1"));
-        window->accept();
-    });
+    answerNewPassword(QStringLiteral("Ola-1"));
     accepted.accept();
     ASSERT_EQ(accepted.result(), QDialog::Accepted);
     EXPECT_EQ(accepted.passwordState()->text(), QStringLiteral("Hasło: nadane"));
