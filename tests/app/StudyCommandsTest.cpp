@@ -1,10 +1,11 @@
+#include "app/ui/StudyCommands.h"
+
 #include "ScriptedPrompt.h"
 #include "TempAppContext.h"
 #include "TempDatabase.h"
 #include "app/core/AppContext.h"
 #include "app/core/StudyHistory.h"
 #include "app/core/StudySave.h"
-#include "app/ui/StudyCommands.h"
 #include "app/ui/StudyListModel.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
@@ -144,7 +145,8 @@ TEST_F(StudyCommandsFixture, SavingARangeAsAMeanCardGivesEveryPointTheChosenRang
         EXPECT_EQ(stored->typ_danych, cShewhart);
         ASSERT_EQ(stored->ile(), 3);
         for (int k = 1; k <= 3; ++k)
-            EXPECT_EQ(stored->Punkt(k).wart_y, c.offset + k) << "range " << c.zakres << " point " << k;
+            EXPECT_EQ(stored->Punkt(k).wart_y, c.offset + k)
+                << "range " << c.zakres << " point " << k;
 
         // The range card stays open as it was.
         const TLomira& open = *context.study();
@@ -205,7 +207,8 @@ TEST_F(StudyCommandsFixture, AStudyChangedElsewhereIsNotOverwrittenAndTheUserIsT
     const std::size_t told = prompt.shown().size();
     EXPECT_FALSE(commands.edit());
     ASSERT_EQ(prompt.shown().size(), told + 1);
-    EXPECT_TRUE(prompt.shown().back().text.contains(QStringLiteral("zmienione na innym stanowisku")));
+    EXPECT_TRUE(
+        prompt.shown().back().text.contains(QStringLiteral("zmienione na innym stanowisku")));
     EXPECT_EQ(storedSymbol(id), QStringLiteral("ich wersja"));
     EXPECT_EQ(context.study()->symbol, QStringLiteral("moja wersja"));
 }

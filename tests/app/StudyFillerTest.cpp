@@ -1,6 +1,7 @@
+#include "app/core/StudyFiller.h"
+
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
-#include "app/core/StudyFiller.h"
 #include "db/TDataM.h"
 #include "db/study/ListaOsobPersons.h"
 #include "db/study/TLomira.h"

@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 
 using namespace lomira;
+using lomira::test::firstInteger;
 using lomira::test::ScriptedPrompt;
 using lomira::test::TempDatabase;
-using lomira::test::firstInteger;
 
 namespace {
 
@@ -510,8 +510,7 @@ TEST_F(StudyStorage, AStudyLackingWhatItsRowNeedsIsRefusedBeforeAnyWrite) {
     const Case cases[] = {
         {"no substance", [](TLomira& s, TListaOsob&) { s.id_substan = 0; }, 23,
          "Nie wybrano substancji"},
-        {"no method", [](TLomira& s, TListaOsob&) { s.id_metody = 0; }, 23,
-         "Nie wybrano metodyki"},
+        {"no method", [](TLomira& s, TListaOsob&) { s.id_metody = 0; }, 23, "Nie wybrano metody"},
         {"no id", [](TLomira&, TListaOsob&) {}, 0,
          "Badanie nie otrzymało identyfikatora w bazie danych; nic nie zapisano."},
         {"no person",

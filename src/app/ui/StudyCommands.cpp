@@ -1,9 +1,9 @@
 #include "app/ui/StudyCommands.h"
 
-#include "base/Prompt.h"
 #include "app/core/AppContext.h"
 #include "app/core/StudySave.h"
 #include "app/ui/StudyListModel.h"
+#include "base/Prompt.h"
 #include "db/DatabaseError.h"
 #include "db/TDataM.h"
 #include "db/study/StudyDelete.h"
@@ -73,8 +73,7 @@ bool StudyCommands::showDataEntry() {
 bool StudyCommands::openAndEdit(int id) {
     if (!open(id))
         return false;
-    if (EditCheck(rights(), m_context.study()->id_osoby, m_context.prompt()) &&
-        showDataEntry())
+    if (EditCheck(rights(), m_context.study()->id_osoby, m_context.prompt()) && showDataEntry())
         remember(HistoryMode::Edycja);
     return true;
 }
@@ -162,11 +161,10 @@ bool StudyCommands::remove(const StudyListRow& row, const std::function<void()>&
                        QStringLiteral("Nie możesz usunąć danych, których sam nie utworzyłeś"));
         return false;
     }
-    if (!prompt.askYesNoDefaultNo(
-            QStringLiteral("Potwierdzenie"),
-            QStringLiteral("Usunąć dane nr %1 :%2 %3 %4")
-                .arg(QString::number(row.id), row.data.toString(Qt::ISODate), row.substancja,
-                     row.symbol)))
+    if (!prompt.askYesNoDefaultNo(QStringLiteral("Potwierdzenie"),
+                                  QStringLiteral("Usunąć dane nr %1 :%2 %3 %4")
+                                      .arg(QString::number(row.id), row.data.toString(Qt::ISODate),
+                                           row.substancja, row.symbol)))
         return false;
     closeList();
     const Status removed = UsunBadanie(*m_context.dataModule(), row.id);

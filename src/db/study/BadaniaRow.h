@@ -28,8 +28,8 @@ struct BadaniaWrite {
     int ilePorownKart = 0;   // the count before a lone first comparison study raises it
     bool kppBezwzgl = false; // the program-wide "ABS(R%)" option of repeated-samples cards
     CardSummary summary;
-    QDateTime now;  // DATA_WPROW
-    int zapis = 0;  // DT_ZAPISU, the version of the row this write leaves
+    QDateTime now; // DATA_WPROW
+    int zapis = 0; // DT_ZAPISU, the version of the row this write leaves
 };
 
 // The columns of BADANIA that a study write sets, in their order.

@@ -103,7 +103,7 @@ Status TLomira::refusal(int aid) const {
     if (id_substan <= 0)
         return Status::failure(QStringLiteral("Nie wybrano substancji"));
     if (id_metody <= 0)
-        return Status::failure(QStringLiteral("Nie wybrano metodyki"));
+        return Status::failure(QStringLiteral("Nie wybrano metody"));
     return success();
 }
 
@@ -262,7 +262,8 @@ bool TLomira::Odczyt_info_porown_kart() {
 bool TLomira::Odczyt_dodatk_kart() {
     bool result = false;
     for (int k = 1; k <= std::min(ile_porown_kart, kMaxPorownan); ++k)
-        result = readStudy(m_dataModule, Dodatkowe(k), Dodatkowe(k).id, m_repeatedCardAbsoluteR).exists;
+        result =
+            readStudy(m_dataModule, Dodatkowe(k), Dodatkowe(k).id, m_repeatedCardAbsoluteR).exists;
     return result;
 }
 
