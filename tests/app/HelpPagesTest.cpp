@@ -101,20 +101,24 @@ TEST(HelpPages, AFolderThatCannotBeMadeIsReported) {
     EXPECT_TRUE(index.error().startsWith(QStringLiteral("Nie można utworzyć folderu ")));
 }
 
-struct ShowHelpFixture : ::testing::Test {
+// Folders in a temporary place and a prompt that records what the user is told.
+struct HelpFolders : ::testing::Test {
     QTemporaryDir root;
     const AppFolders folders{root.filePath(QStringLiteral("program")), QStringLiteral("lomira_cs"),
                              root.filePath(QStringLiteral("config")),
                              root.filePath(QStringLiteral("data"))};
     ScriptedPrompt prompt;
-    OpenedUrls browser;
 
-    ShowHelpFixture() { QDir().mkpath(root.filePath(QStringLiteral("program"))); }
+    HelpFolders() { QDir().mkpath(root.filePath(QStringLiteral("program"))); }
 
     QString helpFile(const QString& name) {
         return QDir(folders.WritableDataFolder(false, prompt))
             .filePath(QStringLiteral("pomoc/") + name);
     }
+};
+
+struct ShowHelpFixture : HelpFolders {
+    OpenedUrls browser;
 };
 
 TEST_F(ShowHelpFixture, OpensTheAskedPageAtItsAnchor) {
@@ -147,6 +151,19 @@ TEST_F(ShowHelpFixture, APageThatIsNotInTheHelpIsReportedAndNothingIsOpened) {
     ASSERT_EQ(prompt.shown().size(), 1U);
     EXPECT_EQ(prompt.shown().front().caption, QStringLiteral("Błąd otwarcia pomocy"));
     EXPECT_EQ(prompt.shown().front().text, QStringLiteral("Brak strony pomocy brak.html"));
+}
+
+TEST_F(HelpFolders, WithoutABrowserTheUserIsToldWhereThePageLies) {
+    // No stand-in browser: the test platform opens nothing.
+    ShowHelpPage(prompt, folders, QStringLiteral("opcje_kart.html"));
+    ASSERT_EQ(prompt.shown().size(), 1U);
+    EXPECT_EQ(prompt.shown().front().caption, QStringLiteral("Błąd otwarcia pomocy"));
+    const QString page = helpFile(QStringLiteral("opcje_kart.html"));
+    EXPECT_EQ(prompt.shown().front().text,
+              QStringLiteral("Nie znaleziono przeglądarki internetowej, która otworzyłaby pomoc.\n"
+                             "Stronę pomocy można otworzyć ręcznie: ") +
+                  page);
+    EXPECT_TRUE(QFile::exists(page));
 }
 
 } // namespace

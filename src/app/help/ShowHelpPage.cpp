@@ -33,7 +33,10 @@ void ShowHelpPage(Prompt& prompt, const AppFolders& folders, const QString& page
     if (hash >= 0)
         url.setFragment(page.mid(hash + 1));
     if (!QDesktopServices::openUrl(url))
-        prompt.error(caption, QStringLiteral("Nie można otworzyć przeglądarki dla pliku ") + file);
+        prompt.error(caption,
+                     QStringLiteral("Nie znaleziono przeglądarki internetowej, która otworzyłaby "
+                                    "pomoc.\nStronę pomocy można otworzyć ręcznie: ") +
+                         QDir::toNativeSeparators(file));
 }
 
 } // namespace lomira
