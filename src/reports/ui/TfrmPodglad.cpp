@@ -397,15 +397,15 @@ bool TfrmPodglad::sendByMail() {
 bool TfrmPodglad::openInEditor() {
     // The word processor reads its copy after this window has moved on, so the
     // copies stay until the program ends and go with their folder.
-    if (!m_editorCopies)
+    if (!m_editorCopies || !m_editorCopies->isValid())
         m_editorCopies = std::make_unique<QTemporaryDir>();
     QTemporaryFile file(m_editorCopies->filePath(QStringLiteral("XXXXXX_tmp.rtf")));
     file.setAutoRemove(false);
-    if (!m_editorCopies->isValid() || !file.open()) {
+    if (!file.open()) {
+        const QString reason =
+            m_editorCopies->isValid() ? file.errorString() : m_editorCopies->errorString();
         m_context.prompt.error(QStringLiteral("Błąd"),
-                               QStringLiteral("Nie można utworzyć pliku tymczasowego:\n") +
-                                   (m_editorCopies->isValid() ? file.errorString()
-                                                              : m_editorCopies->errorString()));
+                               QStringLiteral("Nie można utworzyć pliku tymczasowego:\n") + reason);
         return false;
     }
     const QString path = file.fileName();
