@@ -1,5 +1,6 @@
 #include "TempAppContext.h"
 #include "app/core/AppContext.h"
+#include "app/core/CurveDeviationChoice.h"
 #include "base/IniFile.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
@@ -7,6 +8,7 @@
 #include "stats/StudentT.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace lomira;
@@ -140,4 +142,25 @@ TEST_F(StudySettingsFixture, WithoutASettingsFileTheDefaultsHold) {
     EXPECT_TRUE(study.zapis_wzoru().contains(QLatin1Char(',')));
     study.Wstaw_napisy();
     EXPECT_EQ(study.TytulWykrP.value(0), QStringLiteral("Lomira kalibracji"));
+}
+
+TEST_F(StudySettingsFixture, TheDeviationChoiceIsStoredAndTheOpenStudyFollowsIt) {
+    ASSERT_TRUE(app.connectFreshDatabase());
+    context.readUserSettings();
+    storeCurve(*context.dataModule());
+    openedCurve();
+
+    app.prompt().answer(std::nullopt);
+    EXPECT_FALSE(ChooseCurveDeviationSource(context));
+    EXPECT_FALSE(QFile::exists(context.userSettingsFile()));
+
+    app.prompt().answer(1);
+    EXPECT_TRUE(ChooseCurveDeviationSource(context));
+    EXPECT_EQ(IniFile(context.userSettingsFile())
+                  .readInteger(QStringLiteral("OBLICZENIA"), QStringLiteral("RSD KRZYWEJ"), 0),
+              1);
+    TLomira& study = *context.study();
+    ASSERT_TRUE(study.Obliczenie_krzywej(kLiniowa));
+    EXPECT_EQ(study.nn, kPoints * kReadings);
+    EXPECT_EQ(app.prompt().shown().back().caption, QStringLiteral("Odchylenie stand. dla krzywej"));
 }

@@ -7,6 +7,8 @@ namespace lomira {
 namespace {
 
 constexpr int kMaxSortFieldLength = 10;
+const QString kCalculationsSection = QStringLiteral("OBLICZENIA");
+const QString kCurveDeviationKey = QStringLiteral("RSD KRZYWEJ");
 const QString kColumnWidthSection = QStringLiteral("DBGRID");
 const QString kColumnWidthPrefix = QStringLiteral("WIDTH_COL_");
 
@@ -18,6 +20,10 @@ double positiveOr(double value, double fallback) {
 
 bool isUsableColumnWidth(int width) {
     return width > 20 && width < 600;
+}
+
+bool WriteCurveDeviationSource(IniFile& userSettings, int source) {
+    return userSettings.writeInteger(kCalculationsSection, kCurveDeviationKey, source);
 }
 
 bool WriteColumnWidths(IniFile& userSettings, const QList<int>& widths) {
@@ -51,7 +57,7 @@ StartupSettings ReadStartupSettings(const IniFile& ini) {
     s.wallpaperFile = text("TAPETA", "PLIK", QString());
     s.wallpaperStretched = boolean("TAPETA", "ROZCIAGNIETA", false);
     s.chartEditorSavesOnExit = boolean("EDYTOR_WYKRESU", "ZAPISUJ_USTAWIENIA_PRZY_WYJSCIU", true);
-    s.curveDeviationSource = integer("OBLICZENIA", "RSD KRZYWEJ", 0);
+    s.curveDeviationSource = ini.readInteger(kCalculationsSection, kCurveDeviationKey, 0);
     s.precisionOfCalibrationOnly = boolean("OBLICZENIA", "PRECYZJA TYLKO KALIBRACJI", false);
     s.detectionLimitMultiplier =
         positiveOr(real("obliczenia", "mnożnik granicy wykrywalności", 3), 3);

@@ -48,6 +48,8 @@ StartupSettings ReadStartupSettings(const IniFile& userSettings);
 
 // A stored column width is applied only inside this open range.
 bool isUsableColumnWidth(int width);
+// "RSD KRZYWEJ": 0 from the means of each point's readings, 1 from every reading.
+bool WriteCurveDeviationSource(IniFile& userSettings, int source);
 // The study list's column widths in column order, as the next start reads them back.
 bool WriteColumnWidths(IniFile& userSettings, const QList<int>& widths);
 

@@ -5,6 +5,7 @@
 #include "app/settings/StartupSettings.h"
 #include "model/StudyTypes.h"
 #include "app/core/AppContext.h"
+#include "app/core/CurveDeviationChoice.h"
 #include "app/core/DatabaseLocationEditor.h"
 #include "app/core/StudyListQuery.h"
 #include "app/entry/ui/TfrmOpcjeKart.h"
@@ -18,7 +19,7 @@
 #include "app/ui/TfrmWstepne.h"
 #include "app/ui/WallpaperArea.h"
 #include "app/ui/WallpaperDialog.h"
-#include "charts/MarginesyQX.h"
+#include "charts/TMarginesyQX.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -144,6 +145,8 @@ void TfrmLomira::buildMenus() {
             [this] { editFonts(m_context, this); });
     QAction* location = options->addAction(QStringLiteral("Lokalizacja bazy danych"));
     connect(location, &QAction::triggered, this, &TfrmLomira::editDatabaseLocation);
+    connect(options->addAction(QStringLiteral("Odchylenie stand. dla krzywej")),
+            &QAction::triggered, this, [this] { ChooseCurveDeviationSource(m_context); });
     m_dixonReport = options->addAction(QStringLiteral("Wyświetlać raport z testu Dixona"));
     m_dixonReport->setCheckable(true);
     connect(options->addAction(QStringLiteral("Napisy")), &QAction::triggered, this, [this] {
