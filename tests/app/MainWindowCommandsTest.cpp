@@ -6,14 +6,16 @@
 #include "app/ui/ReportTools.h"
 #include "app/ui/TfrmLomira.h"
 #include "base/IniFile.h"
-#include "charts/MarginesyQX.h"
+#include "charts/TMarginesyQX.h"
 #include "charts/ui/TfrmRvMargins.h"
 #include "reports/preview/HeaderFooterSettings.h"
 #include "reports/ui/TfrmPodglad.h"
 #include "reports/ui/TfrmWPStrony.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QPushButton>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -150,6 +152,9 @@ TEST_F(CommandsFixture, ThePrinterSetUpChoosesThePrinterOfTheReports) {
         QPrinter* chosen = nullptr;
         whenModal<QPrintDialog>([&chosen](QPrintDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Ustawienia drukarki"));
+            // Confirming chooses; it prints nothing.
+            EXPECT_EQ(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text(),
+                      QStringLiteral("OK"));
             chosen = dialog.printer();
             dialog.reject();
         });
