@@ -2,10 +2,10 @@
 
 #include "base/Prompt.h"
 #include "charts/DeviceRounding.h"
-#include "charts/MarginesyQX.h"
+#include "charts/TMarginesyQX.h"
 #include "charts/PrintTarget.h"
 #include "charts/QtCanvas.h"
-#include "charts/RealDrawing.h"
+#include "charts/TRealDrawing.h"
 
 namespace lomira {
 

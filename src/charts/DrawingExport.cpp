@@ -5,7 +5,7 @@
 #include "charts/DrawCanvas.h"
 #include "charts/PngChunks.h"
 #include "charts/QtCanvas.h"
-#include "charts/RealDrawing.h"
+#include "charts/TRealDrawing.h"
 
 #include <QBuffer>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/RealDrawing.h"
+#include "charts/TRealDrawing.h"
 
 #include <QPolygon>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "charts/DrawList.h"
+#include "charts/TDrawList.h"
 
 namespace lomira {
 

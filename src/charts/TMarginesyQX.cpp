@@ -1,4 +1,4 @@
-#include "charts/MarginesyQX.h"
+#include "charts/TMarginesyQX.h"
 
 #include "base/IniFile.h"
 #include "charts/DeviceRounding.h"

@@ -1,4 +1,4 @@
-#include "charts/RealDrawing.h"
+#include "charts/TRealDrawing.h"
 
 #include "base/Prompt.h"
 #include "charts/DeviceRounding.h"

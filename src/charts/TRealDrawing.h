@@ -1,7 +1,7 @@
 #pragma once
 
-#include "charts/DrawList.h"
-#include "charts/RealMapping.h"
+#include "charts/TDrawList.h"
+#include "charts/TRealMapping.h"
 
 #include <QRect>
 #include <functional>

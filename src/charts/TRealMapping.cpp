@@ -1,4 +1,4 @@
-#include "charts/RealMapping.h"
+#include "charts/TRealMapping.h"
 
 #include "charts/DeviceRounding.h"
 

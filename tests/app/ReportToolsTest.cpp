@@ -2,7 +2,7 @@
 
 #include "TempAppContext.h"
 #include "base/IniFile.h"
-#include "charts/MarginesyQX.h"
+#include "charts/TMarginesyQX.h"
 #include "reports/ui/TfrmPodglad.h"
 
 #include <QPageLayout>

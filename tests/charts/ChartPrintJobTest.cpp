@@ -3,9 +3,9 @@
 #include "ReferencePicture.h"
 #include "ScriptedPrompt.h"
 #include "base/IniFile.h"
-#include "charts/MarginesyQX.h"
+#include "charts/TMarginesyQX.h"
 #include "charts/PdfPrintTarget.h"
-#include "charts/RealDrawing.h"
+#include "charts/TRealDrawing.h"
 
 #include <QFile>
 #include <QImage>

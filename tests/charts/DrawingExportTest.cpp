@@ -2,7 +2,7 @@
 
 #include "ReferencePicture.h"
 #include "ScriptedPrompt.h"
-#include "charts/RealDrawing.h"
+#include "charts/TRealDrawing.h"
 
 #include <QBuffer>
 #include <QClipboard>

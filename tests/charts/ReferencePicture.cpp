@@ -1,6 +1,6 @@
 #include "ReferencePicture.h"
 
-#include "charts/RealDrawing.h"
+#include "charts/TRealDrawing.h"
 
 #include <algorithm>
 #include <cstdlib>

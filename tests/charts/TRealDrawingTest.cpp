@@ -1,4 +1,4 @@
-#include "charts/RealDrawing.h"
+#include "charts/TRealDrawing.h"
 
 #include "ScriptedPrompt.h"
 #include "charts/FixedMetricsCanvas.h"

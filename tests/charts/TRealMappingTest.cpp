@@ -1,6 +1,6 @@
 #include "ScriptedPrompt.h"
 #include "base/Prompt.h"
-#include "charts/RealDrawing.h"
+#include "charts/TRealDrawing.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,7 +1,7 @@
 #include "reports/script/TMyTable.h"
 
 #include "base/IniFile.h"
-#include "charts/MarginesyQX.h"
+#include "charts/TMarginesyQX.h"
 #include "reports/script/ReportScript.h"
 
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 #include "app/core/AppContext.h"
 #include "app/ui/ReportTools.h"
 #include "app/ui/TfrmLomira.h"
-#include "charts/MarginesyQX.h"
+#include "charts/TMarginesyQX.h"
 #include "charts/ui/PrinterPrintTarget.h"
 #include "charts/ui/TfrmRvMargins.h"
 #include "reports/ui/TfrmPodglad.h"

@@ -1,7 +1,7 @@
 #include "charts/ui/RealDrawingWidget.h"
 
 #include "charts/QtCanvas.h"
-#include "charts/RealDrawing.h"
+#include "charts/TRealDrawing.h"
 
 #include <QPainter>
 

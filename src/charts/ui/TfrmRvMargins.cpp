@@ -1,7 +1,7 @@
 #include "charts/ui/TfrmRvMargins.h"
 
 #include "base/Prompt.h"
-#include "charts/MarginesyQX.h"
+#include "charts/TMarginesyQX.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>

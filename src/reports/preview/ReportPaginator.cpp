@@ -1,6 +1,6 @@
 #include "reports/preview/ReportPaginator.h"
 
-#include "charts/MarginesyQX.h"
+#include "charts/TMarginesyQX.h"
 #include "reports/preview/ReportLayoutResolution.h"
 
 #include <QAbstractTextDocumentLayout>

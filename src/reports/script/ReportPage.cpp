@@ -1,6 +1,6 @@
 #include "reports/script/ReportPage.h"
 
-#include "charts/MarginesyQX.h"
+#include "charts/TMarginesyQX.h"
 #include "reports/script/ReportMetrics.h"
 
 #include <QRectF>

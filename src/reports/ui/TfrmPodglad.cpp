@@ -2,7 +2,7 @@
 
 #include "base/IniFile.h"
 #include "base/Prompt.h"
-#include "charts/MarginesyQX.h"
+#include "charts/TMarginesyQX.h"
 #include "reports/preview/ReportExport.h"
 
 #include <QAction>
