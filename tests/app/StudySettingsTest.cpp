@@ -74,6 +74,16 @@ struct StudySettingsFixture : ::testing::Test {
                              QStringLiteral("DECIMAL SEPARATOR"), QStringLiteral("."));
     }
 
+    // The program started on a fresh database that holds the curve.
+    void start(bool withChosenSettings) {
+        QDir().mkpath(app.folders().UserSettingsFolder());
+        if (withChosenSettings)
+            writeChosenSettings();
+        ASSERT_TRUE(app.connectFreshDatabase());
+        context.readUserSettings();
+        storeCurve(*context.dataModule());
+    }
+
     // The open study of the program, read from the database and fitted.
     TLomira& openedCurve() {
         TLomira& study = *context.study();
@@ -92,11 +102,7 @@ double coverage(const TLomira& study) {
 } // namespace
 
 TEST_F(StudySettingsFixture, AnOpenedStudyComputesWithTheLaboratorysSettings) {
-    QDir().mkpath(app.folders().UserSettingsFolder());
-    writeChosenSettings();
-    ASSERT_TRUE(app.connectFreshDatabase());
-    context.readUserSettings();
-    storeCurve(*context.dataModule());
+    ASSERT_NO_FATAL_FAILURE(start(true));
 
     TLomira& study = openedCurve();
     EXPECT_EQ(study.nn, kPoints * kReadings); // every reading is a point
@@ -112,11 +118,7 @@ TEST_F(StudySettingsFixture, AnOpenedStudyComputesWithTheLaboratorysSettings) {
 }
 
 TEST_F(StudySettingsFixture, AChangedSettingReachesTheStudyAlreadyOpen) {
-    QDir().mkpath(app.folders().UserSettingsFolder());
-    writeChosenSettings();
-    ASSERT_TRUE(app.connectFreshDatabase());
-    context.readUserSettings();
-    storeCurve(*context.dataModule());
+    ASSERT_NO_FATAL_FAILURE(start(true));
     openedCurve();
 
     context.changeSettings([](StartupSettings& s) {
@@ -132,9 +134,7 @@ TEST_F(StudySettingsFixture, AChangedSettingReachesTheStudyAlreadyOpen) {
 }
 
 TEST_F(StudySettingsFixture, WithoutASettingsFileTheDefaultsHold) {
-    ASSERT_TRUE(app.connectFreshDatabase());
-    context.readUserSettings();
-    storeCurve(*context.dataModule());
+    ASSERT_NO_FATAL_FAILURE(start(false));
 
     TLomira& study = openedCurve();
     EXPECT_EQ(study.nn, kPoints);
@@ -145,9 +145,7 @@ TEST_F(StudySettingsFixture, WithoutASettingsFileTheDefaultsHold) {
 }
 
 TEST_F(StudySettingsFixture, TheDeviationChoiceIsStoredAndTheOpenStudyFollowsIt) {
-    ASSERT_TRUE(app.connectFreshDatabase());
-    context.readUserSettings();
-    storeCurve(*context.dataModule());
+    ASSERT_NO_FATAL_FAILURE(start(false));
     openedCurve();
 
     app.prompt().answer(std::nullopt);
