@@ -475,6 +475,19 @@ TEST_F(DataEntryWindow, NoRowIsInsertedWhileTheLastRowHoldsData) {
     EXPECT_EQ(cells.cell(1, 2), QStringLiteral("1"));
 }
 
+TEST_F(DataEntryWindow, ADateCellIsCheckedWhenItIsLeft) {
+    auto s = study(cShewhart, 73);
+    TfrmDane window(context, *s);
+    TMyAdvGrid& grid = window.VsGrid();
+    EXPECT_FALSE(grid.acceptInput(0, 1, QStringLiteral("31.02.2026")));
+    ASSERT_EQ(prompt.shown().size(), 1U);
+    EXPECT_EQ(prompt.shown()[0].caption, QStringLiteral("Błąd"));
+    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("To nie jest data : 31.02.2026"));
+    EXPECT_TRUE(grid.acceptInput(0, 1, QStringLiteral("28.02.2026")));
+    EXPECT_TRUE(grid.acceptInput(1, 1, QStringLiteral(" ")));
+    EXPECT_EQ(prompt.shown().size(), 1U);
+}
+
 TEST_F(DataEntryWindow, CancelAsksOnlyWhenSomethingChanged) {
     auto s = study(cShewhart, 72);
     s->Setile(1);

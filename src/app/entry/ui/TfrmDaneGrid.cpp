@@ -48,7 +48,11 @@ void TfrmDane::buildGrid(QWidget* page) {
     m_grid->verticalHeader()->setDefaultSectionSize(std::max(22, 20 * scale / 100));
     m_grid->cells().setDataTypeOf([this](int, int col) {
         const auto c = static_cast<std::size_t>(col);
-        return c < m_columns.size() && m_columns[c].numeric ? dtFloat : dtString;
+        if (c >= m_columns.size())
+            return dtString;
+        if (m_columns[c].field == EntryField::Date)
+            return dtDate;
+        return m_columns[c].numeric ? dtFloat : dtString;
     });
     m_grid->cells().setBackgroundOf([this](int row, int col) -> std::optional<QColor> {
         if (const std::optional<int> k = readingAt(m_grid->cells().index(row, col));
