@@ -67,7 +67,8 @@ public:
     }
     // Without login everyone works with full rights, as the lab chose.
     void workWithoutLogin();
-    // The persons could not be read: viewing rights only, until someone logs in.
+    // The persons could not be read: viewing rights until someone logs in,
+    // and rights enforced for the rest of the session.
     void workViewingOnly();
 
     // The name is compared upper-cased and trimmed, the password exactly as
