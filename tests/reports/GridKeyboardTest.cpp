@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +59,10 @@ TEST_F(GridKeys, TabFromTheEndOfARowGoesToTheNextRowsFirstDataCell) {
 }
 
 TEST_F(GridKeys, RowNumberColumnTakesNoFocus) {
+    type(QStringLiteral("7"), Qt::Key_Return);
+    EXPECT_EQ(grid.cells().cell(0, 1), QStringLiteral("7"))
+        << "typing starts in the first data cell";
+    EXPECT_EQ(grid.cells().cell(0, 0), QStringLiteral("1"));
     grid.setCurrentIndex(at(2, 1));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(at(0, 0)).center());
     EXPECT_EQ(grid.currentIndex(), at(2, 1));

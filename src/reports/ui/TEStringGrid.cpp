@@ -88,6 +88,15 @@ void TEStringGrid::SelectAll() {
     selectCells({0, m_model.fixedColumns(), m_model.rowCount() - 1, m_model.columnCount() - 1});
 }
 
+QModelIndex TEStringGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex next = QTableView::moveCursor(cursorAction, modifiers);
+    // Without a current cell the view offers the corner, a row number that takes
+    // no cursor; the keyboard starts in the first data cell instead.
+    if (!currentIndex().isValid() && next.isValid() && next.column() < m_model.fixedColumns())
+        return m_model.index(next.row(), m_model.fixedColumns());
+    return next;
+}
+
 void TEStringGrid::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
         GCopy();
