@@ -86,8 +86,6 @@ public:
 
     // Computations.
     bool Obliczenie_krzywej(TWariantWzoru Awariant);
-    // The card computations; they arrive with the control cards.
-    bool Obliczenie_karty();
     double oblicz_X(double Y) override;
     TNiepewnosc Delta(double yodcz, int m) const;
     double MnoznikCI() const;
