@@ -109,8 +109,6 @@ Status SchemaUpgrade::run() {
 
 void SchemaUpgrade::write(const std::vector<SqlStatement>& statements) {
     WriteTransaction transaction(m_dataModule);
-    if (!transaction.isOpen())
-        throw DatabaseError(QStringLiteral("Nie można otworzyć transakcji do zapisu danych."));
     for (const SqlStatement& each : statements)
         m_dataModule.execute(each);
     transaction.commit();

@@ -126,22 +126,16 @@ Result<int> TDataM::NextId(const QString& table) {
     }
 }
 
-bool TDataM::OpenWrite() {
+Status TDataM::OpenWrite() {
     QSqlDatabase db = database();
-    if (!db.isOpen() && !db.open()) {
-        m_prompt.warning(QStringLiteral("Błąd podczas otwierania transakcji do zapisu danych"),
-                         engineText(db.lastError()));
-        return false;
-    }
-    if (m_inTransaction)
-        return true;
-    if (!db.transaction()) {
-        m_prompt.warning(QStringLiteral("Błąd podczas otwierania transakcji do zapisu danych"),
-                         engineText(db.lastError()));
-        return false;
+    const bool opened = (db.isOpen() || db.open()) && (m_inTransaction || db.transaction());
+    if (!opened) {
+        return Status::failure(
+            QStringLiteral("Błąd podczas otwierania transakcji do zapisu danych:\n") +
+            engineText(db.lastError()));
     }
     m_inTransaction = true;
-    return true;
+    return success();
 }
 
 void TDataM::CommitWrite() {

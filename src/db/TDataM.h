@@ -34,9 +34,9 @@ public:
     // The next identifier from the generator of one of the program's tables.
     Result<int> NextId(const QString& table);
 
-    // Starts the write transaction (connecting again if needed); a failure is
-    // shown to the user and gives false.
-    bool OpenWrite();
+    // Starts the write transaction (connecting again if needed); the failure
+    // text names what the engine said.
+    Status OpenWrite();
     // Both announce the change to the study list once control returns to the event loop.
     void CommitWrite();
     void RollbackWrite() noexcept;

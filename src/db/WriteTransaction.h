@@ -5,7 +5,9 @@ namespace lomira {
 class TDataM;
 
 // One write: opened on construction, committed by commit(), rolled back when
-// it goes out of scope uncommitted (an exception on the way included).
+// it goes out of scope uncommitted (an exception on the way included). A
+// transaction that cannot be opened is a DatabaseError like a failed statement,
+// so a writer handles both in one place.
 class WriteTransaction {
 public:
     explicit WriteTransaction(TDataM& dataModule);
@@ -13,8 +15,6 @@ public:
     WriteTransaction(const WriteTransaction&) = delete;
     WriteTransaction& operator=(const WriteTransaction&) = delete;
 
-    // False when the transaction could not be opened (the user has been told).
-    bool isOpen() const { return m_open; }
     // Throws DatabaseError when the commit fails; the destructor then rolls back.
     void commit();
 

@@ -52,7 +52,7 @@ struct DataEntryWindow : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(app.connectFreshDatabase());
         db = context.dataModule();
-        ASSERT_TRUE(executeAll({"INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')",
+        ASSERT_NO_THROW(executeAll({"INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')",
                                 "INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (4, 3, 'UV')",
                                 "INSERT INTO OSOBY (ID, NAZWISKO) VALUES (1, 'Kowalska')"}));
         TDaneOsoby person;
@@ -96,14 +96,11 @@ struct DataEntryWindow : ::testing::Test {
     }
 
     // The statements in one committed write.
-    bool executeAll(std::initializer_list<const char*> statements) {
+    void executeAll(std::initializer_list<const char*> statements) {
         WriteTransaction write(*db);
-        if (!write.isOpen())
-            return false;
         for (const char* sql : statements)
             db->execute(SqlStatement(QString::fromUtf8(sql)));
         write.commit();
-        return true;
     }
 
     // Distinct values in every column of the first `count` rows: a date in the
@@ -595,7 +592,7 @@ TEST_F(DataEntryWindow, StoredZeroNormativeValuesShowAsZero) {
 struct DataEntryWithStoredData : DataEntryWindow {
     void SetUp() override {
         DataEntryWindow::SetUp();
-        ASSERT_TRUE(executeAll(
+        ASSERT_NO_THROW(executeAll(
             {"INSERT INTO WZORCE (ID, ID_WSK, SYMBOL, FIRMA, WARTOSC, SD, R, RPROC) "
              "VALUES (1, 3, 'CRM-A', 'Firma', 10.5, 0.25, 0.7, 6.5)",
              "INSERT INTO WZORCE (ID, ID_WSK, SYMBOL, WARTOSC, SD, R, RPROC) "

@@ -58,7 +58,6 @@ struct StudyCommandsFixture : ::testing::Test {
     void exec(const char* sql) {
         TDataM& db = *context.dataModule();
         WriteTransaction write(db);
-        ASSERT_TRUE(write.isOpen());
         db.execute(SqlStatement(QString::fromUtf8(sql)));
         write.commit();
     }

@@ -25,7 +25,6 @@ constexpr double kOffsets[kPoints] = {0.004, -0.003, 0.001, 0.002};
 // so that only the reading goes through the study record.
 void storeCurve(TDataM& db) {
     WriteTransaction write(db);
-    ASSERT_TRUE(write.isOpen());
     const auto run = [&db](const QString& sql) { db.execute(SqlStatement(sql)); };
     run(QStringLiteral("INSERT INTO OSOBY (ID, IMIE, NAZWISKO) VALUES (1, 'Anna', 'Nowak')"));
     run(QStringLiteral(

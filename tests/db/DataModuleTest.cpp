@@ -18,7 +18,6 @@ namespace {
 
 void addSubstanceWithStudy(TDataM& db, int studyId) {
     WriteTransaction write(db);
-    ASSERT_TRUE(write.isOpen());
     db.execute(
         SqlStatement(QStringLiteral("INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (1, 'Azotany')")));
     db.execute(SqlStatement(
@@ -147,4 +146,18 @@ TEST(DataModule, ConnectionFailureNamesTheDatabase) {
     ASSERT_FALSE(status);
     EXPECT_TRUE(status.error().contains(settings.path));
     EXPECT_FALSE(db.isConnected());
+}
+
+TEST(DataModule, AWriteThatCannotOpenIsADatabaseErrorAndTellsNobody) {
+    ScriptedPrompt prompt;
+    TDataM unconnected(prompt, QString());
+    try {
+        WriteTransaction write(unconnected);
+        FAIL() << "a transaction opened without a database";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.message().startsWith(
+            QStringLiteral("Błąd podczas otwierania transakcji do zapisu danych")));
+    }
+    EXPECT_FALSE(unconnected.inTransaction());
+    EXPECT_TRUE(prompt.shown().empty());
 }

@@ -21,7 +21,6 @@ namespace {
 void makeOlder(TDataM& db, const QStringList& statements) {
     for (const QString& sql : statements) {
         WriteTransaction write(db);
-        ASSERT_TRUE(write.isOpen());
         db.execute(SqlStatement(sql));
         write.commit();
     }

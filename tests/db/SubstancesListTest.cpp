@@ -17,7 +17,6 @@ namespace {
 
 void run(TDataM& db, std::initializer_list<const char*> statements) {
     WriteTransaction write(db);
-    ASSERT_TRUE(write.isOpen());
     for (const char* text : statements)
         db.execute(SqlStatement(QString::fromUtf8(text)));
     write.commit();

@@ -19,7 +19,6 @@ namespace {
 
 void addStudy(TDataM& db, int id, int substanceId, int methodId) {
     WriteTransaction write(db);
-    ASSERT_TRUE(write.isOpen());
     if (firstInteger(db, QStringLiteral("SELECT COUNT(*) FROM OSOBY WHERE ID = 1")) == 0)
         db.execute(
             SqlStatement(QStringLiteral("INSERT INTO OSOBY (ID, NAZWISKO) VALUES (1, 'Nowak')")));

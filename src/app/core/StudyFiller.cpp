@@ -96,10 +96,8 @@ void fillStudies(TDataM& db, const FillerSize& size) {
 } // namespace
 
 Status FillStudies(TDataM& dataModule, const FillerSize& size) {
-    WriteTransaction transaction(dataModule);
-    if (!transaction.isOpen())
-        return Status::failure(QStringLiteral("Nie można otworzyć transakcji do zapisu danych"));
     try {
+        WriteTransaction transaction(dataModule);
         fillNames(dataModule, size);
         fillStudies(dataModule, size);
         transaction.commit();

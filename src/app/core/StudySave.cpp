@@ -17,8 +17,7 @@ const QString kCaption = QStringLiteral("Nie można zapisać badań");
 bool SaveStudy(AppContext& context, TLomira& study, int id) {
     try {
         const Status saved = study.Zapis_bad(id);
-        // An empty text: the data module has already said why no transaction opened.
-        if (!saved && !saved.error().isEmpty())
+        if (!saved)
             context.prompt().warning(kCaption, saved.error());
         return saved.ok();
     } catch (const DatabaseError& error) {

@@ -168,7 +168,7 @@ bool StudyCommands::remove(const StudyListRow& row, const std::function<void()>&
         return false;
     closeList();
     const Status removed = UsunBadanie(*m_context.dataModule(), row.id);
-    if (!removed && !removed.error().isEmpty())
+    if (!removed)
         prompt.error(QStringLiteral("Błąd podczas usuwania danych"), removed.error());
     return removed.ok();
 }

@@ -19,11 +19,6 @@ namespace {
 constexpr int kNameLength = 60;
 const QString kMaskedSecret = QStringLiteral("********");
 
-void requireOpen(const WriteTransaction& write) {
-    if (!write.isOpen())
-        throw DatabaseError(QStringLiteral("Nie można otworzyć transakcji do zapisu danych."));
-}
-
 TDaneOsoby personFromRow(const QSqlQuery& row) {
     TDaneOsoby person;
     person.id = row.value(QStringLiteral("ID")).toInt();
@@ -76,7 +71,6 @@ void PersonsStore::saveSecurityOptions(const SecurityOptions& options) {
     const QString text = exists ? QStringLiteral("UPDATE TA SET KOD = :KOD, DATA= :DATA")
                                 : QStringLiteral("INSERT INTO TA (KOD,DATA) VALUES (:KOD,:DATA)");
     WriteTransaction write(m_dataModule);
-    requireOpen(write);
     m_dataModule.execute(SqlStatement(text)
                              .bind(QStringLiteral("KOD"),
                                    encodeSecurityOptions(options, *QRandomGenerator::global()))
@@ -93,7 +87,6 @@ Result<int> PersonsStore::addPerson(const PersonEdit& person) {
     if (!insert)
         return Result<int>::failure(insert.error());
     WriteTransaction write(m_dataModule);
-    requireOpen(write);
     const Result<int> id = m_dataModule.NextId(QStringLiteral("OSOBY"));
     if (!id)
         throw DatabaseError(id.error());
@@ -134,7 +127,6 @@ Status PersonsStore::keepsAnAdministrator(int id) {
 Status PersonsStore::updatePerson(int id, const PersonEdit& person) {
     const QString newHash = person.newPassword ? hashPassword(*person.newPassword) : QString();
     WriteTransaction write(m_dataModule);
-    requireOpen(write);
     if (person.uprawnienia != RightsLevel::Administrator) {
         if (Status kept = keepsAnAdministrator(id); !kept)
             return kept;
@@ -164,7 +156,6 @@ int PersonsStore::countStudies(int personId) {
 
 Status PersonsStore::deletePerson(int id) {
     WriteTransaction write(m_dataModule);
-    requireOpen(write);
     if (Status kept = keepsAnAdministrator(id); !kept)
         return kept;
     m_dataModule.execute(SqlStatement(QStringLiteral("DELETE FROM OSOBY WHERE ID = :ID"))
@@ -176,7 +167,6 @@ Status PersonsStore::deletePerson(int id) {
 QString PersonsStore::changePassword(int id, const QString& newPassword) {
     const QString hash = hashPassword(newPassword);
     WriteTransaction write(m_dataModule);
-    requireOpen(write);
     const auto current = readLoginData(storedLoginData(id));
     const QString login = current ? current->login : QString();
     const RightsLevel level = current ? current->level : RightsLevel::Viewing;

@@ -7,12 +7,14 @@
 namespace lomira {
 
 Status UsunBadanie(TDataM& dataModule, int id) {
-    WriteTransaction transaction(dataModule);
-    if (!transaction.isOpen())
-        return Status::failure(QString());
     try {
-        dataModule.execute(SqlStatement(QStringLiteral("DELETE FROM BADANIA WHERE ID = :ID"))
-                               .bind(QStringLiteral("ID"), id));
+        WriteTransaction transaction(dataModule);
+        // The trigger of BADANIA takes the calculation sets but not their values.
+        for (const char* sql : {"DELETE FROM OBLICZ1 WHERE ID_BAD = :ID",
+                                "DELETE FROM BADANIA WHERE ID = :ID"}) {
+            dataModule.execute(
+                SqlStatement(QString::fromLatin1(sql)).bind(QStringLiteral("ID"), id));
+        }
         transaction.commit();
     } catch (const DatabaseError& error) {
         return Status::failure(error.message());

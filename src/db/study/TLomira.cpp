@@ -167,8 +167,6 @@ Status TLomira::Zapis_bad(int aid) {
     if (const Status refused = refusal(aid); !refused)
         return refused;
     WriteTransaction transaction(m_dataModule);
-    if (!transaction.isOpen())
-        return Status::failure(QString());
     SqlStatement current;
     try {
         if (const Status refused = storedVersionRefusal(aid, current); !refused)
@@ -267,10 +265,8 @@ bool TLomira::Odczyt_dodatk_kart() {
     return result;
 }
 
-bool TLomira::Zapisz_wzor(int aid) {
+void TLomira::Zapisz_wzor(int aid) {
     WriteTransaction transaction(m_dataModule);
-    if (!transaction.isOpen())
-        return false;
     const SqlStatement statement =
         byStudy(TDataM::BuildWriteStatement(QStringLiteral("BADANIA"), {QStringLiteral("DEF_WZOR")},
                                             true, QStringLiteral("WHERE ID = :ID")),
@@ -283,13 +279,10 @@ bool TLomira::Zapisz_wzor(int aid) {
         m_dataModule.DumpStatement(statement, QStringLiteral("blad_zapisu_wzoru.sql"));
         throw;
     }
-    return true;
 }
 
-bool TLomira::Zapis_skali(TJakaSkala jaka) {
+void TLomira::Zapis_skali(TJakaSkala jaka) {
     WriteTransaction transaction(m_dataModule);
-    if (!transaction.isOpen())
-        return false;
     const std::array<TSkalaWykresu, 2>& skale = jaka == sPodstawowa ? Skala : Skala_Cusum_kart;
     const int pierwszy = jaka == sPodstawowa ? 0 : 2;
     const int ile_zakresow = typ_danych == cKartaZakresu ? 2 : 1;
@@ -299,13 +292,10 @@ bool TLomira::Zapis_skali(TJakaSkala jaka) {
             statement, ScaleRow(id, pierwszy + k, skale.at(static_cast<std::size_t>(k))));
     }
     transaction.commit();
-    return true;
 }
 
-bool TLomira::Zapis_id_porown_kart(int aid) {
+void TLomira::Zapis_id_porown_kart(int aid) {
     WriteTransaction transaction(m_dataModule);
-    if (!transaction.isOpen())
-        return false;
     QStringList columns{QStringLiteral("ILE_POR_KART")};
     for (int k = 1; k <= kMaxPorownan; ++k)
         columns << QStringLiteral("ID_POR%1").arg(k);
@@ -318,13 +308,10 @@ bool TLomira::Zapis_id_porown_kart(int aid) {
         statement.bind(QStringLiteral("ID_POR%1").arg(k), Dodatkowe(k).id);
     m_dataModule.execute(statement);
     transaction.commit();
-    return true;
 }
 
-bool TLomira::Zapis_tytulow_wykresu(int aid) {
+void TLomira::Zapis_tytulow_wykresu(int aid) {
     WriteTransaction transaction(m_dataModule);
-    if (!transaction.isOpen())
-        return false;
     const QStringList columns{QStringLiteral("TYTUL_W"),      QStringLiteral("TYTUL_WYKR2"),
                               QStringLiteral("NAZWA_X"),      QStringLiteral("NAZWA_Y"),
                               QStringLiteral("TYTUL_OSI_X2"), QStringLiteral("TYTUL_OSI_Y2")};
@@ -341,7 +328,6 @@ bool TLomira::Zapis_tytulow_wykresu(int aid) {
         .bind(QStringLiteral("TYTUL_OSI_Y2"), cut(Ftytul_osi_Y2, 180));
     m_dataModule.execute(statement);
     transaction.commit();
-    return true;
 }
 
 } // namespace lomira

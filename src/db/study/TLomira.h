@@ -42,8 +42,7 @@ public:
     // committed. The row this record last read or wrote is written only while it
     // still holds that version (its DT_ZAPISU), so a change or a deletion made
     // meanwhile on another workstation is never overwritten or recreated; any
-    // other id must be free. A refusal says why nothing was written; its text is
-    // empty when the data module has already said that no transaction could open.
+    // other id must be free. A refusal says why nothing was written.
     Status Zapis_bad(int aid);
     // Clears the record and reads study aid; true when its row exists.
     bool Odczyt_bad(int aid);
@@ -52,11 +51,11 @@ public:
     bool Odczyt_info_porown_kart();
     bool Odczyt_dodatk_kart();
 
-    // The small writes; false when the transaction could not open (the user has been told).
-    bool Zapisz_wzor(int aid);
-    bool Zapis_skali(TJakaSkala jaka);
-    bool Zapis_id_porown_kart(int aid);
-    bool Zapis_tytulow_wykresu(int aid);
+    // The small writes, one transaction each; a failure is a DatabaseError.
+    void Zapisz_wzor(int aid);
+    void Zapis_skali(TJakaSkala jaka);
+    void Zapis_id_porown_kart(int aid);
+    void Zapis_tytulow_wykresu(int aid);
 
     // The card summary columns of this study as a write stores them.
     CardSummary PodsumowanieKarty();

@@ -116,8 +116,6 @@ std::vector<TSubstan> assemble(Tables tables) {
 bool SubstancesLoader::completeMissingMethods(const std::vector<int>& substanceIds) {
     try {
         WriteTransaction write(m_dataModule);
-        if (!write.isOpen())
-            return false;
         for (const int substanceId : substanceIds) {
             const Result<int> id = m_dataModule.NextId(QStringLiteral("METODYKI"));
             if (!id)

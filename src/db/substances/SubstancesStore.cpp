@@ -38,10 +38,7 @@ QString readText(const QSqlQuery& row, const QString& column) {
 class Write {
 public:
     explicit Write(TDataM& dataModule)
-        : m_transaction(dataModule) {
-        if (!m_transaction.isOpen())
-            throw DatabaseError(QStringLiteral("Nie można otworzyć transakcji do zapisu danych."));
-    }
+        : m_transaction(dataModule) {}
     void commit() { m_transaction.commit(); }
 
 private:
