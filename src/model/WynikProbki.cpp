@@ -1,6 +1,7 @@
 #include "model/WynikProbki.h"
 
 #include "model/TLomiraV.h"
+#include "stats/StudentT.h"
 
 namespace lomira {
 
@@ -32,6 +33,10 @@ TWynikProbki ObliczWynikProbki(TLomiraV& krzywa, const OdczytyProbki& odczyty) {
         wynik.niepewnosc = krzywa.Delta(wynik.srednia, wynik.m);
     }
     return wynik;
+}
+
+double NiepewnoscStandardowa(const TRegresja& krzywa, double U) {
+    return U / TKrytT(krzywa.Ustawienia().probabilities.t, krzywa.nF());
 }
 
 } // namespace lomira

@@ -32,4 +32,8 @@ bool MaNiepewnosc(TWariantWzoru wariant);
 // dependence of its method.
 TWynikProbki ObliczWynikProbki(TLomiraV& krzywa, const OdczytyProbki& odczyty);
 
+// The standard uncertainty behind an expanded one, for results stored without it: U over
+// the Student t that the curve's fit expands with.
+double NiepewnoscStandardowa(const TRegresja& krzywa, double U);
+
 } // namespace lomira

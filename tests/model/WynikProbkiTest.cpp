@@ -71,6 +71,7 @@ TEST(WynikProbki, StraightLineGivesXWithStandardAndExpandedUncertainty) {
         ASSERT_TRUE(w.niepewnosc.has_value()) << c.name;
         EXPECT_NEAR(w.niepewnosc->ustd, c.u, 1e-13) << c.name;
         EXPECT_NEAR(w.niepewnosc->uext, c.U, 1e-13) << c.name;
+        EXPECT_NEAR(NiepewnoscStandardowa(s, c.U), c.u, 1e-13) << c.name;
     }
 }
 
