@@ -69,13 +69,15 @@ private:
     std::vector<StatisticsRow> m_rows;
 };
 
-QString limitText(double v, int decimals, QChar separator) {
+} // namespace
+
+QString FixedOrExponent(double v, int decimals, QChar separator) {
+    if (v == 0)
+        return QStringLiteral("0");
     if (outsidePlainRange(v))
-        return FormatExponent(3, false, v, separator);
+        return FormatExponent(4, false, v, separator);
     return FormatRounded(0, decimals, v, separator).trimmed();
 }
-
-} // namespace
 
 std::vector<StatisticsRow> StatisticsRows(const TRegresja& fit, const CurveFacts& facts,
                                           const RegressionReportOptions& options) {
@@ -145,7 +147,7 @@ std::vector<StatisticsRow> StatisticsRows(const TRegresja& fit, const CurveFacts
             if (facts.log)
                 dl = std::pow(10.0, dl);
             rows.value(QStringLiteral("DL"), QStringLiteral("Granica wykrywalności"),
-                       QStringLiteral("DL"), dl, limitText(dl, facts.xDecimals + 2, sep));
+                       QStringLiteral("DL"), dl, FixedOrExponent(dl, facts.xDecimals + 2, sep));
         }
         if (options.oznaczalnosc) {
             double ql = s * facts.mnoznikQL / b;

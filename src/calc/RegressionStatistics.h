@@ -32,6 +32,10 @@ struct StatisticsRow {
     std::optional<bool> istotny;     // the test's verdict: the computed t exceeds it
 };
 
+// A limit or a variance as the reports print it: fixed with the decimals given,
+// in exponent form below 1e-10 or from 1e10 on; empty when v is not finite.
+QString FixedOrExponent(double v, int decimals, QChar separator);
+
 // The rows of the statistics table of a fitted curve, in the order they are printed.
 std::vector<StatisticsRow> StatisticsRows(const TRegresja& fit, const CurveFacts& facts,
                                           const RegressionReportOptions& options);

@@ -1,0 +1,191 @@
+#include "../model/StudyTestSupport.h"
+#include "ScriptedPrompt.h"
+#include "model/TLomiraV.h"
+#include "reports/calibration/CalibrationReportSettings.h"
+#include "reports/calibration/ConfidenceBandReport.h"
+#include "reports/calibration/CorrelationReport.h"
+#include "reports/calibration/LinearityReport.h"
+#include "reports/calibration/RegressionReport.h"
+#include "reports/calibration/StudyCurve.h"
+#include "reports/script/ReportScript.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace lomira {
+namespace {
+
+using test::MapNameLookup;
+using test::ScriptedPrompt;
+
+// The script as lines of text: the runs of a paragraph joined, a table one
+// line a row with its cells between bars.
+QStringList Lines(const ReportScript& script) {
+    QStringList lines;
+    QString paragraph;
+    for (const TQRToken& token : script.tokens()) {
+        if (token.Name == tnCell) {
+            paragraph += token.ft.text;
+        } else if (token.Name == tnNewParagraph) {
+            lines << paragraph;
+            paragraph.clear();
+        } else if (token.Name == tnTable) {
+            for (int r = 1; r <= token.table->row; ++r) {
+                QStringList cells;
+                for (int c = 1; c <= token.table->col; ++c)
+                    cells << token.table->GetCellProc(c, r).text.trimmed();
+                lines << QLatin1Char('|') + cells.join(QLatin1Char('|')) + QLatin1Char('|');
+            }
+        }
+    }
+    if (!paragraph.isEmpty())
+        lines << paragraph;
+    return lines;
+}
+
+std::vector<const TTableInfo*> Tables(const ReportScript& script) {
+    std::vector<const TTableInfo*> tables;
+    for (const TQRToken& token : script.tokens()) {
+        if (token.Name == tnTable)
+            tables.push_back(token.table.get());
+    }
+    return tables;
+}
+
+class CalibrationReports : public ::testing::Test {
+protected:
+    CalibrationReports() {
+        names.substances[1] = {QStringLiteral("Azot azotanowy"), QString(), QStringLiteral("stężenie"),
+                               QStringLiteral("mg/l")};
+        names.methods[1] = {QStringLiteral("PN-EN 26777"), QStringLiteral("A"), QString(), false};
+        names.persons[1] = QStringLiteral("Anna Nowak");
+        env.nazwy = &names;
+        study.id_substan = 1;
+        study.id_metody = 1;
+        study.id_osoby = 1;
+        study.data_pocz = study.data_kon = QDateTime(QDate(2026, 3, 2), QTime());
+    }
+
+    // Levels of X 1..n with readings y(x) + the deviation of each reading.
+    void Fill(const std::vector<double>& ys, int readings) {
+        study.Setile_powt(readings);
+        study.Setile(static_cast<int>(ys.size()));
+        for (int i = 1; i <= study.ile(); ++i) {
+            T1Pomiar& p = study.Punkt(i);
+            p.wart_x = i;
+            for (int j = 1; j <= readings; ++j)
+                p.odczyty.at(static_cast<std::size_t>(j)) =
+                    ys.at(static_cast<std::size_t>(i - 1)) + 0.01 * ((j % 3) - 1);
+            p.wart_y = p.SredniaOdczytow(readings);
+        }
+    }
+
+    MapNameLookup names;
+    StudyEnvironment env;
+    TLomiraV study{env};
+    ReportScript script;
+    CalibrationReportSettings settings;
+    ScriptedPrompt prompt;
+};
+
+TEST_F(CalibrationReports, RegressionReportHasTitleHeaderDataAndStatistics) {
+    Fill({2.1, 3.9, 6.2, 7.8, 10.1}, 1);
+    study.uwagi = QStringList{QStringLiteral("Uwaga pierwsza")};
+    ASSERT_TRUE(PrintRegressionReport(script, study, settings).ok());
+    const QStringList lines = Lines(script);
+    EXPECT_EQ(lines.at(0), QStringLiteral("Lomira kalibracji 02.03.2026"));
+    EXPECT_EQ(lines.at(1), QStringLiteral("Oznaczana substancja: Azot azotanowy"));
+    EXPECT_EQ(lines.at(2), QStringLiteral("PN-EN 26777"));
+    EXPECT_EQ(lines.at(3), QStringLiteral("Wykonawca: Anna Nowak"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("|L.p.|stężenie|A|")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("|1|1|2,1|")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("|Współczynnik pochylenia prostej|(b)|1,99|")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("|Granica wykrywalności|DL|0,2847|")));
+    EXPECT_EQ(lines.last(), QStringLiteral("Uwaga pierwsza "));
+    ASSERT_EQ(Tables(script).size(), 2U);
+    EXPECT_EQ(Tables(script)[1]->row, 11);
+}
+
+TEST_F(CalibrationReports, TwelveReadingsSplitTheDataIntoTwoTables) {
+    Fill({2.1, 3.9, 6.2, 7.8, 10.1}, 12);
+    ASSERT_TRUE(PrintRegressionReport(script, study, settings).ok());
+    const auto tables = Tables(script);
+    ASSERT_EQ(tables.size(), 3U);
+    EXPECT_EQ(tables[0]->col, 2 + 9);
+    EXPECT_EQ(tables[1]->col, 3 + 1);
+    EXPECT_EQ(tables[0]->GetCellProc(11, 2).text, QStringLiteral("9 odczyt"));
+    EXPECT_EQ(tables[1]->GetCellProc(1, 2).text, QStringLiteral("10 odczyt"));
+    EXPECT_EQ(tables[1]->GetCellProc(4, 1).text, QStringLiteral(" Średnia "));
+    EXPECT_EQ(tables[0]->GetCellProc(1, 1).font->size, settings.smallTableFont().size);
+}
+
+TEST_F(CalibrationReports, RejectedReadingPrintsAsDash) {
+    Fill({2.1, 3.9, 6.2, 7.8, 10.1}, 3);
+    study.Punkt(2).odrzuc_odczyt.at(2) = true;
+    ASSERT_TRUE(PrintRegressionReport(script, study, settings).ok());
+    EXPECT_EQ(Tables(script)[0]->GetCellProc(4, 4).text, QStringLiteral("-"));
+}
+
+TEST_F(CalibrationReports, FailedFitGivesTheFitsMessageAndNoReport) {
+    Fill({2.1}, 1);
+    const Status status = PrintRegressionReport(script, study, settings);
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.error(), QStringLiteral("za mała liczba danych"));
+    EXPECT_EQ(script.TokenCount(), 0);
+}
+
+TEST_F(CalibrationReports, CorrelationComparisonMarksTheBestAndKeepsTheDefaultFit) {
+    Fill({2.1, 3.9, 6.2, 7.8, 10.1}, 1);
+    PrintCorrelationComparison(script, study, settings);
+    const QStringList lines = Lines(script);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Porównanie korelacji dla różnych równań regresji")));
+    EXPECT_EQ(lines.filter(QStringLiteral("=> ")).size(), 1);
+    EXPECT_TRUE(lines.contains(QStringLiteral("     1.  Y = a + b * X r = +0,99865 Y = 0,05 +1,99 * X")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("=> 4.  Y = a * X &^ b&  r = +0,99886 Y = 2,06451 * X "
+                                              "&^ +0,97538&")));
+    EXPECT_EQ(lines.last(), QStringLiteral("  Najlepszą korelacją cechuje się wzór nr 4 "));
+    EXPECT_EQ(study.biez_wariant, kLiniowa);
+}
+
+TEST_F(CalibrationReports, LinearityTestOfACurvedSetNamesTheBestFunction) {
+    std::vector<double> ys;
+    for (int x = 1; x <= 8; ++x)
+        ys.push_back(1 + x + 0.5 * x * x + (x % 2 ? 0.03 : -0.03));
+    Fill(ys, 1);
+    ASSERT_TRUE(PrintLinearityTest(script, study, settings, prompt).ok());
+    const QStringList lines = Lines(script);
+    EXPECT_TRUE(lines.contains(QStringLiteral("|Funkcja kalibracji|Równanie regresji|Odchylenie|"
+                                              "Wariancja|P=0,95|PG|")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("za pomocą nieliniowej funkcji kalibracji. ")));
+    EXPECT_EQ(lines.last(), QStringLiteral("Najlepszą funkcją nieliniową jest:  Y = a + b*X "
+                                           "+c*X &^2& "));
+}
+
+TEST_F(CalibrationReports, LinearityTestOfAStraightSetSaysItIsLinear) {
+    Fill({2.1, 3.9, 6.2, 7.8, 10.1, 11.9}, 1);
+    ASSERT_TRUE(PrintLinearityTest(script, study, settings, prompt).ok());
+    EXPECT_EQ(Lines(script).last(), QStringLiteral(" Funkcja kalibracji jest liniowa (PG <=F) "));
+}
+
+TEST_F(CalibrationReports, LinearityTestOfThreeLevelsSaysWhyNot) {
+    Fill({2.1, 3.9, 6.2}, 1);
+    const Status status = PrintLinearityTest(script, study, settings, prompt);
+    EXPECT_EQ(status.error(), QStringLiteral("Nie można przeprowadzić testu liniowości, potrzeba "
+                                             "co najmniej 4 poziomów kalibracji."));
+}
+
+TEST_F(CalibrationReports, ConfidenceBandReportCopiesTheRows) {
+    Fill({2.1, 3.9, 6.2, 7.8, 10.1}, 1);
+    ASSERT_TRUE(study.Obliczenie_krzywej(kLiniowa));
+    const auto rows = StudyConfidenceBand(study, BandInput::Odczyt, {7.0, 2.0}, 0, Tprawd_testu::p95);
+    PrintConfidenceBand(script, study, settings, BandInput::Odczyt, rows);
+    const QStringList lines = Lines(script);
+    EXPECT_EQ(lines.at(0), QStringLiteral("Przedział ufności obliczonych wartości stężenia dla "
+                                          "krzywej kalibracji z dnia 02.03.2026"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("|Punkt|Absorbancja|Obliczone stężenie|Przedział "
+                                              "ufności stężenia|Przedział ufności absorbancji|")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("|1|7|3,49|3,35  ÷  3,64|6,72  ÷  7,28|")));
+}
+
+} // namespace
+} // namespace lomira
