@@ -1,6 +1,7 @@
+#include "model/WynikProbki.h"
+
 #include "StudyTestSupport.h"
 #include "model/TLomiraV.h"
-#include "model/WynikProbki.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -45,16 +46,51 @@ TEST(WynikProbki, StraightLineGivesXWithStandardAndExpandedUncertainty) {
         double srednia, x, u, U;
     };
     const Case cases[] = {
-        {"three readings", {0.250, 0.254, 0.247}, false, Tprawd_testu::p95, 3,
-         0.25033333333333335, 2.478550049883605, 0.01252345241254641, 0.03985463495768769},
-        {"precision of calibration only", {0.250, 0.254, 0.247}, true, Tprawd_testu::p95, 3,
-         0.25033333333333335, 2.478550049883605, 0.00797301165370345, 0.025373312286745855},
-        {"at 99 %", {0.250, 0.254, 0.247}, false, Tprawd_testu::p99, 3, 0.25033333333333335,
-         2.478550049883605, 0.01252345241254641, 0.07314823319644233},
-        {"an empty cell is no reading", {0.250, kPusta, 0.254}, false, Tprawd_testu::p95, 2,
-         0.252, 2.4951779181908877, 0.014247573680207279, 0.045341478479891645},
-        {"one reading", {0.45}, false, Tprawd_testu::p95, 1, 0.45, 4.470568673096109,
-         0.01990663719082794, 0.06335088219609084},
+        {"three readings",
+         {0.250, 0.254, 0.247},
+         false,
+         Tprawd_testu::p95,
+         3,
+         0.25033333333333335,
+         2.478550049883605,
+         0.01252345241254641,
+         0.03985463495768769},
+        {"precision of calibration only",
+         {0.250, 0.254, 0.247},
+         true,
+         Tprawd_testu::p95,
+         3,
+         0.25033333333333335,
+         2.478550049883605,
+         0.00797301165370345,
+         0.025373312286745855},
+        {"at 99 %",
+         {0.250, 0.254, 0.247},
+         false,
+         Tprawd_testu::p99,
+         3,
+         0.25033333333333335,
+         2.478550049883605,
+         0.01252345241254641,
+         0.07314823319644233},
+        {"an empty cell is no reading",
+         {0.250, kPusta, 0.254},
+         false,
+         Tprawd_testu::p95,
+         2,
+         0.252,
+         2.4951779181908877,
+         0.014247573680207279,
+         0.045341478479891645},
+        {"one reading",
+         {0.45},
+         false,
+         Tprawd_testu::p95,
+         1,
+         0.45,
+         4.470568673096109,
+         0.01990663719082794,
+         0.06335088219609084},
     };
     for (const Case& c : cases) {
         StudyEnvironment env;

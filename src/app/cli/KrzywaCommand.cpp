@@ -1,44 +1,19 @@
 #include "app/cli/KrzywaCommand.h"
 
 #include "app/cli/CliArguments.h"
-#include "calc/CalibrationLevels.h"
-#include "model/StudyNameLookup.h"
+#include "app/cli/CurvePointsFile.h"
 #include "model/TLomiraV.h"
 #include "base/NumberFormat.h"
 #include "base/NumberParse.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <algorithm>
 #include <optional>
 #include <vector>
 
 namespace lomira::cli {
 
 namespace {
-
-constexpr int kIdMetody = 1;
-
-// The only method a command-line study knows: it says whether X is taken as log10 X.
-class CommandLineMethod : public StudyNameLookup {
-public:
-    explicit CommandLineMethod(bool log)
-        : m_log(log) {}
-    std::optional<SubstanceNames> Substancja(int) const override { return std::nullopt; }
-    std::optional<MethodNames> Metodyka(int id) const override {
-        if (id != kIdMetody) {
-            return std::nullopt;
-        }
-        MethodNames method;
-        method.log = m_log;
-        return method;
-    }
-    QString Osoba(int) const override { return {}; }
-
-private:
-    bool m_log;
-};
 
 QString Json17(double v) {
     return QString::number(v, 'g', 17);
@@ -111,31 +86,6 @@ QString TextReport(const TLomiraV& s, const std::vector<Field>& reading) {
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-Result<QString> ReadText(const QString& path, CliContext& context) {
-    if (path == QStringLiteral("-")) {
-        return context.in.readAll();
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Result<QString>::failure(QStringLiteral("Nie można otworzyć pliku: ") + path);
-    }
-    return QString::fromUtf8(file.readAll());
-}
-
-void FillStudy(TLomiraV& study, const std::vector<CalibrationLevel>& levels) {
-    const int readings = levels.empty() ? 1 : static_cast<int>(levels.front().odczyty.size());
-    study.Setile_powt(readings);
-    study.Setile(static_cast<int>(levels.size()));
-    for (int i = 1; i <= study.ile(); ++i) {
-        const CalibrationLevel& level = levels.at(static_cast<std::size_t>(i - 1));
-        T1Pomiar& p = study.Punkt(i);
-        p.wart_x = level.x;
-        std::copy(level.odczyty.begin(), level.odczyty.end(), p.odczyty.begin() + 1);
-        // As data entry keeps it: Y of a level is the mean of its readings.
-        p.wart_y = p.SredniaOdczytow(readings);
-    }
-}
-
 } // namespace
 
 QString KrzywaCommand::summary() const {
@@ -195,15 +145,6 @@ int KrzywaCommand::run(const QStringList& args, CliContext& context) {
         }
         reading = *y;
     }
-    const Result<QString> text = ReadText(parsed->positional().front(), context);
-    if (!text) {
-        return badInput(context, text.error());
-    }
-    const auto levels = ParseCalibrationLevels(*text);
-    if (!levels) {
-        return badInput(context, levels.error());
-    }
-
     const CommandLineMethod method(parsed->has(QStringLiteral("--log")));
     StudyEnvironment env;
     env.rsdKrzywej = *tryb;
@@ -211,8 +152,10 @@ int KrzywaCommand::run(const QStringList& args, CliContext& context) {
     env.regresja.decimalSeparator = context.decimalSeparator;
     env.nazwy = &method;
     TLomiraV study(env);
-    study.id_metody = kIdMetody;
-    FillStudy(study, *levels);
+    const Status points = ReadCurvePoints(study, parsed->positional().front(), context);
+    if (!points) {
+        return badInput(context, points.error());
+    }
     if (!study.Obliczenie_krzywej(static_cast<TWariantWzoru>(*wzor))) {
         return badInput(context, study.errorstr);
     }

@@ -3,6 +3,7 @@
 #include "app/cli/KrytCommand.h"
 #include "app/cli/KrzywaCommand.h"
 #include "app/cli/OdrzutyCommand.h"
+#include "app/cli/WynikCommand.h"
 
 namespace lomira::cli {
 
@@ -10,6 +11,7 @@ void RegisterCommands(CliDispatcher& dispatcher) {
     dispatcher.add(std::make_unique<KrytCommand>());
     dispatcher.add(std::make_unique<OdrzutyCommand>());
     dispatcher.add(std::make_unique<KrzywaCommand>());
+    dispatcher.add(std::make_unique<WynikCommand>());
     dispatcher.add(std::make_unique<HasloCommand>());
 }
 

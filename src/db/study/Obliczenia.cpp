@@ -74,9 +74,9 @@ SqlStatement naglowekDoZapisu(const TObliczenia& o, int id, bool nowy) {
     return st;
 }
 
-const QString kWstawWartosc = QStringLiteral(
-    "INSERT INTO OBLICZ1 (ID_BAD, ID_OBL, TYP, N, POWT, ODCZYT) "
-    "VALUES (:ID_BAD, :ID_OBL, :TYP, :N, :POWT, :ODCZYT)");
+const QString kWstawWartosc =
+    QStringLiteral("INSERT INTO OBLICZ1 (ID_BAD, ID_OBL, TYP, N, POWT, ODCZYT) "
+                   "VALUES (:ID_BAD, :ID_OBL, :TYP, :N, :POWT, :ODCZYT)");
 
 void zapiszWartosci(TDataM& dataModule, const TObliczenia& o, int id) {
     dataModule.execute(SqlStatement(QStringLiteral("DELETE FROM OBLICZ1 WHERE ID_OBL = :ID"))
@@ -121,7 +121,8 @@ Result<std::vector<TObliczenia>> ListaObliczen(TDataM& dataModule, int idBad) {
             SqlStatement(QStringLiteral("SELECT * FROM OBLICZX WHERE ID_BAD = :ID_BAD "
                                         "ORDER BY DATA DESC, ID DESC"))
                 .bind(QStringLiteral("ID_BAD"), idBad));
-        ReadRows(rows, [&](const QSqlQuery& row) { lista.push_back(naglowek(ColumnsByName(row))); });
+        ReadRows(rows,
+                 [&](const QSqlQuery& row) { lista.push_back(naglowek(ColumnsByName(row))); });
     } catch (const DatabaseError& error) {
         return Result<std::vector<TObliczenia>>::failure(error.message());
     }
@@ -130,9 +131,9 @@ Result<std::vector<TObliczenia>> ListaObliczen(TDataM& dataModule, int idBad) {
 
 Result<TObliczenia> OdczytajObliczenia(TDataM& dataModule, int id) {
     try {
-        QSqlQuery head = dataModule.select(
-            SqlStatement(QStringLiteral("SELECT * FROM OBLICZX WHERE ID = :ID"))
-                .bind(QStringLiteral("ID"), id));
+        QSqlQuery head =
+            dataModule.select(SqlStatement(QStringLiteral("SELECT * FROM OBLICZX WHERE ID = :ID"))
+                                  .bind(QStringLiteral("ID"), id));
         if (!head.next()) {
             return Result<TObliczenia>::failure(
                 QStringLiteral("Nie ma obliczeń o identyfikatorze %1.").arg(id));
@@ -180,8 +181,8 @@ Result<int> ZapiszObliczenia(TDataM& dataModule, const TObliczenia& obliczenia) 
 Status UsunObliczenia(TDataM& dataModule, int id) {
     try {
         WriteTransaction transaction(dataModule);
-        for (const char* sql : {"DELETE FROM OBLICZ1 WHERE ID_OBL = :ID",
-                                "DELETE FROM OBLICZX WHERE ID = :ID"}) {
+        for (const char* sql :
+             {"DELETE FROM OBLICZ1 WHERE ID_OBL = :ID", "DELETE FROM OBLICZX WHERE ID = :ID"}) {
             dataModule.execute(
                 SqlStatement(QString::fromLatin1(sql)).bind(QStringLiteral("ID"), id));
         }

@@ -33,7 +33,7 @@ struct TObliczenia {
     TWariantWzoru wzor = kLiniowa;
     int ileProb = 1;
     int ilePowt = 1;
-    std::vector<OdczytyProbki> odczyty;  // a list of readings for each sample
+    std::vector<OdczytyProbki> odczyty; // a list of readings for each sample
     std::vector<TZapisanyWynik> wyniki; // one for each sample, or none before a computation
 };
 
