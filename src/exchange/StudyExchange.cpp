@@ -1,0 +1,52 @@
+#include "exchange/StudyExchange.h"
+
+#include "db/DatabaseError.h"
+#include "db/TDataM.h"
+#include "db/study/TLomira.h"
+#include "exchange/ImportMatching.h"
+#include "exchange/StudyXmlReader.h"
+#include "exchange/StudyXmlWriter.h"
+
+#include <QSaveFile>
+
+namespace lomira {
+
+Status ExportStudy(TLomira& study, int id, const QString& fileName, const QString& version) {
+    try {
+        if (!study.Odczyt_bad(id))
+            return Status::failure(QStringLiteral("W bazie danych nie ma badania nr %1").arg(id));
+    } catch (const DatabaseError& error) {
+        return Status::failure(error.message());
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(Zapis_XML(study, version)) < 0 ||
+        !file.commit()) {
+        return Status::failure(
+            QStringLiteral("Nie można zapisać pliku %1: %2").arg(fileName, file.errorString()));
+    }
+    return success();
+}
+
+Result<int> ImportStudy(TDataM& dataModule, TLomira& study, const TXmlDDocument& document,
+                        const ImportTarget& target, const TListaOsob& persons) {
+    QStringList analysts;
+    if (const Status read = Odczyt_XML(document, study, analysts); !read)
+        return Result<int>::failure(read.error());
+    study.id_substan = target.id_substan;
+    study.id_metody = target.id_metody;
+    study.id_osoby = target.id_osoby;
+    for (int i = 1; i <= study.ile(); ++i)
+        study.Punkt(i).id_osoby = PersonIdByName(persons, analysts.value(i - 1));
+    try {
+        const Result<int> id = dataModule.NextId(QStringLiteral("BADANIA"));
+        if (!id)
+            return id;
+        if (const Status stored = study.Zapis_bad(*id); !stored)
+            return Result<int>::failure(stored.error());
+        return *id;
+    } catch (const DatabaseError& error) {
+        return Result<int>::failure(error.message());
+    }
+}
+
+} // namespace lomira

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/Result.h"
+
+#include <QString>
+
+namespace lomira {
+
+class TDataM;
+class TLomira;
+class TListaOsob;
+class TXmlDDocument;
+
+// The ids under which an imported study is stored in this database.
+struct ImportTarget {
+    int id_substan = 0;
+    int id_metody = 0;
+    int id_osoby = 0;
+};
+
+// Reads study `id` into `study` and writes its exchange file, whole or not at all.
+Status ExportStudy(TLomira& study, int id, const QString& fileName, const QString& version);
+
+// Reads the exchange file in `document` into `study` and stores it as a new study
+// under the target's ids, in one transaction; the points' analysts are found among
+// `persons` by name, else the points name nobody. Gives the new study's id. A refused
+// file or a failed write leaves the database as it was.
+Result<int> ImportStudy(TDataM& dataModule, TLomira& study, const TXmlDDocument& document,
+                        const ImportTarget& target, const TListaOsob& persons);
+
+} // namespace lomira
