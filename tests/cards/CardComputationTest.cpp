@@ -2,6 +2,7 @@
 
 #include "CardTestSupport.h"
 #include "cards/CardLimits.h"
+#include "cards/MeanCard.h"
 #include "cards/RangeCard.h"
 #include "cards/RepeatedSamplesCard.h"
 
@@ -305,4 +306,36 @@ TEST_F(Cards, RepeatedCardOfOneRepeatIsRaisedToDuplicates) {
     ASSERT_TRUE(Obliczenie_karty(card, opcje));
     EXPECT_EQ(card.ilepowt(), 2);
     EXPECT_NEAR(card.srednia, 10.075, 1e-13);
+}
+
+TEST(MeanAgainstReference, StudentTestWithNMinus1DegreesOfFreedom) {
+    // Mean 12, s = sqrt(2.5), n = 5: s / sqrt n = 0.70711, t(4; 0,95) = 2.776, t(4; 0,99) = 4.604.
+    const double s = std::sqrt(2.5);
+    const double u = s / std::sqrt(5.0);
+    struct Case {
+        double reference;
+        Tprawd_testu level;
+        bool compared;
+        double t;
+        bool differs;
+    };
+    const Case cases[] = {
+        {11, Tprawd_testu::p95, true, 1 / u, false},
+        {10, Tprawd_testu::p95, true, 2 / u, true},
+        // t = 2.7 lies between t(5) = 2.571 and t(4) = 2.776: the mean agrees.
+        {12 - 2.7 * u, Tprawd_testu::p95, true, 2.7, false},
+        {10, Tprawd_testu::p99, true, 2 / u, false},
+        {0, Tprawd_testu::p95, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reference);
+        const PorownanieZWzorcem w = PorownajZWzorcem(12, s, 5, c.reference, c.level);
+        EXPECT_NEAR(w.niepewnosc, u, 1e-15);
+        EXPECT_NEAR(w.tKryt, c.level == Tprawd_testu::p95 ? 2.776 : 4.604, 1e-3);
+        EXPECT_NEAR(w.przedzial, u * w.tKryt, 1e-15);
+        EXPECT_EQ(w.porownanie, c.compared);
+        EXPECT_NEAR(w.tObl, c.t, 1e-12);
+        EXPECT_EQ(w.rozniSie, c.differs);
+    }
+    EXPECT_FALSE(PorownajZWzorcem(12, 0, 5, 11, Tprawd_testu::p95).porownanie);
 }

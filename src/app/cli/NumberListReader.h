@@ -13,4 +13,7 @@ namespace lomira::cli {
 // is a failure naming its line.
 Result<std::vector<double>> ReadNumberList(QTextStream& in);
 
+// The same, line by line; lines without numbers are left out.
+Result<std::vector<std::vector<double>>> ReadNumberRows(QTextStream& in);
+
 } // namespace lomira::cli

@@ -1,5 +1,6 @@
 #include "app/cli/CliDispatcher.h"
 #include "app/cli/HasloCommand.h"
+#include "app/cli/KartaCommand.h"
 #include "app/cli/KrytCommand.h"
 #include "app/cli/KrzywaCommand.h"
 #include "app/cli/OdrzutyCommand.h"
@@ -12,6 +13,7 @@ void RegisterCommands(CliDispatcher& dispatcher) {
     dispatcher.add(std::make_unique<OdrzutyCommand>());
     dispatcher.add(std::make_unique<KrzywaCommand>());
     dispatcher.add(std::make_unique<WynikCommand>());
+    dispatcher.add(std::make_unique<KartaCommand>());
     dispatcher.add(std::make_unique<HasloCommand>());
 }
 

@@ -1,0 +1,241 @@
+#include "app/cli/CliDispatcher.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+using namespace lomira::cli;
+
+namespace {
+
+struct Outcome {
+    int code;
+    QString out;
+    QString err;
+    QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
+};
+
+// Runs "karta ARGS --json -" on the values given as standard input.
+Outcome Karta(QStringList args, const QString& input, bool json = true) {
+    QString inText = input;
+    QString outText;
+    QString errText;
+    QTextStream in(&inText);
+    QTextStream out(&outText);
+    QTextStream err(&errText);
+    CliContext context{in, out, err, TestProbabilities{}, QLatin1Char(',')};
+    CliDispatcher dispatcher;
+    RegisterCommands(dispatcher);
+    args.prepend(QStringLiteral("karta"));
+    if (json)
+        args << QStringLiteral("--json");
+    args << QStringLiteral("-");
+    const int code = dispatcher.run(args, context);
+    out.flush();
+    err.flush();
+    return {code, outText, errText};
+}
+
+std::vector<double> Numbers(const QJsonValue& v) {
+    std::vector<double> numbers;
+    for (const QJsonValue& x : v.toArray())
+        numbers.push_back(x.toDouble());
+    return numbers;
+}
+
+void ExpectNumbers(const QJsonValue& v, const std::vector<double>& expected, double tolerance) {
+    const std::vector<double> actual = Numbers(v);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        EXPECT_NEAR(actual[i], expected[i], tolerance) << i;
+}
+
+} // namespace
+
+TEST(KartaCommand, MeanCardWithItsOwnAndWithNormativeLimits) {
+    const QString values = QStringLiteral("10\n12\n11,0\n13\n14\n");
+    const double s = 1.5811388300841898;
+    struct Case {
+        QStringList args;
+        double centre;
+        double spread;
+        std::vector<double> cusum;
+        std::vector<double> signals;
+    };
+    const std::vector<double> none(8, 0);
+    const Case cases[] = {
+        {{}, 12, s, {-100.0 / 6, -100.0 / 6, -25, -100.0 / 6, 0}, none},
+        // 12, 13 and 14 lie beyond 11.5; 12 and 13, then 13 and 14, beyond 11 within three.
+        {{QStringLiteral("--norm"), QStringLiteral("10,0.5")},
+         10,
+         0.5,
+         {0, 20, 30, 60, 100},
+         {3, 0, 0, 0, 3, 0, 0, 0}},
+        {{QStringLiteral("--norm"), QStringLiteral("10,0")}, 10, s, {0, 20, 30, 60, 100}, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const Outcome o = Karta(
+            QStringList{QStringLiteral("--typ"), QStringLiteral("shewhart")} + c.args, values);
+        ASSERT_EQ(o.code, 0) << o.err.toStdString();
+        const QJsonObject j = o.json();
+        EXPECT_EQ(j[QStringLiteral("typ")].toString(), QStringLiteral("shewhart"));
+        EXPECT_EQ(j[QStringLiteral("n")].toInt(), 5);
+        EXPECT_DOUBLE_EQ(j[QStringLiteral("srednia")].toDouble(), 12);
+        EXPECT_NEAR(j[QStringLiteral("sd")].toDouble(), s, 1e-15);
+        EXPECT_DOUBLE_EQ(j[QStringLiteral("linia_centralna")].toDouble(), c.centre);
+        ExpectNumbers(j[QStringLiteral("granice_dolne")],
+                      {c.centre - c.spread, c.centre - 2 * c.spread, c.centre - 3 * c.spread},
+                      1e-13);
+        ExpectNumbers(j[QStringLiteral("granice_gorne")],
+                      {c.centre + c.spread, c.centre + 2 * c.spread, c.centre + 3 * c.spread},
+                      1e-13);
+        ExpectNumbers(j[QStringLiteral("cusum")], c.cusum, 1e-12);
+        ExpectNumbers(j[QStringLiteral("sygnaly")], c.signals, 0);
+    }
+}
+
+TEST(KartaCommand, MeanAgainstAReferenceValue) {
+    const Outcome o = Karta({QStringLiteral("--typ"), QStringLiteral("shewhart"),
+                             QStringLiteral("--wzorzec"), QStringLiteral("10")},
+                            QStringLiteral("10\n12\n11\n13\n14\n"));
+    ASSERT_EQ(o.code, 0) << o.err.toStdString();
+    const QJsonObject j = o.json();
+    // The reference value is no normative mean: the limits stay the card's own.
+    EXPECT_DOUBLE_EQ(j[QStringLiteral("linia_centralna")].toDouble(), 12);
+    EXPECT_NEAR(j[QStringLiteral("t_obl")].toDouble(), 2 / std::sqrt(0.5), 1e-12);
+    EXPECT_NEAR(j[QStringLiteral("t_kryt")].toDouble(), 2.776, 1e-3);
+    EXPECT_TRUE(j[QStringLiteral("rozni_sie_od_wzorca")].toBool());
+    EXPECT_NEAR(j[QStringLiteral("przedzial_ufnosci")].toDouble(), std::sqrt(0.5) * 2.7764, 1e-3);
+}
+
+TEST(KartaCommand, WarningSignalsWithThePointsThatFireThem) {
+    // Centre 0 and SD 1: points 2 and 4 lie beyond the action limits, and within three points
+    // of each other beyond the warning limits.
+    const Outcome o = Karta({QStringLiteral("--typ"), QStringLiteral("shewhart"),
+                             QStringLiteral("--norm"), QStringLiteral("0,1")},
+                            QStringLiteral("0,5\n3,5\n0\n-3,2\n0,2\n"));
+    ASSERT_EQ(o.code, 0) << o.err.toStdString();
+    const QJsonObject j = o.json();
+    ExpectNumbers(j[QStringLiteral("sygnaly")], {2, 0, 0, 0, 2, 0, 0, 0}, 0);
+    const QJsonArray points = j[QStringLiteral("punkty_sygnalow")].toArray();
+    ASSERT_EQ(points.size(), 8);
+    ExpectNumbers(points[0], {2, 4}, 0);
+    ExpectNumbers(points[4], {2, 4}, 0);
+    EXPECT_TRUE(points[1].toArray().isEmpty());
+
+    const Outcome text = Karta({QStringLiteral("--typ"), QStringLiteral("shewhart"),
+                                QStringLiteral("--norm"), QStringLiteral("0,1")},
+                               QStringLiteral("0,5\n3,5\n0\n-3,2\n0,2\n"), false);
+    ASSERT_EQ(text.code, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.out.contains(QStringLiteral(
+        "  1.  Jeden wynik leży poza granicą dopuszczalną        +    (2)  punkty: 2, 4")))
+        << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Występują przyczyny wyznaczalnych zmienności.")));
+}
+
+TEST(KartaCommand, DuplicatesWithAbsoluteAndPercentageRanges) {
+    const QString pairs = QStringLiteral("10 10,4\n9,8 10,1\n10,3 10,2\n10,1 9,7\n");
+    const double rProc = 2.9881644502092537;
+    struct Case {
+        const char* rozstep;
+        double sr;
+        double centre;
+    };
+    for (const Case c :
+         {Case{"proc", 1.4176920337919048, rProc}, Case{"bezwzgl", 0.22912878474779205, 0.3}}) {
+        SCOPED_TRACE(c.rozstep);
+        const Outcome o = Karta({QStringLiteral("--typ"), QStringLiteral("powtorzone"),
+                                 QStringLiteral("--rozstep"), QString::fromLatin1(c.rozstep)},
+                                pairs);
+        ASSERT_EQ(o.code, 0) << o.err.toStdString();
+        const QJsonObject j = o.json();
+        EXPECT_NEAR(j[QStringLiteral("srednia")].toDouble(), 10.075, 1e-13);
+        EXPECT_NEAR(j[QStringLiteral("rozstep_bezwzgl")].toDouble(), 0.3, 1e-13);
+        EXPECT_NEAR(j[QStringLiteral("rozstep_proc")].toDouble(), rProc, 1e-12);
+        EXPECT_NEAR(j[QStringLiteral("sd_powtarzalnosci")].toDouble(), c.sr, 1e-12);
+        EXPECT_TRUE(j[QStringLiteral("cusum")].isNull());
+        const QJsonArray lines = j[QStringLiteral("granice_rozstepu")].toArray();
+        ASSERT_EQ(lines.size(), 5);
+        EXPECT_NEAR(lines[0].toObject()[QStringLiteral("wartosc")].toDouble(), c.centre, 1e-12);
+        EXPECT_EQ(lines[4].toObject()[QStringLiteral("nazwa")].toString(),
+                  QStringLiteral("górna granica dopuszczalna"));
+        EXPECT_NEAR(lines[4].toObject()[QStringLiteral("wartosc")].toDouble(),
+                    c.centre + 3 * std::sqrt(2.0) * c.sr, 1e-12);
+    }
+}
+
+TEST(KartaCommand, AnalyticalRangeCardInBothRanges) {
+    const QString values = QStringLiteral("1 9\n1,1 9,9\n0,9 8,1\n");
+    struct Case {
+        const char* zakres;
+        double mean;
+        double sd;
+        std::vector<double> cusum;
+    };
+    for (const Case& c : {Case{"dolny", 1, 0.1, {0, 10, 0}}, Case{"gorny", 9, 0.9, {0, 10, 0}}}) {
+        SCOPED_TRACE(c.zakres);
+        const Outcome o = Karta({QStringLiteral("--typ"), QStringLiteral("zakres"),
+                                 QStringLiteral("--zakres"), QString::fromLatin1(c.zakres)},
+                                values);
+        ASSERT_EQ(o.code, 0) << o.err.toStdString();
+        const QJsonObject j = o.json();
+        EXPECT_NEAR(j[QStringLiteral("srednia")].toDouble(), c.mean, 1e-14);
+        EXPECT_NEAR(j[QStringLiteral("sd")].toDouble(), c.sd, 1e-14);
+        ExpectNumbers(j[QStringLiteral("granice_gorne")],
+                      {c.mean + c.sd, c.mean + 2 * c.sd, c.mean + 3 * c.sd}, 1e-13);
+        ExpectNumbers(j[QStringLiteral("cusum")], c.cusum, 1e-12);
+    }
+}
+
+TEST(KartaCommand, CusumStudyAndBlankCard) {
+    const Outcome cusum = Karta({QStringLiteral("--typ"), QStringLiteral("cusum")},
+                                QStringLiteral("100 101\n100 99\n100 103\n"));
+    ASSERT_EQ(cusum.code, 0) << cusum.err.toStdString();
+    ExpectNumbers(cusum.json()[QStringLiteral("cusum")], {1, 0, 3}, 1e-12);
+    EXPECT_TRUE(cusum.json()[QStringLiteral("granice_dolne")].isNull());
+    EXPECT_EQ(cusum.json()[QStringLiteral("n")].toInt(), 3);
+
+    const Outcome blank = Karta({QStringLiteral("--typ"), QStringLiteral("slepa")},
+                                QStringLiteral("0,02\n0,03\n0,04\n"));
+    ASSERT_EQ(blank.code, 0) << blank.err.toStdString();
+    EXPECT_NEAR(blank.json()[QStringLiteral("srednia")].toDouble(), 0.03, 1e-15);
+    EXPECT_NEAR(blank.json()[QStringLiteral("sd")].toDouble(), 0.01, 1e-15);
+    ExpectNumbers(blank.json()[QStringLiteral("cusum")], {-100.0 / 3, -100.0 / 3, 0}, 1e-12);
+}
+
+TEST(KartaCommand, RefusesWhatItCannotCompute) {
+    struct Case {
+        QStringList args;
+        const char* input;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--typ"), QStringLiteral("xbar")}, "1\n2\n", "Podaj typ karty"},
+        {{QStringLiteral("--typ"), QStringLiteral("shewhart")},
+         "5\n",
+         "Błąd przy obliczeniu karty Shewharta: Do obliczenia"},
+        {{QStringLiteral("--typ"), QStringLiteral("shewhart")}, "", "Karta nie ma wyników"},
+        {{QStringLiteral("--typ"), QStringLiteral("zakres")}, "1 9\n2\n", "Wiersz 2"},
+        {{QStringLiteral("--typ"), QStringLiteral("powtorzone")}, "10\n11\n", "od 2 do 20"},
+        {{QStringLiteral("--typ"), QStringLiteral("shewhart"), QStringLiteral("--norm"),
+          QStringLiteral("10")},
+         "1\n2\n",
+         "--norm oczekuje"},
+        {{QStringLiteral("--typ"), QStringLiteral("slepa"), QStringLiteral("--wzorzec"),
+          QStringLiteral("1")},
+         "1\n2\n",
+         "--wzorzec dotyczy"},
+        {{QStringLiteral("--typ"), QStringLiteral("shewhart")}, "1\nx\n", "Wiersz 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const Outcome o = Karta(c.args, QString::fromUtf8(c.input));
+        EXPECT_EQ(o.code, kExitBadInput);
+        EXPECT_TRUE(o.err.contains(QString::fromUtf8(c.message))) << o.err.toStdString();
+        EXPECT_TRUE(o.out.isEmpty());
+    }
+}
