@@ -2,6 +2,8 @@
 
 #include "base/CommandLine.h"
 
+#include <algorithm>
+
 namespace lomira::cli {
 
 Result<CliArguments> CliArguments::parse(const QStringList& args, const QStringList& flags,
@@ -38,6 +40,12 @@ std::optional<QString> CliArguments::value(const QString& option) const {
     if (found == m_values.constEnd())
         return std::nullopt;
     return *found;
+}
+
+QStringList CliArguments::values(const QString& option) const {
+    QStringList given = m_values.values(option);
+    std::reverse(given.begin(), given.end());
+    return given;
 }
 
 Result<Tprawd_testu> CliArguments::probability(Tprawd_testu fallback) const {

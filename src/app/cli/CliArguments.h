@@ -20,7 +20,10 @@ public:
 
     const QStringList& positional() const { return m_positional; }
     bool has(const QString& flag) const { return m_flags.contains(flag); }
+    // The last value given for the option.
     std::optional<QString> value(const QString& option) const;
+    // Every value of a repeated option, in the order given.
+    QStringList values(const QString& option) const;
 
     // The level of "--p 95|99", or the fallback when the option is absent.
     Result<Tprawd_testu> probability(Tprawd_testu fallback) const;
@@ -28,7 +31,7 @@ public:
 private:
     QStringList m_positional;
     QStringList m_flags;
-    QHash<QString, QString> m_values;
+    QMultiHash<QString, QString> m_values;
 };
 
 // A whole number in [low, high]; the message names what was expected.

@@ -4,6 +4,7 @@
 #include "app/cli/KrytCommand.h"
 #include "app/cli/KrzywaCommand.h"
 #include "app/cli/OdrzutyCommand.h"
+#include "app/cli/RaportCommand.h"
 #include "app/cli/WynikCommand.h"
 
 namespace lomira::cli {
@@ -13,6 +14,7 @@ void RegisterCommands(CliDispatcher& dispatcher) {
     dispatcher.add(std::make_unique<OdrzutyCommand>());
     dispatcher.add(std::make_unique<KrzywaCommand>());
     dispatcher.add(std::make_unique<WynikCommand>());
+    dispatcher.add(std::make_unique<RaportCommand>());
     dispatcher.add(std::make_unique<KartaCommand>());
     dispatcher.add(std::make_unique<HasloCommand>());
 }

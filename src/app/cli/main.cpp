@@ -3,12 +3,16 @@
 #include "base/IniFile.h"
 #include "app/cli/CliDispatcher.h"
 
-#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    // Reports measure and lay out their text with fonts, which needs the GUI
+    // side of Qt; nothing is shown, so no display is needed either.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     QFile input;
     QFile output;
     QFile errors;

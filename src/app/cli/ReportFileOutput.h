@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/Result.h"
+#include "reports/script/ReportPage.h"
+
+#include <QString>
+
+namespace lomira {
+class IniFile;
+class ReportScript;
+} // namespace lomira
+
+namespace lomira::cli {
+
+// The forms a report is saved in without a window.
+enum class ReportFileKind { Rtf, Html, Pdf };
+
+// The page of a report printed without a printer: an A4 sheet upright with no
+// unprintable edges and the report margins of the user settings.
+ReportPage UnattendedReportPage(IniFile& userSettings);
+
+// Writes the script to the file: RTF as the report script writes it, HTML as
+// the preview's body, PDF as the preview's pages with the page margins, the
+// header and the footer of the user settings file.
+Status SaveReportScript(const ReportScript& script, ReportFileKind kind, const QString& path,
+                        const QString& userSettingsFile);
+
+} // namespace lomira::cli
