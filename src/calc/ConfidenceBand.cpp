@@ -19,8 +19,7 @@ bool allFinite(const BandValues& v) {
 
 } // namespace
 
-BandRow ConfidenceBandRow(TRegresja& fit, bool log, BandInput mode, double input, int m,
-                          double t) {
+BandRow ConfidenceBandRow(TRegresja& fit, bool log, BandInput mode, double input, int m, double t) {
     const auto curveY = [&fit, log](double x) { return fit.oblicz_Y(log ? std::log10(x) : x); };
     BandRow row;
     row.wejscie = input;

@@ -46,16 +46,16 @@ public:
 
     // A t test: the computed t against the critical t(n_F), with or without the
     // critical value in brackets after the verdict.
-    void test(const QString& key, const QString& opis, const QString& symbol, double t,
-              int width, bool showCritical) {
+    void test(const QString& key, const QString& opis, const QString& symbol, double t, int width,
+              bool showCritical) {
         if (!std::isfinite(t)) {
             text(key, opis, symbol, QStringLiteral("-"));
             return;
         }
         const bool istotny = !(m_tKryt > t);
-        QString tekst = FormatFixed(width, 3, t, m_separator) +
-                        (istotny ? QStringLiteral(" t&*obl&>t&*kr&")
-                                 : QStringLiteral(" t&*obl&<t&*kr& "));
+        QString tekst =
+            FormatFixed(width, 3, t, m_separator) +
+            (istotny ? QStringLiteral(" t&*obl&>t&*kr&") : QStringLiteral(" t&*obl&<t&*kr& "));
         if (showCritical)
             tekst += QLatin1Char('(') + FormatFixed(2, 3, m_tKryt, m_separator) + QLatin1Char(')');
         m_rows.push_back({key, opis, symbol, tekst.left(kMaxTestText), t, m_tKryt, istotny});
@@ -128,7 +128,8 @@ std::vector<StatisticsRow> StatisticsRows(const TRegresja& fit, const CurveFacts
                              QStringLiteral("Przedział ufności dla współ. nachylenia"),
                              QStringLiteral("CI(b)"), facts.mnoznikCI * fit.CI_Beta, 3);
         if (options.istotnoscAB && fit.Sb != 0)
-            rows.test(QStringLiteral("t_b"), QStringLiteral("Test istotności współczynnika nachylenia"),
+            rows.test(QStringLiteral("t_b"),
+                      QStringLiteral("Test istotności współczynnika nachylenia"),
                       QStringLiteral("t&*b&"), std::fabs(b / fit.Sb), 3, true);
     }
     if (liniowa) {

@@ -15,9 +15,11 @@ using test::PointsRegression;
 using test::ScriptedPrompt;
 
 const std::vector<double> kTen{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-const std::vector<double> kStraight{2.55, 4.46, 6.53, 8.45, 10.52, 12.54, 14.47, 16.55, 18.48, 20.46};
+const std::vector<double> kStraight{2.55,  4.46,  6.53,  8.45,  10.52,
+                                    12.54, 14.47, 16.55, 18.48, 20.46};
 // 1 + X + X²/2 with the same small deviations as the straight line.
-const std::vector<double> kCurved{2.55, 4.96, 8.53, 12.95, 18.52, 25.04, 32.47, 41.05, 50.48, 60.96};
+const std::vector<double> kCurved{2.55,  4.96,  8.53,  12.95, 18.52,
+                                  25.04, 32.47, 41.05, 50.48, 60.96};
 
 CurveFitter FitterOf(PointsRegression& fit) {
     const int points = fit.nn;
@@ -119,10 +121,12 @@ TEST(LinearityTest, TooFewLevelsOrFormulasAreSaidInsteadOfATest) {
         std::vector<double> ys;
         const char* reason;
     } cases[] = {
-        {{1, 2, 3}, {1, 2, 3.5},
+        {{1, 2, 3},
+         {1, 2, 3.5},
          "Nie można przeprowadzić testu liniowości, potrzeba co najmniej 4 poziomów kalibracji."},
         // Zero X: only the straight line can be fitted besides the quadratic's failure.
-        {{0, 0, 0, 0}, {1, 2, 3, 4},
+        {{0, 0, 0, 0},
+         {1, 2, 3, 4},
          "Nie można przeprowadzić testu liniowości, brak danych do obliczenia równań wyższego "
          "stopnia."},
     };
@@ -167,7 +171,8 @@ TEST_F(ConfidenceBandTest, ConcentrationsGiveReadingsAndBothIntervals) {
         ASSERT_TRUE(row.wartosci);
         const double y = 0.05 + 1.99 * c.x;
         const double u =
-            t * std::sqrt(0.2 + (c.m ? 1.0 / c.m : 0) + std::pow(y - 6.02, 2) / (1.99 * 1.99 * 10)) *
+            t *
+            std::sqrt(0.2 + (c.m ? 1.0 / c.m : 0) + std::pow(y - 6.02, 2) / (1.99 * 1.99 * 10)) *
             s / 1.99;
         EXPECT_NEAR(row.wartosci->obliczona, y, 1e-12);
         EXPECT_NEAR(row.wartosci->xOd, c.x - u, 1e-12);
@@ -190,7 +195,8 @@ TEST_F(ConfidenceBandTest, ReadingsGiveConcentrationsAndBothIntervals) {
     EXPECT_NEAR(row.wartosci->yDo, 7.284612588637557, 1e-9);
 }
 
-TEST_F(ConfidenceBandTest, ReadingWithoutAConcentrationPrintsDashesAndFailedArithmeticAQuestionMark) {
+TEST_F(ConfidenceBandTest,
+       ReadingWithoutAConcentrationPrintsDashesAndFailedArithmeticAQuestionMark) {
     PointsRegression quadratic({1, 2, 3, 4}, {1, 4, 9, 16.5}, kWielomian2st);
     ASSERT_TRUE(quadratic.Oblicz());
     const BandRow none = ConfidenceBandRow(quadratic, false, BandInput::Odczyt, -100, 0, t);

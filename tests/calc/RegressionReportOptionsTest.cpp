@@ -1,5 +1,6 @@
-#include "base/IniFile.h"
 #include "calc/RegressionReportOptions.h"
+
+#include "base/IniFile.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

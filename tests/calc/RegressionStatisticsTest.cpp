@@ -1,5 +1,6 @@
-#include "PointsRegression.h"
 #include "calc/RegressionStatistics.h"
+
+#include "PointsRegression.h"
 
 #include <QStringList>
 #include <cmath>
@@ -50,8 +51,8 @@ const StatisticsRow& Row(const std::vector<StatisticsRow>& rows, const QString& 
 TEST(RegressionStatistics, StraightLineWithDefaultOptionsAgreesWithHandComputedValues) {
     const PointsRegression fit = Fitted(kLiniowa);
     const auto rows = StatisticsRows(fit, Facts(), RegressionReportOptions{});
-    EXPECT_EQ(Keys(rows), QStringList({"b", "a", "RSS", "RSD", "Vm", "CI_b", "t_b", "CI_a", "t_a",
-                                       "DL", "r"}));
+    EXPECT_EQ(Keys(rows),
+              QStringList({"b", "a", "RSS", "RSD", "Vm", "CI_b", "t_b", "CI_a", "t_a", "DL", "r"}));
     // Least squares by hand: Sxx = 10, Sxy = 19,9, residuals 0,06 -0,13 0,18 -0,21 0,10.
     const struct {
         const char* key;
@@ -93,14 +94,22 @@ TEST(RegressionStatistics, RowsFollowTheFormulaAndTheOptions) {
         RegressionReportOptions options;
         QStringList keys;
     } cases[] = {
-        {kLiniowa, kY, AllOptions(),
+        {kLiniowa,
+         kY,
+         AllOptions(),
          {"b", "a", "RSS", "RSD", "Vm", "Sa", "Sb", "CI_b", "t_b", "CI_a", "t_a", "DL", "QL", "r",
           "t_r"}},
-        {kLiniowa, kY, RegressionReportOptions{false, false, false, false, false, false, false, false},
+        {kLiniowa,
+         kY,
+         RegressionReportOptions{false, false, false, false, false, false, false, false},
          {"b", "a", "RSS", "RSD", "r"}},
-        {kOdzera, kY, AllOptions(),
+        {kOdzera,
+         kY,
+         AllOptions(),
          {"b", "K", "RSS", "RSD", "Vm", "Sb", "CI_b", "t_b", "DL", "QL", "r", "t_r"}},
-        {kLiniowa, falling, AllOptions(),
+        {kLiniowa,
+         falling,
+         AllOptions(),
          {"b", "a", "RSS", "RSD", "Vm", "Sa", "Sb", "CI_b", "t_b", "CI_a", "t_a", "r", "t_r"}},
         {kWielomian2st, kY, AllOptions(), {"wzor", "RSS", "RSD", "r"}},
         {kXdoPot, kY, AllOptions(), {"wzor", "RSS", "RSD", "r"}},
@@ -153,8 +162,10 @@ TEST(RegressionStatistics, ValuesThatCannotBeComputedPrintAsDash) {
     CurveFacts facts = Facts();
     facts.log = true;
     for (const StatisticsRow& row : StatisticsRows(fit, facts, AllOptions())) {
-        EXPECT_FALSE(row.tekst.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << row.key.toStdString();
-        EXPECT_FALSE(row.tekst.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << row.key.toStdString();
+        EXPECT_FALSE(row.tekst.contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+            << row.key.toStdString();
+        EXPECT_FALSE(row.tekst.contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+            << row.key.toStdString();
         EXPECT_FALSE(row.tekst.isEmpty()) << row.key.toStdString();
     }
     const auto rows = StatisticsRows(fit, facts, AllOptions());

@@ -24,7 +24,8 @@ QStringList ConfidenceBandTitles(BandInput mode) {
     const bool stezenia = mode == BandInput::Stezenie;
     return {QStringLiteral("Punkt"),
             stezenia ? QStringLiteral("Stężenie") : QStringLiteral("Absorbancja"),
-            stezenia ? QStringLiteral("Obliczona absorbancja") : QStringLiteral("Obliczone stężenie"),
+            stezenia ? QStringLiteral("Obliczona absorbancja")
+                     : QStringLiteral("Obliczone stężenie"),
             QStringLiteral("Przedział ufności stężenia"),
             QStringLiteral("Przedział ufności absorbancji")};
 }
@@ -41,9 +42,9 @@ void PrintConfidenceBand(ReportScript& script, const TLomiraV& study,
     script.ReportCentredLine(study.zapis_wzoru_ind());
     PrintReportHeader(script, study, settings);
 
-    auto table = std::make_shared<TMyTable>(
-        5, 1 + static_cast<int>(rows.size()),
-        std::make_shared<const ReportFont>(settings.tableFont()));
+    auto table =
+        std::make_shared<TMyTable>(5, 1 + static_cast<int>(rows.size()),
+                                   std::make_shared<const ReportFont>(settings.tableFont()));
     const QStringList titles = ConfidenceBandTitles(mode);
     for (int c = 1; c <= 5; ++c) {
         const auto at = static_cast<std::size_t>(c - 1);

@@ -34,10 +34,10 @@ void PrintCorrelationComparison(ReportScript& script, TLomiraV& study,
 
     const QChar separator = study.Ustawienia().decimalSeparator;
     for (const CorrelationEntry& entry : comparison.wzory) {
-        const QString caption = (comparison.najlepszy == entry.wzor ? QStringLiteral("=> ")
-                                                                    : QStringLiteral("     ")) +
-                                QString::number(entry.wzor) + QStringLiteral(". ") +
-                                FormulaNamesMarkup().at(entry.wzor);
+        const QString caption =
+            (comparison.najlepszy == entry.wzor ? QStringLiteral("=> ") : QStringLiteral("     ")) +
+            QString::number(entry.wzor) + QStringLiteral(". ") +
+            FormulaNamesMarkup().at(entry.wzor);
         if (entry.r)
             script.ReportThreeCells(caption, CorrelationText(*entry.r, separator), entry.rownanie);
         else

@@ -75,8 +75,8 @@ std::shared_ptr<TMyTable> DataTable(const TLomiraV& s, const TableSpan& span, do
         int cell = 1;
         if (span.levels) {
             table->InsertCellR(1, r, PadLeft(QString::number(i), 4) + QLatin1Char(' '));
-            table->InsertCellR(2, r, QStringLiteral("  ") + s.Usg_z(kx, 0, p.wart_x) +
-                                         QLatin1Char(' '));
+            table->InsertCellR(2, r,
+                               QStringLiteral("  ") + s.Usg_z(kx, 0, p.wart_x) + QLatin1Char(' '));
             cell = 3;
         }
         for (int j = span.first; j < span.first + readingColumns; ++j, ++cell) {
@@ -86,8 +86,9 @@ std::shared_ptr<TMyTable> DataTable(const TLomiraV& s, const TableSpan& span, do
                                                       : s.Usg_z(ky, 0, p.odczyty.at(at)));
         }
         if (span.means)
-            table->InsertCellR(cell, r, QStringLiteral("  ") + s.Usg_z(ky, several ? 2 : 0, p.wart_y) +
-                                            QLatin1Char(' '));
+            table->InsertCellR(cell, r,
+                               QStringLiteral("  ") + s.Usg_z(ky, several ? 2 : 0, p.wart_y) +
+                                   QLatin1Char(' '));
     }
 
     table->Wstaw_typowa_siatke(kHeaderRows);

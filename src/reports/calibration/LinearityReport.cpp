@@ -25,9 +25,9 @@ QString OptionalFixed(const std::optional<double>& v, QChar separator) {
 
 std::shared_ptr<TMyTable> FunctionsTable(const LinearityTest& test, const TLomiraV& study,
                                          const CalibrationReportSettings& settings) {
-    auto table = std::make_shared<TMyTable>(
-        6, kHeaderRows + static_cast<int>(test.funkcje.size()),
-        std::make_shared<const ReportFont>(settings.tableFont()));
+    auto table =
+        std::make_shared<TMyTable>(6, kHeaderRows + static_cast<int>(test.funkcje.size()),
+                                   std::make_shared<const ReportFont>(settings.tableFont()));
     for (std::size_t c = 0; c < kWidths.size(); ++c)
         table->colWidth[c] = kWidths[c];
     table->Insert2RC(1, 1, QStringLiteral("Funkcja kalibracji"), QString());
@@ -35,8 +35,7 @@ std::shared_ptr<TMyTable> FunctionsTable(const LinearityTest& test, const TLomir
     table->Insert2RC(3, 1, QStringLiteral("Odchylenie"), QStringLiteral("standardowe"));
     table->Insert2RC(4, 1, QStringLiteral("Wariancja"), QString());
     table->Insert2RC(5, 1,
-                     QStringLiteral("P=") +
-                         ProbabilityText(study.Ustawienia().probabilities.f),
+                     QStringLiteral("P=") + ProbabilityText(study.Ustawienia().probabilities.f),
                      QStringLiteral("Fkryt"));
     table->Insert2RC(6, 1, QStringLiteral("PG"), QString());
 
@@ -63,9 +62,8 @@ std::shared_ptr<TMyTable> FunctionsTable(const LinearityTest& test, const TLomir
 Status PrintLinearityTest(ReportScript& script, TLomiraV& study,
                           const CalibrationReportSettings& settings, Prompt& prompt) {
     script.Clear();
-    const Result<LinearityTest> test =
-        TestLinearity(study, study.ile(), study.Ustawienia().probabilities.f,
-                      StudyFitter(study), prompt);
+    const Result<LinearityTest> test = TestLinearity(
+        study, study.ile(), study.Ustawienia().probabilities.f, StudyFitter(study), prompt);
     study.Obliczenie_krzywej(study.domyslny_wzor);
     if (!test)
         return Status::failure(QString());

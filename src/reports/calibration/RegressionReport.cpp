@@ -16,8 +16,7 @@ namespace {
 std::shared_ptr<TMyTable> StatisticsTable(const std::vector<StatisticsRow>& rows,
                                           const CalibrationReportSettings& settings) {
     auto table = std::make_shared<TMyTable>(
-        3, static_cast<int>(rows.size()),
-        std::make_shared<const ReportFont>(settings.tableFont()));
+        3, static_cast<int>(rows.size()), std::make_shared<const ReportFont>(settings.tableFont()));
     table->colWidth[0] = 340;
     table->colWidth[1] = 80;
     table->colWidth[2] = 150;
