@@ -1,6 +1,7 @@
 #include "exchange/StudyExchange.h"
 
 #include "db/DatabaseError.h"
+#include "db/ReadRows.h"
 #include "db/TDataM.h"
 #include "db/study/TLomira.h"
 #include "exchange/ImportMatching.h"
@@ -10,6 +11,21 @@
 #include <QSaveFile>
 
 namespace lomira {
+
+Result<std::vector<int>> StoredStudyIds(TDataM& dataModule, std::optional<int> typ) {
+    SqlStatement query(typ ? QStringLiteral("SELECT ID FROM BADANIA WHERE TYP = :TYP ORDER BY ID")
+                           : QStringLiteral("SELECT ID FROM BADANIA ORDER BY ID"));
+    if (typ)
+        query.bind(QStringLiteral("TYP"), *typ);
+    std::vector<int> ids;
+    try {
+        QSqlQuery rows = dataModule.select(query);
+        ReadRows(rows, [&ids](const QSqlQuery& row) { ids.push_back(row.value(0).toInt()); });
+    } catch (const DatabaseError& error) {
+        return Result<std::vector<int>>::failure(error.message());
+    }
+    return ids;
+}
 
 Status ExportStudy(TLomira& study, int id, const QString& fileName, const QString& version) {
     try {

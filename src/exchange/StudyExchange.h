@@ -3,6 +3,8 @@
 #include "base/Result.h"
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 namespace lomira {
 
@@ -17,6 +19,9 @@ struct ImportTarget {
     int id_metody = 0;
     int id_osoby = 0;
 };
+
+// The ids of the stored studies of one type, or of all studies, in ascending order.
+Result<std::vector<int>> StoredStudyIds(TDataM& dataModule, std::optional<int> typ);
 
 // Reads study `id` into `study` and writes its exchange file, whole or not at all.
 Status ExportStudy(TLomira& study, int id, const QString& fileName, const QString& version);

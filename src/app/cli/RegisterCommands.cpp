@@ -1,5 +1,7 @@
 #include "app/cli/CliDispatcher.h"
+#include "app/cli/EksportCommand.h"
 #include "app/cli/HasloCommand.h"
+#include "app/cli/ImportCommand.h"
 #include "app/cli/KartaCommand.h"
 #include "app/cli/KrytCommand.h"
 #include "app/cli/KrzywaCommand.h"
@@ -16,6 +18,8 @@ void RegisterCommands(CliDispatcher& dispatcher) {
     dispatcher.add(std::make_unique<WynikCommand>());
     dispatcher.add(std::make_unique<RaportCommand>());
     dispatcher.add(std::make_unique<KartaCommand>());
+    dispatcher.add(std::make_unique<EksportCommand>());
+    dispatcher.add(std::make_unique<ImportCommand>());
     dispatcher.add(std::make_unique<HasloCommand>());
 }
 

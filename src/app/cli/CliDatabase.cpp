@@ -1,0 +1,39 @@
+#include "app/cli/CliDatabase.h"
+
+#include "db/DatabaseError.h"
+#include "db/DatabaseSettings.h"
+#include "db/persons/PersonsStore.h"
+#include "db/substances/SubstancesLoader.h"
+
+namespace lomira::cli {
+
+CliDatabase::CliDatabase(QTextStream& err)
+    : m_prompt(err)
+    , m_dataModule(m_prompt, QString())
+    , m_names(m_substances, m_persons)
+    , m_studyPersons(m_persons)
+    , m_study(m_env, m_dataModule, m_studyPersons, m_repeatedCardAbsoluteR) {
+    m_env.nazwy = &m_names;
+}
+
+Result<std::unique_ptr<CliDatabase>> CliDatabase::open(const QString& databasePath,
+                                                       QTextStream& err) {
+    using Opened = Result<std::unique_ptr<CliDatabase>>;
+    std::unique_ptr<CliDatabase> db(new CliDatabase(err));
+    DatabaseSettings settings;
+    settings.path = databasePath;
+    settings.administratorPassword = kDefaultAdministratorPassword;
+    if (const Status connected = db->m_dataModule.connectTo(settings); !connected)
+        return Opened::failure(connected.error());
+    if (!SubstancesLoader(db->m_dataModule, db->m_prompt).load(db->m_substances))
+        return Opened::failure(QStringLiteral("Nie można odczytać listy wskaźników z bazy."));
+    try {
+        db->m_persons.setPersons(PersonsStore(db->m_dataModule).loadPersons());
+    } catch (const DatabaseError& error) {
+        return Opened::failure(
+            QStringLiteral("Nie można odczytać listy osób z bazy:\n%1").arg(error.message()));
+    }
+    return db;
+}
+
+} // namespace lomira::cli

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/ConsolePrompt.h"
+#include "base/Result.h"
+#include "db/TDataM.h"
+#include "db/persons/TListaOsob.h"
+#include "db/study/ListaOsobPersons.h"
+#include "db/study/TLomira.h"
+#include "db/substances/StudyNames.h"
+#include "db/substances/TListaWskaznikow.h"
+
+#include <memory>
+
+namespace lomira::cli {
+
+// A database file opened by a command, with its substances and persons read as the
+// program reads them and one study record to read and write studies with.
+class CliDatabase {
+public:
+    static Result<std::unique_ptr<CliDatabase>> open(const QString& databasePath,
+                                                     QTextStream& err);
+
+    TDataM& dataModule() { return m_dataModule; }
+    const TListaWskaznikow& substances() const { return m_substances; }
+    const TListaOsob& persons() const { return m_persons; }
+    TLomira& study() { return m_study; }
+
+private:
+    explicit CliDatabase(QTextStream& err);
+
+    ConsolePrompt m_prompt;
+    TDataM m_dataModule;
+    TListaWskaznikow m_substances;
+    TListaOsob m_persons;
+    StudyNames m_names;
+    ListaOsobPersons m_studyPersons;
+    StudyEnvironment m_env;
+    bool m_repeatedCardAbsoluteR = false;
+    TLomira m_study;
+};
+
+} // namespace lomira::cli
