@@ -1,4 +1,5 @@
 #include "../model/StudyTestSupport.h"
+#include "ScriptLines.h"
 #include "ScriptedPrompt.h"
 #include "model/TLomiraV.h"
 #include "reports/calibration/CalibrationReportSettings.h"
@@ -15,33 +16,9 @@
 namespace lomira {
 namespace {
 
+using test::Lines;
 using test::MapNameLookup;
 using test::ScriptedPrompt;
-
-// The script as lines of text: the runs of a paragraph joined, a table one
-// line a row with its cells between bars.
-QStringList Lines(const ReportScript& script) {
-    QStringList lines;
-    QString paragraph;
-    for (const TQRToken& token : script.tokens()) {
-        if (token.Name == tnCell) {
-            paragraph += token.ft.text;
-        } else if (token.Name == tnNewParagraph) {
-            lines << paragraph;
-            paragraph.clear();
-        } else if (token.Name == tnTable) {
-            for (int r = 1; r <= token.table->row; ++r) {
-                QStringList cells;
-                for (int c = 1; c <= token.table->col; ++c)
-                    cells << token.table->GetCellProc(c, r).text.trimmed();
-                lines << QLatin1Char('|') + cells.join(QLatin1Char('|')) + QLatin1Char('|');
-            }
-        }
-    }
-    if (!paragraph.isEmpty())
-        lines << paragraph;
-    return lines;
-}
 
 std::vector<const TTableInfo*> Tables(const ReportScript& script) {
     std::vector<const TTableInfo*> tables;
@@ -55,8 +32,8 @@ std::vector<const TTableInfo*> Tables(const ReportScript& script) {
 class CalibrationReports : public ::testing::Test {
 protected:
     CalibrationReports() {
-        names.substances[1] = {QStringLiteral("Azot azotanowy"), QString(), QStringLiteral("stężenie"),
-                               QStringLiteral("mg/l")};
+        names.substances[1] = {QStringLiteral("Azot azotanowy"), QString(),
+                               QStringLiteral("stężenie"), QStringLiteral("mg/l")};
         names.methods[1] = {QStringLiteral("PN-EN 26777"), QStringLiteral("A"), QString(), false};
         names.persons[1] = QStringLiteral("Anna Nowak");
         env.nazwy = &names;
@@ -140,9 +117,11 @@ TEST_F(CalibrationReports, CorrelationComparisonMarksTheBestAndKeepsTheDefaultFi
     const QStringList lines = Lines(script);
     EXPECT_TRUE(lines.contains(QStringLiteral("Porównanie korelacji dla różnych równań regresji")));
     EXPECT_EQ(lines.filter(QStringLiteral("=> ")).size(), 1);
-    EXPECT_TRUE(lines.contains(QStringLiteral("     1.  Y = a + b * X r = +0,99865 Y = 0,05 +1,99 * X")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("=> 4.  Y = a * X &^ b&  r = +0,99886 Y = 2,06451 * X "
-                                              "&^ +0,97538&")));
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("     1.  Y = a + b * X r = +0,99865 Y = 0,05 +1,99 * X")));
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("=> 4.  Y = a * X &^ b&  r = +0,99886 Y = 2,06451 * X "
+                                      "&^ +0,97538&")));
     EXPECT_EQ(lines.last(), QStringLiteral("  Najlepszą korelacją cechuje się wzór nr 4 "));
     EXPECT_EQ(study.biez_wariant, kLiniowa);
 }
@@ -177,7 +156,8 @@ TEST_F(CalibrationReports, LinearityTestOfThreeLevelsSaysWhyNot) {
 TEST_F(CalibrationReports, ConfidenceBandReportCopiesTheRows) {
     Fill({2.1, 3.9, 6.2, 7.8, 10.1}, 1);
     ASSERT_TRUE(study.Obliczenie_krzywej(kLiniowa));
-    const auto rows = StudyConfidenceBand(study, BandInput::Odczyt, {7.0, 2.0}, 0, Tprawd_testu::p95);
+    const auto rows =
+        StudyConfidenceBand(study, BandInput::Odczyt, {7.0, 2.0}, 0, Tprawd_testu::p95);
     PrintConfidenceBand(script, study, settings, BandInput::Odczyt, rows);
     const QStringList lines = Lines(script);
     EXPECT_EQ(lines.at(0), QStringLiteral("Przedział ufności obliczonych wartości stężenia dla "

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "cards/CardOptions.h"
+#include "reports/script/ProgramFonts.h"
+#include "reports/script/ReportFont.h"
+
+namespace lomira {
+
+// What the card reports read from the settings: the program's fonts and the card options.
+struct CardReportSettings {
+    ProgramFonts fonts;
+    OpcjeKart opcje;
+    // "DRUKOWANIE NUMERÓW PRÓB" and "DRUKOWANIE NAZWISK ANALITYKÓW" (0 none, 1 initials,
+    // 2 full names).
+    bool drukujNumeryProb = false;
+    int drukujAnalitykow = 1;
+
+    ReportFont bodyFont(int size) const { return {fonts.times, size, 0, clBlack}; }
+    ReportFont tableFont() const { return {fonts.arial, 9, 0, clBlack}; }
+};
+
+} // namespace lomira
