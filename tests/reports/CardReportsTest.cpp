@@ -4,6 +4,7 @@
 #include "model/TLomiraV.h"
 #include "reports/cards/CardReportSettings.h"
 #include "reports/cards/CusumReport.h"
+#include "reports/cards/ShewhartReport.h"
 #include "reports/cards/WarningSignalsReport.h"
 #include "reports/script/ReportScript.h"
 
@@ -121,6 +122,58 @@ TEST_F(CardReports, CusumTableWithItsRunningSum) {
 
     FillCard(card, cCusum, {});
     EXPECT_FALSE(PrintCusumReport(script, card, settings));
+}
+
+TEST_F(CardReports, ShewhartReportAgainstAReferenceValue) {
+    names.methods[1] = {QStringLiteral("PN-1"), QString(), QString(), false};
+    card.id_metody = 1;
+    FillCard(card, cShewhart, {10, 12, 11, 13, 14});
+    card.WartNorm.srednia1 = 11;
+    card.uwagi = QStringList{QStringLiteral("uwaga końcowa")};
+    ASSERT_TRUE(PrintShewhartReport(script, card, settings, true));
+    const QStringList lines = Lines(script);
+    const QString sigma = QStringLiteral("Σ");
+    const QStringList expected{
+        QStringLiteral("Karta Shewharta dla Azot azotanowy"),
+        QStringLiteral("Wzorzec = 11       02.03.2026   PN-1 "),
+        QStringLiteral("|1||10,0|-2,0|4,0|"),
+        QStringLiteral("|2||12,0|0|0|"),
+        QStringLiteral("Liczba                ") + sigma + QStringLiteral("(X&*i&) = 60    ") +
+            sigma + QStringLiteral("(X&*i&-X&*śr&)&^2& = 10 "),
+        QStringLiteral("oznaczeń              (Xi)&*śr&  = 12      SD = 1,58114 "),
+        QStringLiteral(" n = 5                P   = 11 "),
+        QStringLiteral("górna granica dopuszczalna =      16,74 górna granica ostrzegawcza =      "
+                       "15,16 "),
+        QStringLiteral("dolna granica dopuszczalna =       7,26 dolna granica ostrzegawcza =       "
+                       "8,84 "),
+        QStringLiteral("Oszacowanie występowania błędu systematycznego "),
+        QStringLiteral("p  = ----------- * √n = 1,41421 < 2,7764 "),
+        QStringLiteral("Niepewność standardowa typu A  S&*x& = 0,70711  względna niepewność stand. "
+                       "u = 0,058926 "),
+        QStringLiteral("Przedział ufności  X = 12 ± 1,96321 "),
+        QStringLiteral("Współczynnik zmienności        v = ---- * 100 %   = 13,1762 % "),
+        QStringLiteral("Poprawność                     v = ------ * 100 %   = 9,0909 % "),
+        QStringLiteral("uwaga końcowa "),
+    };
+    for (const QString& line : expected)
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n"
+                                          << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_NEAR(card.R, 1.9632, 1e-4);
+}
+
+TEST_F(CardReports, ShewhartReportWithoutReferenceOrWithTinyDeviations) {
+    FillCard(card, cShewhart, {1.00001, 1.00002, 1.00003});
+    ASSERT_TRUE(PrintShewhartReport(script, card, settings, true));
+    const QString text = Lines(script).join(QLatin1Char('\n'));
+    EXPECT_FALSE(text.contains(QStringLiteral("Oszacowanie występowania błędu systematycznego")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Poprawność")));
+    EXPECT_TRUE(text.contains(QStringLiteral("|1||1,00001|-1,000E-5|1,000E-10|")))
+        << text.toStdString();
+
+    FillCard(card, cShewhart, {4});
+    script.Clear();
+    EXPECT_FALSE(PrintShewhartReport(script, card, settings, true));
+    EXPECT_EQ(script.TokenCount(), 0);
 }
 
 } // namespace lomira
