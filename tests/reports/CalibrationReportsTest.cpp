@@ -2,6 +2,7 @@
 #include "ScriptLines.h"
 #include "ScriptedPrompt.h"
 #include "model/TLomiraV.h"
+#include "reports/calibration/CalibrationCommands.h"
 #include "reports/calibration/CalibrationReportSettings.h"
 #include "reports/calibration/ConfidenceBandReport.h"
 #include "reports/calibration/CorrelationReport.h"
@@ -9,8 +10,10 @@
 #include "reports/calibration/RegressionReport.h"
 #include "reports/calibration/StudyCurve.h"
 #include "reports/script/ReportScript.h"
+#include "reports/script/ShowReport.h"
 
 #include <QStringList>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace lomira {
@@ -165,6 +168,73 @@ TEST_F(CalibrationReports, ConfidenceBandReportCopiesTheRows) {
     EXPECT_TRUE(lines.contains(QStringLiteral("|Punkt|Absorbancja|Obliczone stężenie|Przedział "
                                               "ufności stężenia|Przedział ufności absorbancji|")));
     EXPECT_TRUE(lines.contains(QStringLiteral("|1|7|3,49|3,35  ÷  3,64|6,72  ÷  7,28|")));
+}
+
+// Counts the reports shown and keeps the text of the last one.
+class CountingViewer : public ReportViewer {
+public:
+    void ShowReportDocument(QTextDocument& document, const QByteArray&) override {
+        ++shown;
+        text = document.toPlainText();
+    }
+    int shown = 0;
+    QString text;
+};
+
+TEST_F(CalibrationReports, CommandsShowTheirDocumentOrSayWhyNot) {
+    using Command = bool (*)(TLomiraV&, CalibrationCommandContext&);
+    const struct {
+        Command command;
+        std::vector<double> ys;
+        TWariantWzoru wzor;
+        const char* message; // empty: the document is shown
+    } cases[] = {
+        {ShowRegressionReport, {2.1, 3.9, 6.2, 7.8, 10.1}, kLiniowa, ""},
+        {ShowRegressionReport, {2.1}, kLiniowa, "Zestawienie niedostępne\rZa mało odczytów (1)   "},
+        {ShowRegressionReport, {2.1, 3.9}, kWielomian2st, "za mała liczba danych"},
+        {ShowCorrelationComparison, {2.1, 3.9, 6.2, 7.8, 10.1}, kOdzera, ""},
+        {ShowCorrelationComparison,
+         {2.1, 3.9, 6.2, 7.8, 10.1},
+         kWielomian2st,
+         "Opcja dostępna tylko dla liniowych równań regresji"},
+        {ShowLinearityTest, {2.1, 3.9, 6.2, 7.8, 10.1}, kLiniowa, ""},
+        {ShowLinearityTest,
+         {2.1, 3.9, 6.2},
+         kLiniowa,
+         "Nie można przeprowadzić testu liniowości, potrzeba co najmniej 4 poziomów kalibracji."},
+    };
+    for (const auto& c : cases) {
+        Fill(c.ys, 1);
+        study.domyslny_wzor = c.wzor;
+        CountingViewer viewer;
+        ScriptedPrompt shown;
+        CalibrationCommandContext context{script, viewer, shown, settings};
+        const bool done = c.command(study, context);
+        const QString message = QString::fromUtf8(c.message);
+        EXPECT_EQ(done, message.isEmpty()) << c.message;
+        EXPECT_EQ(viewer.shown, message.isEmpty() ? 1 : 0) << c.message;
+        if (!message.isEmpty()) {
+            ASSERT_EQ(shown.shown().size(), 1U) << c.message;
+            EXPECT_EQ(shown.shown().front().text, message);
+        }
+    }
+}
+
+TEST_F(CalibrationReports, ShownReportIsTheScriptsDocument) {
+    Fill({2.1, 3.9, 6.2, 7.8, 10.1}, 1);
+    CountingViewer viewer;
+    CalibrationCommandContext context{script, viewer, prompt, settings};
+    ASSERT_TRUE(ShowRegressionReport(study, context));
+    EXPECT_TRUE(viewer.text.contains(QStringLiteral("Współczynnik korelacji liniowej zmiennych")));
+}
+
+TEST_F(CalibrationReports, BandNeedsAFittedStraightLine) {
+    Fill({2.1, 3.9, 6.2, 7.8, 10.1}, 1);
+    study.domyslny_wzor = kXdoPot;
+    EXPECT_FALSE(PrepareConfidenceBand(study, prompt));
+    study.domyslny_wzor = kLiniowa;
+    EXPECT_TRUE(PrepareConfidenceBand(study, prompt));
+    EXPECT_EQ(study.wariant, kLiniowa);
 }
 
 } // namespace
