@@ -1,4 +1,10 @@
+#include "ScriptedPrompt.h"
+#include "TempDatabase.h"
 #include "app/cli/CliDispatcher.h"
+#include "db/WriteTransaction.h"
+#include "db/persons/TListaOsob.h"
+#include "db/study/ListaOsobPersons.h"
+#include "db/study/TLomira.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,6 +14,8 @@
 
 using namespace lomira;
 using namespace lomira::cli;
+using lomira::test::ScriptedPrompt;
+using lomira::test::TempDatabase;
 
 namespace {
 
@@ -18,8 +26,8 @@ struct Outcome {
     QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
 };
 
-// Runs "karta ARGS --json -" on the values given as standard input.
-Outcome Karta(QStringList args, const QString& input, bool json = true) {
+// Runs "karta ARGS" with the input as standard input.
+Outcome RunKarta(QStringList args, const QString& input = QString()) {
     QString inText = input;
     QString outText;
     QString errText;
@@ -30,13 +38,17 @@ Outcome Karta(QStringList args, const QString& input, bool json = true) {
     CliDispatcher dispatcher;
     RegisterCommands(dispatcher);
     args.prepend(QStringLiteral("karta"));
-    if (json)
-        args << QStringLiteral("--json");
-    args << QStringLiteral("-");
     const int code = dispatcher.run(args, context);
     out.flush();
     err.flush();
     return {code, outText, errText};
+}
+
+// Runs "karta ARGS --json -" on the values given as standard input.
+Outcome Karta(QStringList args, const QString& input, bool json = true) {
+    if (json)
+        args << QStringLiteral("--json");
+    return RunKarta(args << QStringLiteral("-"), input);
 }
 
 std::vector<double> Numbers(const QJsonValue& v) {
@@ -238,4 +250,72 @@ TEST(KartaCommand, RefusesWhatItCannotCompute) {
         EXPECT_TRUE(o.err.contains(QString::fromUtf8(c.message))) << o.err.toStdString();
         EXPECT_TRUE(o.out.isEmpty());
     }
+}
+
+TEST(KartaCommand, StoredCardGivesWhatItsValuesFileGives) {
+    TempDatabase database;
+    ScriptedPrompt prompt;
+    {
+        auto db = database.connect(prompt);
+        WriteTransaction write(*db);
+        for (const char* sql : {"INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')",
+                                "INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (4, 3, 'UV')",
+                                "INSERT INTO OSOBY (ID, NAZWISKO) VALUES (2, 'Nowak')"})
+            db->execute(SqlStatement(QString::fromUtf8(sql)));
+        write.commit();
+        TDaneOsoby osoba;
+        osoba.id = 2;
+        TListaOsob lista;
+        lista.setPersons({osoba});
+        const ListaOsobPersons persons(lista);
+        StudyEnvironment env;
+        bool absR = false;
+        TLomira s(env, *db, persons, absR);
+        s.id_substan = 3;
+        s.id_metody = 4;
+        s.id_osoby = 2;
+        s.typ_danych = cKartaZakresu;
+        s.Setile_powt(2);
+        s.Setile(3);
+        const double values[][2] = {{1, 9}, {1.1, 9.9}, {0.9, 8.1}};
+        for (int i = 1; i <= 3; ++i) {
+            s.Punkt(i).wart_x = values[i - 1][0];
+            s.Punkt(i).wart_y = values[i - 1][1];
+        }
+        const Status stored = s.Zapis_bad(15);
+        ASSERT_TRUE(stored) << stored.error().toStdString();
+    }
+    for (const char* zakres : {"dolny", "gorny"}) {
+        const QStringList options{QStringLiteral("--typ"), QStringLiteral("zakres"),
+                                  QStringLiteral("--zakres"), QString::fromLatin1(zakres),
+                                  QStringLiteral("--json")};
+        const Outcome fromFile = RunKarta(options + QStringList{QStringLiteral("-")},
+                                          QStringLiteral("1 9\n1,1 9,9\n0,9 8,1\n"));
+        const Outcome fromDatabase =
+            RunKarta(options + QStringList{QStringLiteral("--baza"), database.path(),
+                                           QStringLiteral("--id"), QStringLiteral("15")});
+        ASSERT_EQ(fromDatabase.code, 0) << fromDatabase.err.toStdString();
+        EXPECT_EQ(fromDatabase.out, fromFile.out) << zakres;
+    }
+    struct Case {
+        QStringList args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--typ"), QStringLiteral("zakres"), QStringLiteral("--id"),
+          QStringLiteral("8")},
+         "nie ma badania o numerze 8"},
+        {{QStringLiteral("--typ"), QStringLiteral("shewhart"), QStringLiteral("--id"),
+          QStringLiteral("15")},
+         "nie jest kartą typu shewhart"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = RunKarta(c.args + QStringList{QStringLiteral("--baza"), database.path()});
+        EXPECT_EQ(o.code, kExitBadInput);
+        EXPECT_TRUE(o.err.contains(QString::fromUtf8(c.message))) << o.err.toStdString();
+    }
+    const Outcome both = RunKarta({QStringLiteral("--typ"), QStringLiteral("zakres"),
+                                   QStringLiteral("--baza"), database.path(), QStringLiteral("-")});
+    EXPECT_EQ(both.code, kExitBadInput);
+    EXPECT_TRUE(both.err.contains(QStringLiteral("albo --baza i --id")));
 }

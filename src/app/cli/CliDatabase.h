@@ -24,6 +24,8 @@ public:
     const TListaWskaznikow& substances() const { return m_substances; }
     const TListaOsob& persons() const { return m_persons; }
     TLomira& study() { return m_study; }
+    // The "ABS(R%)" option of the repeated-samples card the study record read last.
+    bool repeatedCardAbsoluteR() const { return m_repeatedCardAbsoluteR; }
 
 private:
     explicit CliDatabase(QTextStream& err);

@@ -2,6 +2,7 @@
 
 #include "app/cli/CardValuesFile.h"
 #include "app/cli/CliArguments.h"
+#include "app/cli/CliDatabase.h"
 #include "app/cli/NumberListReader.h"
 #include "base/NumberFormat.h"
 #include "base/NumberParse.h"
@@ -11,12 +12,14 @@
 #include "cards/MeanCard.h"
 #include "cards/RepeatedSamplesCard.h"
 #include "cards/WarningSignals.h"
+#include "db/DatabaseError.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace lomira::cli {
@@ -49,7 +52,8 @@ struct CardRequest {
     QString typName;
     TZakresy zakres = zDolny;
     OpcjeKart opcje;
-    bool procentowy = true;
+    // Percentage or absolute ranges; a stored card keeps its own unless told.
+    std::optional<bool> procentowy;
     std::optional<std::pair<double, double>> norm;
     std::optional<double> wzorzec;
     Tprawd_testu poziom = Tprawd_testu::p95;
@@ -103,11 +107,11 @@ Result<CardRequest> parseRequest(const CliArguments& args, CliContext& context) 
     if (zakres != QLatin1String("dolny") && zakres != QLatin1String("gorny"))
         return Parsed::failure(QStringLiteral("--zakres przyjmuje dolny albo gorny"));
     r.zakres = zakres == QLatin1String("gorny") ? zGorny : zDolny;
-    const QString rozstep =
-        args.value(QStringLiteral("--rozstep")).value_or(QStringLiteral("proc"));
-    if (rozstep != QLatin1String("proc") && rozstep != QLatin1String("bezwzgl"))
-        return Parsed::failure(QStringLiteral("--rozstep przyjmuje bezwzgl albo proc"));
-    r.procentowy = rozstep == QLatin1String("proc");
+    if (const auto rozstep = args.value(QStringLiteral("--rozstep"))) {
+        if (*rozstep != QLatin1String("proc") && *rozstep != QLatin1String("bezwzgl"))
+            return Parsed::failure(QStringLiteral("--rozstep przyjmuje bezwzgl albo proc"));
+        r.procentowy = *rozstep == QLatin1String("proc");
+    }
     r.opcje.jakOdchyleniaKPS = args.has(QStringLiteral("--sygnal")) ? 1 : 0;
     const Result<Tprawd_testu> poziom = args.probability(context.probabilities.t);
     if (!poziom)
@@ -137,7 +141,8 @@ Result<CardRequest> parseRequest(const CliArguments& args, CliContext& context) 
 
 // Normative values and the reference value take the slots of the card's (or range's) pair.
 void applyRequest(TLomiraV& card, const CardRequest& r) {
-    card.RozstepProcnaWykr = r.procentowy;
+    if (r.procentowy)
+        card.RozstepProcnaWykr = *r.procentowy;
     const bool gorny = r.typ == cKartaZakresu && r.zakres == zGorny;
     double& srednia = gorny ? card.WartNorm.srednia2 : card.WartNorm.srednia1;
     double& odchyl = gorny ? card.WartNorm.odchyl2 : card.WartNorm.odchyl1;
@@ -149,6 +154,50 @@ void applyRequest(TLomiraV& card, const CardRequest& r) {
     if (r.wzorzec)
         srednia = *r.wzorzec;
 }
+
+// The card to compute: from a values file, or a study stored in a database file.
+class CardSource {
+public:
+    Status fromFile(const QString& path, const CardRequest& r, CliContext& context) {
+        const auto rows = readRows(path, context);
+        if (!rows)
+            return Status::failure(rows.error());
+        m_fileCard = std::make_unique<TLomiraV>(m_env);
+        return FillCardFromRows(*m_fileCard, r.typ, *rows);
+    }
+
+    Status fromDatabase(const QString& path, const QString& idText, CardRequest& r,
+                        CliContext& context) {
+        const Result<int> id = parseInteger(idText, QStringLiteral("Numer badania"), 1, 2147483647);
+        if (!id)
+            return Status::failure(id.error());
+        auto opened = CliDatabase::open(path, context.err);
+        if (!opened)
+            return Status::failure(opened.error());
+        m_database = std::move(opened).value();
+        TLomira& study = m_database->study();
+        try {
+            if (!study.Odczyt_bad(*id))
+                return Status::failure(
+                    QStringLiteral("W bazie nie ma badania o numerze %1.").arg(*id));
+        } catch (const DatabaseError& error) {
+            return Status::failure(
+                QStringLiteral("Błąd odczytu badania %1:\n%2").arg(*id).arg(error.message()));
+        }
+        if (study.typ_danych != r.typ)
+            return Status::failure(
+                QStringLiteral("Badanie numer %1 nie jest kartą typu %2.").arg(*id).arg(r.typName));
+        r.opcje.rozstepBezwzgl = m_database->repeatedCardAbsoluteR();
+        return success();
+    }
+
+    TLomiraV& card() { return m_database ? m_database->study() : *m_fileCard; }
+
+private:
+    StudyEnvironment m_env;
+    std::unique_ptr<TLomiraV> m_fileCard;
+    std::unique_ptr<CliDatabase> m_database;
+};
 
 Result<CardResult> compute(TLomiraV& card, const CardRequest& r) {
     CardResult result;
@@ -305,8 +354,10 @@ QString KartaCommand::help() const {
     return QStringLiteral(
         "Użycie: lomira-cli karta --typ shewhart|slepa|zakres|powtorzone|cusum\n"
         "         [--norm SREDNIA,SD] [--wzorzec P] [--zakres dolny|gorny]\n"
-        "         [--rozstep bezwzgl|proc] [--sygnal] [--p 95|99] [--json] PLIK\n\n"
-        "Oblicza kartę kontrolną z PLIKU (\"-\" czyta standardowe wejście), w wierszu:\n"
+        "         [--rozstep bezwzgl|proc] [--sygnal] [--p 95|99] [--json]\n"
+        "         (PLIK | --baza PLIK_BAZY --id N)\n\n"
+        "Oblicza kartę kontrolną badania N zapisanego w bazie danych albo z PLIKU (\"-\"\n"
+        "czyta standardowe wejście), w wierszu:\n"
         "  shewhart, slepa   jeden wynik (karta prób ślepych: stężenie albo sygnał)\n"
         "  zakres            wynik dolnego i górnego zakresu\n"
         "  powtorzone        powtórzenia jednego oznaczenia (od 2 do 20, w każdym wierszu\n"
@@ -319,7 +370,8 @@ QString KartaCommand::help() const {
         "              dla zakresu z --zakres; SD 0 zostawia odchylenie karty\n"
         "  --wzorzec   wartość odniesienia P (shewhart, zakres): test t średniej\n"
         "  --zakres    zakres karty zakresu (domyślnie dolny)\n"
-        "  --rozstep   rozstęp karty prób powtórzonych (domyślnie proc)\n"
+        "  --rozstep   rozstęp karty prób powtórzonych (domyślnie proc, a dla karty\n"
+        "              z bazy jej własny)\n"
         "  --sygnal    karta prób ślepych rysowana w sygnale\n"
         "  --p         poziom ufności rozkładu t (domyślnie z ustawień)\n"
         "  --json      wynik w JSON: typ, n, srednia, sd, linia_centralna, granice_dolne,\n"
@@ -332,34 +384,39 @@ int KartaCommand::run(const QStringList& rawArgs, CliContext& context) {
     const Result<CliArguments> parsed = CliArguments::parse(
         rawArgs, {QStringLiteral("--json"), QStringLiteral("--sygnal")},
         {QStringLiteral("--typ"), QStringLiteral("--norm"), QStringLiteral("--wzorzec"),
-         QStringLiteral("--zakres"), QStringLiteral("--rozstep"), QStringLiteral("--p")});
+         QStringLiteral("--zakres"), QStringLiteral("--rozstep"), QStringLiteral("--p"),
+         QStringLiteral("--baza"), QStringLiteral("--id")});
     if (!parsed)
         return badInput(context, parsed.error());
-    const Result<CardRequest> request = parseRequest(*parsed, context);
-    if (!request)
-        return badInput(context, request.error());
-    if (parsed->positional().size() != 1)
-        return badInput(
-            context, QStringLiteral("Podaj jeden PLIK z wynikami (\"-\" to standardowe wejście)"));
-    const auto rows = readRows(parsed->positional().front(), context);
-    if (!rows)
-        return badInput(context, rows.error());
-
-    StudyEnvironment env;
-    env.regresja.probabilities.t = request->poziom;
-    TLomiraV card(env);
-    if (const Status filled = FillCardFromRows(card, request->typ, *rows); !filled)
-        return badInput(context, filled.error());
-    applyRequest(card, *request);
-    const Result<CardResult> result = compute(card, *request);
+    const Result<CardRequest> parsedRequest = parseRequest(*parsed, context);
+    if (!parsedRequest)
+        return badInput(context, parsedRequest.error());
+    CardRequest request = *parsedRequest;
+    const std::optional<QString> baza = parsed->value(QStringLiteral("--baza"));
+    const std::optional<QString> id = parsed->value(QStringLiteral("--id"));
+    CardSource source;
+    Status loaded = success();
+    if (baza && id && parsed->positional().isEmpty())
+        loaded = source.fromDatabase(*baza, *id, request, context);
+    else if (!baza && !id && parsed->positional().size() == 1)
+        loaded = source.fromFile(parsed->positional().front(), request, context);
+    else
+        return badInput(context, QStringLiteral("Podaj jeden PLIK z wynikami (\"-\" to "
+                                                "standardowe wejście) albo --baza i --id"));
+    if (!loaded)
+        return badInput(context, loaded.error());
+    TLomiraV& card = source.card();
+    card.Srodowisko().regresja.probabilities.t = request.poziom;
+    applyRequest(card, request);
+    const Result<CardResult> result = compute(card, request);
     if (!result)
         return badInput(context, result.error());
     if (parsed->has(QStringLiteral("--json")))
-        context.out << QJsonDocument(jsonReport(card, *request, *result).toObject())
+        context.out << QJsonDocument(jsonReport(card, request, *result).toObject())
                            .toJson(QJsonDocument::Compact)
                     << '\n';
     else
-        context.out << textReport(card, *request, *result, context.decimalSeparator);
+        context.out << textReport(card, request, *result, context.decimalSeparator);
     return kExitOk;
 }
 
