@@ -27,6 +27,13 @@ Result<std::vector<int>> StoredStudyIds(TDataM& dataModule, std::optional<int> t
     return ids;
 }
 
+QString ProgramVersion() {
+    return QStringLiteral("%1.%2.%3")
+        .arg(LOMIRA_VERSION_MAJOR + 0)
+        .arg(LOMIRA_VERSION_MINOR + 0)
+        .arg(LOMIRA_VERSION_PATCH + 0);
+}
+
 Status ExportStudy(TLomira& study, int id, const QString& fileName, const QString& version) {
     try {
         if (!study.Odczyt_bad(id))
@@ -34,6 +41,10 @@ Status ExportStudy(TLomira& study, int id, const QString& fileName, const QStrin
     } catch (const DatabaseError& error) {
         return Status::failure(error.message());
     }
+    return WriteXmlFile(study, fileName, version);
+}
+
+Status WriteXmlFile(TLomiraVD& study, const QString& fileName, const QString& version) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(Zapis_XML(study, version)) < 0 ||
         !file.commit()) {

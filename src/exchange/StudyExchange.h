@@ -10,6 +10,7 @@ namespace lomira {
 
 class TDataM;
 class TLomira;
+class TLomiraVD;
 class TListaOsob;
 class TXmlDDocument;
 
@@ -23,7 +24,13 @@ struct ImportTarget {
 // The ids of the stored studies of one type, or of all studies, in ascending order.
 Result<std::vector<int>> StoredStudyIds(TDataM& dataModule, std::optional<int> typ);
 
-// Reads study `id` into `study` and writes its exchange file, whole or not at all.
+// The program's version as exchange files name it: "major.minor.release".
+QString ProgramVersion();
+
+// Writes the exchange file of `study`, whole or not at all.
+Status WriteXmlFile(TLomiraVD& study, const QString& fileName, const QString& version);
+
+// Reads study `id` into `study` and writes its exchange file.
 Status ExportStudy(TLomira& study, int id, const QString& fileName, const QString& version);
 
 // Reads the exchange file in `document` into `study` and stores it as a new study

@@ -5,7 +5,6 @@
 #include "exchange/StudyExchange.h"
 #include "model/StudyEnums.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -103,7 +102,7 @@ int EksportCommand::run(const QStringList& args, CliContext& context) {
     for (const int id : *ids) {
         const QString path = oneFile ? output : numberedPath(output, id);
         const Status written =
-            ExportStudy((*db)->study(), id, path, QCoreApplication::applicationVersion());
+            ExportStudy((*db)->study(), id, path, ProgramVersion());
         if (written) {
             context.out << QStringLiteral("Badanie nr %1 zapisano w pliku %2\n").arg(id).arg(path);
         } else {

@@ -19,6 +19,7 @@
 #include "app/ui/TfrmWstepne.h"
 #include "app/ui/WallpaperArea.h"
 #include "app/ui/WallpaperDialog.h"
+#include "app/ui/XmlExchangeCommands.h"
 #include "charts/TMarginesyQX.h"
 
 #include <QActionGroup>
@@ -101,6 +102,15 @@ void TfrmLomira::buildMenus() {
     connect(m_saveRangeMenu->addAction(QStringLiteral("Próbki &górnego zakresu")),
             &QAction::triggered, this, [this] { saveRange(zGorny); });
     action(files, QStringLiteral("Ostatnio otwierane"), &TfrmLomira::showHistory);
+    files->addSeparator();
+    connect(files->addAction(QStringLiteral("&Import z XML")), &QAction::triggered, this, [this] {
+        if (ImportStudyFromXml(m_context, [this] { m_model->close(); }, this).editNext)
+            m_commands.edit();
+        refreshList();
+        updateCommands();
+    });
+    connect(files->addAction(QStringLiteral("&Eksport do XML")), &QAction::triggered, this,
+            [this] { ExportOpenStudyToXml(m_context); });
     files->addSeparator();
     buildPrintingCommands(files);
     files->addSeparator();
