@@ -1,4 +1,5 @@
 #include "../model/StudyTestSupport.h"
+#include "CountingViewer.h"
 #include "ScriptLines.h"
 #include "ScriptedPrompt.h"
 #include "model/TLomiraV.h"
@@ -19,6 +20,7 @@
 namespace lomira {
 namespace {
 
+using test::CountingViewer;
 using test::Lines;
 using test::MapNameLookup;
 using test::ScriptedPrompt;
@@ -169,17 +171,6 @@ TEST_F(CalibrationReports, ConfidenceBandReportCopiesTheRows) {
                                               "ufności stężenia|Przedział ufności absorbancji|")));
     EXPECT_TRUE(lines.contains(QStringLiteral("|1|7|3,49|3,35  ÷  3,64|6,72  ÷  7,28|")));
 }
-
-// Counts the reports shown and keeps the text of the last one.
-class CountingViewer : public ReportViewer {
-public:
-    void ShowReportDocument(QTextDocument& document, const QByteArray&) override {
-        ++shown;
-        text = document.toPlainText();
-    }
-    int shown = 0;
-    QString text;
-};
 
 TEST_F(CalibrationReports, CommandsShowTheirDocumentOrSayWhyNot) {
     using Command = bool (*)(TLomiraV&, CalibrationCommandContext&);

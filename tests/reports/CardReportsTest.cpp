@@ -1,7 +1,10 @@
 #include "../cards/CardTestSupport.h"
 #include "../model/StudyTestSupport.h"
+#include "CountingViewer.h"
 #include "ScriptLines.h"
+#include "ScriptedPrompt.h"
 #include "model/TLomiraV.h"
+#include "reports/cards/CardCommands.h"
 #include "reports/cards/CardReportSettings.h"
 #include "reports/cards/CusumReport.h"
 #include "reports/cards/ShewhartReport.h"
@@ -13,9 +16,11 @@
 namespace lomira {
 namespace {
 
+using test::CountingViewer;
 using test::FillCard;
 using test::Lines;
 using test::MapNameLookup;
+using test::ScriptedPrompt;
 
 const QString kSignalsTitle = QStringLiteral(
     "Testy konfiguracji świadczących o przyczynach wyznaczalnych zmienności wg. PN-ISO 8258+AC1");
@@ -174,6 +179,41 @@ TEST_F(CardReports, ShewhartReportWithoutReferenceOrWithTinyDeviations) {
     script.Clear();
     EXPECT_FALSE(PrintShewhartReport(script, card, settings, true));
     EXPECT_EQ(script.TokenCount(), 0);
+}
+
+TEST_F(CardReports, CommandsShowTheirDocumentOrSayWhyNot) {
+    using Command = bool (*)(TLomiraV&, CardCommandContext&);
+    const struct {
+        Command command;
+        Ttyp_danych typ;
+        std::vector<double> values;
+        const char* caption; // empty: the document is shown
+    } cases[] = {
+        {ShowShewhartReport, cShewhart, {10, 12, 11}, ""},
+        {ShowShewhartReport, cShewhart, {10}, "Błąd przy obliczeniu karty Shewharta"},
+        {ShowCusumReport, cCusum, {10, 12}, ""},
+        {ShowCusumReport, cCusum, {}, "Karta CUSUM"},
+        {ShowWarningSignals, cShewhart, {10, 12, 11}, ""},
+        {ShowWarningSignals, cShewhart, {10}, "Nie można sporządzić zestawienia"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        FillCard(card, c.typ, c.values);
+        CountingViewer viewer;
+        ScriptedPrompt prompt;
+        CardCommandContext context{script, viewer, prompt, settings};
+        const bool done = c.command(card, context);
+        const QString caption = QString::fromUtf8(c.caption);
+        EXPECT_EQ(done, caption.isEmpty());
+        EXPECT_EQ(viewer.shown, caption.isEmpty() ? 1 : 0);
+        if (caption.isEmpty()) {
+            EXPECT_TRUE(prompt.shown().empty());
+        } else {
+            ASSERT_EQ(prompt.shown().size(), 1U);
+            EXPECT_EQ(prompt.shown().front().caption, caption);
+            EXPECT_FALSE(prompt.shown().front().text.isEmpty());
+        }
+    }
 }
 
 } // namespace lomira
