@@ -1,7 +1,9 @@
 #include "../model/StudyTestSupport.h"
 #include "ScriptedPrompt.h"
+#include "app/settings/StartupSettings.h"
 #include "base/IniFile.h"
 #include "model/TLomiraV.h"
+#include "reports/calibration/ui/TfrmOpcjeKPS.h"
 #include "reports/calibration/ui/TfrmOpcjeTabeliKrz.h"
 #include "reports/calibration/ui/TfrmPrzedzUfn.h"
 #include "reports/script/ReportScript.h"
@@ -10,6 +12,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -64,6 +67,36 @@ TEST(TfrmOpcjeTabeliKrz, CancelStoresNothing) {
     Child<QCheckBox>(window, "Sacb")->setChecked(true);
     window.reject();
     EXPECT_FALSE(IniFile(path).exists());
+}
+
+TEST(TfrmOpcjeKPS, StoresTheMultipliersWithZeroTakingTheDefault) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lomira_cs.ini"));
+    ScriptedPrompt prompt;
+    const struct {
+        double wykrywalnosc;
+        double oznaczalnosc;
+        int druk;
+        BlankCardOptions stored;
+    } cases[] = {
+        {3.3, 10.125, 1, {3.3, 10.125, 1}},
+        {0, 0, 0, {3, 6, 0}},
+    };
+    for (const auto& c : cases) {
+        TfrmOpcjeKPS window(path, prompt, BlankCardOptions{2, 5, 0});
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Opcje karty prób ślepych"));
+        EXPECT_EQ(window.options(), (BlankCardOptions{2, 5, 0}));
+        Child<QDoubleSpinBox>(window, "wykEd")->setValue(c.wykrywalnosc);
+        Child<QDoubleSpinBox>(window, "OznEd")->setValue(c.oznaczalnosc);
+        Child<QButtonGroup>(window, "DrukRg")->button(c.druk)->click();
+        window.accept();
+        EXPECT_EQ(window.options(), c.stored);
+        const StartupSettings read = ReadStartupSettings(IniFile(path));
+        EXPECT_DOUBLE_EQ(read.detectionLimitMultiplier, c.stored.mnoznikWykrywalnosci);
+        EXPECT_DOUBLE_EQ(read.quantificationLimitMultiplier, c.stored.mnoznikOznaczalnosci);
+        EXPECT_EQ(read.blankCardAsDeviations, c.stored.drukKPS);
+    }
+    EXPECT_TRUE(prompt.shown().empty());
 }
 
 class Viewer : public ReportViewer {
