@@ -9,6 +9,7 @@
 #include "app/ui/StudyListModel.h"
 #include "app/ui/StudyLocateDialog.h"
 #include "app/ui/TfrmLomira.h"
+#include "app/ui/TfrmOblicz.h"
 #include "app/ui/WallpaperArea.h"
 #include "app/ui/WallpaperDialog.h"
 #include "calc/TWariantWzoru.h"
@@ -340,6 +341,27 @@ TEST_F(BrowserFixture, TheFormulaChoiceChangesTheOpenCurveInMemoryOnly) {
     // A card has no formula: the command is hidden.
     window.newStudyOfType(1);
     EXPECT_FALSE(window.formulaAction()->isVisible());
+}
+
+TEST_F(BrowserFixture, TheCalculationsCommandOpensItsWindowForTheOpenCurveOnly) {
+    TfrmLomira window(
+        context, [](int) {}, {}, runner());
+    window.startBrowsing();
+    EXPECT_FALSE(window.calculationsAction()->isEnabled());
+    window.newStudyOfType(0);
+    ASSERT_NE(context.openStudyId(), 0);
+    EXPECT_TRUE(window.calculationsAction()->isEnabled());
+    bool shown = false;
+    whenModal<TfrmOblicz>([&shown](TfrmOblicz& calculations) {
+        shown = true;
+        EXPECT_TRUE(calculations.windowTitle().startsWith(QStringLiteral("Obliczenia:     ")));
+        calculations.reject();
+    });
+    window.calculationsAction()->trigger();
+    EXPECT_TRUE(shown);
+
+    window.newStudyOfType(1);
+    EXPECT_FALSE(window.calculationsAction()->isVisible());
 }
 
 TEST_F(BrowserFixture, TheWallpaperIsStoredShownAgainAndDroppedWhenItsFileIsGone) {

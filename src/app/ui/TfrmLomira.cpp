@@ -13,6 +13,7 @@
 #include "app/ui/AboutText.h"
 #include "app/ui/DatabaseLocationDialog.h"
 #include "app/ui/LoginWindows.h"
+#include "app/ui/CalculationCommands.h"
 #include "app/ui/OptionCommands.h"
 #include "app/ui/ReportTools.h"
 #include "app/ui/SelectionPanel.h"
@@ -122,6 +123,9 @@ void TfrmLomira::buildMenus() {
         m_dataEntryAction =
             action(dataMenu, QStringLiteral("&Wprowadzanie danych"), &TfrmLomira::editOpen);
     dataMenu->addAction(m_infoAction);
+    m_calculationsAction = dataMenu->addAction(QStringLiteral("&Obliczenia  X,Y"));
+    connect(m_calculationsAction, &QAction::triggered, this,
+            [this] { openCalculations(m_context, this); });
 
     QMenu* tables = menuBar()->addMenu(QStringLiteral("&Tabele"));
     m_formulaAction = action(tables, QStringLiteral("&Wybór wzoru"), &TfrmLomira::chooseFormula);

@@ -74,6 +74,7 @@ public:
     // "Tapeta": the wallpaper dialog, then the central area repainted.
     void chooseWallpaper();
     QAction* formulaAction() const { return m_formulaAction; }
+    QAction* calculationsAction() const { return m_calculationsAction; }
     QAction* hiddenPanelAction() const { return m_hiddenPanel; }
     QToolButton* restorePanelButton() const { return m_restorePanel; }
     WallpaperArea* wallpaperArea() const { return m_centre; }
@@ -145,6 +146,7 @@ private:
     QAction* m_dataEntryAction = nullptr;
     QAction* m_cloneAction = nullptr;
     QAction* m_formulaAction = nullptr;
+    QAction* m_calculationsAction = nullptr;
     QMenu* m_saveRangeMenu = nullptr;
     QMenu* m_marginsMenu = nullptr;
     QAction* m_infoAction = nullptr;

@@ -179,6 +179,7 @@ void TfrmLomira::updateCommands() {
     apply(m_newAction, m_enabling.nowa);
     apply(m_cloneAction, m_enabling.klonuj);
     apply(m_formulaAction, m_enabling.krzywaOnly);
+    apply(m_calculationsAction, m_enabling.krzywaOnly);
     m_saveRangeMenu->setEnabled(m_enabling.zapiszJakoShewhart.enabled);
     apply(m_deleteButton, m_enabling.usun);
     apply(m_closeButton, m_enabling.porzuc);

@@ -1,0 +1,35 @@
+#include "app/ui/TfrmOblicz.h"
+
+#include "app/ui/ObliczXPage.h"
+#include "app/ui/ObliczYPage.h"
+#include "model/TLomiraV.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace lomira {
+
+TfrmOblicz::TfrmOblicz(TLomiraV& krzywa, TDataM& dataModule, const TListaOsob& osoby,
+                       bool tylkoPrzegladanie, Prompt& prompt, QWidget* parent)
+    : QDialog(parent) {
+    // A curve the default formula cannot fit still opens: each page fits its own formula
+    // again and says why it cannot.
+    krzywa.Obliczenie_krzywej(krzywa.domyslny_wzor);
+    setWindowTitle(QStringLiteral("Obliczenia:     ") + krzywa.Substancja() + QStringLiteral("  ") +
+                   krzywa.DataStr());
+    m_strony = new QTabWidget(this);
+    m_y = new ObliczYPage(krzywa, prompt, m_strony);
+    m_x = new ObliczXPage(krzywa, dataModule, osoby, tylkoPrzegladanie, prompt, m_strony);
+    m_strony->addTab(m_y, QStringLiteral("Oblicz Y"));
+    m_strony->addTab(m_x, QStringLiteral("Oblicz X"));
+    m_strony->setCurrentWidget(m_x);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_strony);
+    resize(900, 600);
+}
+
+bool TfrmOblicz::przygotuj() {
+    return m_x->wczytajListe();
+}
+
+} // namespace lomira

@@ -1,0 +1,217 @@
+#include "app/ui/TfrmOblicz.h"
+
+#include "ScriptedPrompt.h"
+#include "TempDatabase.h"
+#include "app/ui/ObliczXPage.h"
+#include "app/ui/ObliczYPage.h"
+#include "db/WriteTransaction.h"
+#include "db/persons/TListaOsob.h"
+#include "db/study/ListaOsobPersons.h"
+#include "db/study/TLomira.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+using lomira::test::firstInteger;
+using lomira::test::ScriptedPrompt;
+using lomira::test::TempDatabase;
+
+namespace {
+
+QPushButton* button(QWidget& parent, const QString& text) {
+    for (QPushButton* b : parent.findChildren<QPushButton*>()) {
+        if (b->text() == text) {
+            return b;
+        }
+    }
+    ADD_FAILURE() << "no button " << text.toStdString();
+    return nullptr;
+}
+
+QStringList row(const QTableWidget& grid, int r) {
+    QStringList texts;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        texts << (grid.item(r, c) ? grid.item(r, c)->text() : QString());
+    }
+    return texts;
+}
+
+// A stored straight-line curve of five levels of three readings.
+class TfrmObliczTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = database.connect(prompt);
+        {
+            WriteTransaction write(*db);
+            for (const char* sql : {"INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')",
+                                    "INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (4, 3, 'UV')",
+                                    "INSERT INTO OSOBY (ID, NAZWISKO) VALUES (2, 'Nowak')"})
+                db->execute(SqlStatement(QString::fromUtf8(sql)));
+            write.commit();
+        }
+        TDaneOsoby osoba;
+        osoba.id = 2;
+        osoba.nazwisko = QStringLiteral("Nowak");
+        lista.setPersons({osoba});
+        krzywa = std::make_unique<TLomira>(env, *db, persons, absR);
+        krzywa->id_substan = 3;
+        krzywa->id_metody = 4;
+        krzywa->id_osoby = 2;
+        krzywa->Setile_powt(3);
+        krzywa->Setile(5);
+        const double odczyty[5][3] = {{0.101, 0.105, 0.098},
+                                      {0.198, 0.203, 0.207},
+                                      {0.305, 0.299, 0.310},
+                                      {0.402, 0.396, 0.405},
+                                      {0.497, 0.510, 0.503}};
+        for (int i = 1; i <= 5; ++i) {
+            krzywa->Punkt(i).wart_x = i;
+            std::copy(std::begin(odczyty[i - 1]), std::end(odczyty[i - 1]),
+                      krzywa->Punkt(i).odczyty.begin() + 1);
+            krzywa->Punkt(i).wart_y = krzywa->SredniY(i);
+        }
+        ASSERT_TRUE(krzywa->Zapis_bad(15));
+    }
+
+    std::unique_ptr<TfrmOblicz> okno(bool tylkoPrzegladanie = false) {
+        auto w = std::make_unique<TfrmOblicz>(*krzywa, *db, lista, tylkoPrzegladanie, prompt);
+        EXPECT_TRUE(w->przygotuj());
+        return w;
+    }
+
+    TempDatabase database;
+    ScriptedPrompt prompt;
+    std::unique_ptr<TDataM> db;
+    StudyEnvironment env;
+    TListaOsob lista;
+    ListaOsobPersons persons{lista};
+    bool absR = false;
+    std::unique_ptr<TLomira> krzywa;
+};
+
+} // namespace
+
+TEST_F(TfrmObliczTest, TypedSetIsComputedStoredAndShownAgain) {
+    auto w = okno();
+    ObliczXPage& x = *w->stronaX();
+    button(x, QStringLiteral("Dodaj nową sesję"))->click();
+    const QList<QSpinBox*> spins = x.findChildren<QSpinBox*>();
+    ASSERT_EQ(spins.size(), 2);
+    spins[0]->setValue(3); // readings
+    spins[1]->setValue(2); // samples
+    x.findChild<QLineEdit*>()->setText(QStringLiteral("seria ś"));
+    QTableWidget& grid = *x.siatka();
+    ASSERT_EQ(grid.columnCount(), 7);
+    const QString typed[2][3] = {
+        {QStringLiteral("0,250"), QStringLiteral("0,254"), QStringLiteral("0,247")},
+        {QStringLiteral("0,45"), QString(), QString()}};
+    for (int n = 0; n < 2; ++n) {
+        for (int k = 0; k < 3; ++k) {
+            grid.item(n, k + 1)->setText(typed[n][k]);
+        }
+    }
+    button(x, QStringLiteral("Oblicz"))->click();
+    const QStringList first = row(grid, 0);
+    EXPECT_EQ(first.at(4).trimmed(), QStringLiteral("2,479"));
+    EXPECT_EQ(first.at(5).trimmed(), QStringLiteral("0,0125"));
+    EXPECT_EQ(first.at(6).trimmed(), QStringLiteral("±      0,040"));
+    EXPECT_EQ(row(grid, 1).at(4).trimmed(), QStringLiteral("4,471"));
+    button(x, QStringLiteral("Zapisz"))->click();
+    EXPECT_TRUE(prompt.shown().empty()) << prompt.messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(x.sesja().edycja());
+    EXPECT_FALSE(grid.isEnabled());
+    const QList<QStringList> stored{row(grid, 0), row(grid, 1)};
+
+    auto again = okno();
+    ObliczXPage& y = *again->stronaX();
+    ASSERT_EQ(y.lista()->rowCount(), 1);
+    EXPECT_EQ(y.lista()->item(0, 3)->text(), QStringLiteral("seria ś"));
+    y.lista()->selectRow(0);
+    const QStringList shown0 = row(*y.siatka(), 0);
+    EXPECT_EQ(shown0.mid(0, 4), (QStringList{QStringLiteral("1"), QStringLiteral("0,25"),
+                                             QStringLiteral("0,254"), QStringLiteral("0,247")}));
+    EXPECT_EQ(shown0.mid(4), stored[0].mid(4));
+    EXPECT_EQ(row(*y.siatka(), 1),
+              (QStringList{QStringLiteral("2"), QStringLiteral("0,45"), QString(), QString(),
+                           stored[1].at(4), stored[1].at(5), stored[1].at(6)}));
+
+    prompt.answer(true);
+    button(y, QStringLiteral("Usuń"))->click();
+    EXPECT_EQ(y.lista()->rowCount(), 0);
+    EXPECT_EQ(firstInteger(*db, QStringLiteral("SELECT COUNT(*) FROM OBLICZ1")), 0);
+}
+
+TEST_F(TfrmObliczTest, ViewingOnlyComputesButWritesNothing) {
+    auto w = okno(true);
+    ObliczXPage& x = *w->stronaX();
+    EXPECT_TRUE(button(x, QStringLiteral("Dodaj nową sesję"))->isEnabled());
+    EXPECT_FALSE(button(x, QStringLiteral("Usuń"))->isEnabled());
+    button(x, QStringLiteral("Dodaj nową sesję"))->click();
+    x.siatka()->item(0, 1)->setText(QStringLiteral("0,3"));
+    button(x, QStringLiteral("Oblicz"))->click();
+    EXPECT_FALSE(row(*x.siatka(), 0).at(2).isEmpty());
+    EXPECT_FALSE(button(x, QStringLiteral("Zapisz"))->isEnabled());
+    x.zapisz();
+    EXPECT_EQ(firstInteger(*db, QStringLiteral("SELECT COUNT(*) FROM OBLICZX")), 0);
+}
+
+TEST_F(TfrmObliczTest, QuadraticSetShowsNoUncertaintyColumns) {
+    auto w = okno();
+    ObliczXPage& x = *w->stronaX();
+    button(x, QStringLiteral("Dodaj nową sesję"))->click();
+    x.findChild<QComboBox*>()->setCurrentIndex(kWielomian2st);
+    EXPECT_EQ(x.siatka()->columnCount(), 3);
+    x.findChild<QComboBox*>()->setCurrentIndex(kOdzera);
+    EXPECT_EQ(x.siatka()->columnCount(), 5);
+}
+
+TEST_F(TfrmObliczTest, EditAndDeleteWithoutASetSayNoData) {
+    auto w = okno();
+    ObliczXPage& x = *w->stronaX();
+    button(x, QStringLiteral("Edytuj"))->click();
+    button(x, QStringLiteral("Usuń"))->click();
+    ASSERT_EQ(prompt.shown().size(), 2U);
+    EXPECT_EQ(prompt.shown()[0].caption, QStringLiteral("Brak danych"));
+    EXPECT_EQ(prompt.shown()[1].caption, QStringLiteral("Brak danych"));
+}
+
+TEST_F(TfrmObliczTest, YPageListsCalculationsUnderTheirFormulaAndCountsThem) {
+    auto w = okno();
+    ObliczYPage& y = *w->stronaY();
+    y.findChild<QLineEdit*>()->setText(QStringLiteral("2,5"));
+    button(y, QStringLiteral("&Oblicz"))->click();
+    button(y, QStringLiteral("&Oblicz"))->click();
+    for (QRadioButton* radio : y.findChildren<QRadioButton*>()) {
+        if (radio->text() == FormulaNames().at(kOdzera)) {
+            radio->setChecked(true);
+        }
+    }
+    button(y, QStringLiteral("&Oblicz"))->click();
+    QListWidget& lines = *y.lista();
+    ASSERT_EQ(lines.count(), 5);
+    EXPECT_TRUE(lines.item(0)->text().startsWith(QStringLiteral("Y =")));
+    EXPECT_TRUE(lines.item(1)->text().startsWith(QStringLiteral("X = 2,5        Y = ")));
+    EXPECT_TRUE(lines.item(3)->text().startsWith(QStringLiteral("Y =")));
+    const auto counter = [&y] {
+        for (QLabel* label : y.findChildren<QLabel*>()) {
+            if (label->text().startsWith(QStringLiteral("Wykonano"))) {
+                return label->text();
+            }
+        }
+        return QString();
+    };
+    EXPECT_EQ(counter(), QStringLiteral("Wykonano 3 obliczenia"));
+    lines.setCurrentRow(1);
+    button(y, QStringLiteral("&Usuń wybraną poz. (Del)"))->click();
+    EXPECT_EQ(counter(), QStringLiteral("Wykonano 2 obliczenia"));
+    button(y, QStringLiteral("Usuń wszystko"))->click();
+    EXPECT_EQ(counter(), QStringLiteral("Wykonano 0 obliczeń"));
+}
