@@ -59,25 +59,18 @@ void BuildReport(benchmark::State& state) {
 }
 BENCHMARK(BuildReport)->Unit(benchmark::kMillisecond);
 
-void BuildAndSaveRtf(benchmark::State& state) {
+void BuildAndSave(benchmark::State& state, lomira::cli::ReportFileKind kind) {
     LargestCurve curve;
     lomira::ReportScript script;
     for (auto _ : state) {
         curve.print(script);
-        curve.save(script, lomira::cli::ReportFileKind::Rtf);
+        curve.save(script, kind);
     }
 }
-BENCHMARK(BuildAndSaveRtf)->Unit(benchmark::kMillisecond);
-
-void BuildAndSavePdf(benchmark::State& state) {
-    LargestCurve curve;
-    lomira::ReportScript script;
-    for (auto _ : state) {
-        curve.print(script);
-        curve.save(script, lomira::cli::ReportFileKind::Pdf);
-    }
-}
-BENCHMARK(BuildAndSavePdf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BuildAndSave, Rtf, lomira::cli::ReportFileKind::Rtf)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BuildAndSave, Pdf, lomira::cli::ReportFileKind::Pdf)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

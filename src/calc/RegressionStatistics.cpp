@@ -143,20 +143,19 @@ std::vector<StatisticsRow> StatisticsRows(const TRegresja& fit, const CurveFacts
                       QStringLiteral("t&*a&"), std::fabs(a / fit.Sa), 3, false);
     }
     if (prosta && b > 0) {
+        // A limit of a logarithmic dependence is the concentration of the logarithm.
+        const auto limit = [&](double multiplier) {
+            const double l = s * multiplier / b;
+            return facts.log ? std::pow(10.0, l) : l;
+        };
         if (options.wykrywalnosc) {
-            double dl = s * facts.mnoznikDL / b;
-            if (facts.log)
-                dl = std::pow(10.0, dl);
+            const double dl = limit(facts.mnoznikDL);
             rows.value(QStringLiteral("DL"), QStringLiteral("Granica wykrywalności"),
                        QStringLiteral("DL"), dl, FixedOrExponent(dl, facts.xDecimals + 2, sep));
         }
-        if (options.oznaczalnosc) {
-            double ql = s * facts.mnoznikQL / b;
-            if (facts.log)
-                ql = std::pow(10.0, ql);
+        if (options.oznaczalnosc)
             rows.significant(QStringLiteral("QL"), QStringLiteral("Granica oznaczalności"),
-                             QStringLiteral("QL"), ql, 3);
-        }
+                             QStringLiteral("QL"), limit(facts.mnoznikQL), 3);
     }
     const double r = fit.R;
     rows.value(QStringLiteral("r"), QStringLiteral("Współczynnik korelacji liniowej zmiennych"),
