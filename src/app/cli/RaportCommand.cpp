@@ -17,7 +17,6 @@
 #include "reports/calibration/LinearityReport.h"
 #include "reports/calibration/RegressionReport.h"
 #include "reports/calibration/StudyCurve.h"
-#include "reports/script/ProgramFonts.h"
 #include "reports/script/ReportScript.h"
 
 #include <QJsonDocument>
@@ -185,11 +184,8 @@ int RaportCommand::run(const QStringList& args, CliContext& context) {
     const QString settingsFile = AppFolders::forThisProcess().UserSettingsFile();
     IniFile userSettings(settingsFile);
     const StartupSettings startup = ReadStartupSettings(userSettings);
-    CalibrationReportSettings settings;
-    settings.fonts = ReadProgramFonts(userSettings);
-    settings.options = ReadRegressionReportOptions(userSettings);
-    settings.mnoznikDL = startup.detectionLimitMultiplier;
-    settings.mnoznikQL = startup.quantificationLimitMultiplier;
+    const CalibrationReportSettings settings = ReadCalibrationReportSettings(
+        userSettings, startup.detectionLimitMultiplier, startup.quantificationLimitMultiplier);
 
     StudyEnvironment env;
     env.rsdKrzywej = *tryb;

@@ -6,6 +6,8 @@
 
 namespace lomira {
 
+class IniFile;
+
 // What the documents of a calibration curve read from the settings: the
 // program's fonts, the contents of the calculation report and the multipliers
 // of the detection and quantification limits.
@@ -21,5 +23,10 @@ struct CalibrationReportSettings {
     ReportFont tableFont() const { return {fonts.arial, 9, 0, clBlack}; }
     ReportFont smallTableFont() const { return {fonts.arial, 8, 0, clBlack}; }
 };
+
+// The fonts and the report contents of the user settings with the limit
+// multipliers the program holds.
+CalibrationReportSettings ReadCalibrationReportSettings(const IniFile& userSettings,
+                                                        double mnoznikDL, double mnoznikQL);
 
 } // namespace lomira
