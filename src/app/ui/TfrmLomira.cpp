@@ -129,6 +129,7 @@ void TfrmLomira::buildMenus() {
 
     QMenu* tables = menuBar()->addMenu(QStringLiteral("&Tabele"));
     m_formulaAction = action(tables, QStringLiteral("&Wybór wzoru"), &TfrmLomira::chooseFormula);
+    m_cardReports.addTo(tables, m_context, [this]() -> ReportTools& { return reports(); });
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Opcje"));
     connect(options->addAction(QStringLiteral("Lista wskaźników")), &QAction::triggered, this,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/CommandEnabling.h"
+#include "app/ui/CardReportCommands.h"
 #include "app/ui/StudyCommands.h"
 #include "app/ui/StudyListModel.h"
 
@@ -147,6 +148,7 @@ private:
     QAction* m_cloneAction = nullptr;
     QAction* m_formulaAction = nullptr;
     QAction* m_calculationsAction = nullptr;
+    CardReportCommands m_cardReports;
     QMenu* m_saveRangeMenu = nullptr;
     QMenu* m_marginsMenu = nullptr;
     QAction* m_infoAction = nullptr;

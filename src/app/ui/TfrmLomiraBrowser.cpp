@@ -181,6 +181,7 @@ void TfrmLomira::updateCommands() {
     apply(m_formulaAction, m_enabling.krzywaOnly);
     apply(m_calculationsAction, m_enabling.krzywaOnly);
     m_saveRangeMenu->setEnabled(m_enabling.zapiszJakoShewhart.enabled);
+    m_cardReports.apply(m_enabling);
     apply(m_deleteButton, m_enabling.usun);
     apply(m_closeButton, m_enabling.porzuc);
 

@@ -1,0 +1,86 @@
+#include "../reports/ScriptLines.h"
+#include "DriveWindow.h"
+#include "TempAppContext.h"
+#include "app/core/AppContext.h"
+#include "app/ui/ReportTools.h"
+#include "app/ui/TfrmLomira.h"
+#include "db/study/TLomira.h"
+#include "reports/ui/TfrmPodglad.h"
+
+#include <gtest/gtest.h>
+
+using namespace lomira;
+using lomira::test::actionNamed;
+using lomira::test::Lines;
+using lomira::test::whenModal;
+
+namespace {
+
+struct CardReportCommandsFixture : ::testing::Test {
+    lomira::test::TempAppContext app;
+    AppContext& context = app.context();
+    std::unique_ptr<TfrmLomira> window;
+
+    void SetUp() override {
+        ASSERT_TRUE(app.connectFreshDatabase());
+        window = std::make_unique<TfrmLomira>(
+            context, [](int) {}, [] {});
+    }
+
+    // The open study: a card of the type with the values.
+    void open(Ttyp_danych typ, const std::vector<double>& values) {
+        TLomira& s = *context.study();
+        s.Clear();
+        s.typ_danych = typ;
+        s.Setile(static_cast<int>(values.size()));
+        for (int i = 1; i <= s.ile(); ++i)
+            s.Punkt(i).wart_x = s.Punkt(i).wart_y = values.at(static_cast<std::size_t>(i - 1));
+        context.setOpenStudyId(7);
+        window->updateCommands();
+    }
+};
+
+} // namespace
+
+TEST_F(CardReportCommandsFixture, EachDocumentOfTheOpenCardIsShownInThePreview) {
+    struct Case {
+        Ttyp_danych typ;
+        const char* command;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {cShewhart, "Karta &Shewharta", "Karta Shewharta dla "},
+        {cShewhart, "Sygnały ostrzegawcze kartach kontrolnych",
+         "Testy konfiguracji świadczących o przyczynach wyznaczalnych zmienności wg. PN-ISO "
+         "8258+AC1"},
+        {cCusum, "Karta &CuSum", "Karta CUSUM dla "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        open(c.typ, {100, 101, 99, 102});
+        QAction* command = actionNamed(*window, QString::fromUtf8(c.command));
+        ASSERT_NE(command, nullptr);
+        EXPECT_TRUE(command->isEnabled());
+        bool shown = false;
+        whenModal<TfrmPodglad>([&shown](TfrmPodglad& preview) {
+            shown = true;
+            preview.reject();
+        });
+        command->trigger();
+        EXPECT_TRUE(shown);
+        const QStringList lines = Lines(window->reports().script());
+        EXPECT_FALSE(lines.filter(QString::fromUtf8(c.firstLine).trimmed()).isEmpty())
+            << lines.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_F(CardReportCommandsFixture, CommandsFollowTheTypeOfTheOpenStudy) {
+    open(cLomira, {1, 2, 3});
+    EXPECT_FALSE(actionNamed(*window, QStringLiteral("Karta &Shewharta"))->isEnabled());
+    EXPECT_FALSE(actionNamed(*window, QStringLiteral("Karta &CuSum"))->isEnabled());
+    EXPECT_FALSE(actionNamed(*window, QStringLiteral("Sygnały ostrzegawcze kartach kontrolnych"))
+                     ->isEnabled());
+    open(cCusum, {1, 2, 3});
+    EXPECT_TRUE(actionNamed(*window, QStringLiteral("Karta &CuSum"))->isEnabled());
+    EXPECT_FALSE(actionNamed(*window, QStringLiteral("Karta &Shewharta"))->isEnabled());
+}
