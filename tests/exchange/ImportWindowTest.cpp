@@ -2,6 +2,7 @@
 #include "ExchangeStudies.h"
 #include "TempAppContext.h"
 #include "TempDatabase.h"
+#include "app/ui/TfrmLomira.h"
 #include "app/ui/XmlExchangeCommands.h"
 #include "db/WriteTransaction.h"
 #include "db/persons/PersonsStore.h"
@@ -158,4 +159,21 @@ TEST_F(ImportWindow, RefusedFilesAreReportedAndNothingIsStored) {
     EXPECT_TRUE(app.prompt().shown().back().text.contains(QStringLiteral("elementu TYP")));
     EXPECT_EQ(studies(), 0);
     EXPECT_EQ(context().openStudyId(), 0);
+}
+
+TEST_F(ImportWindow, MainWindowOffersImportWithoutAnOpenStudyAndExportWithOne) {
+    const int id = storedStudy(cCusum);
+    context().setOpenStudyId(0);
+    TfrmLomira window(context(), [](int) {}, {});
+    window.startBrowsing();
+    EXPECT_TRUE(window.importXmlAction()->isEnabled());
+    EXPECT_FALSE(window.exportXmlAction()->isEnabled());
+    ASSERT_TRUE(window.commands().open(id));
+    window.updateCommands();
+    EXPECT_FALSE(window.importXmlAction()->isEnabled());
+    EXPECT_TRUE(window.exportXmlAction()->isEnabled());
+    const QString path = app.filePath(QStringLiteral("cusum.xml"));
+    app.prompt().answer(path);
+    window.exportXmlAction()->trigger();
+    EXPECT_TRUE(QFile::exists(path));
 }

@@ -104,13 +104,15 @@ void TfrmLomira::buildMenus() {
             &QAction::triggered, this, [this] { saveRange(zGorny); });
     action(files, QStringLiteral("Ostatnio otwierane"), &TfrmLomira::showHistory);
     files->addSeparator();
-    connect(files->addAction(QStringLiteral("&Import z XML")), &QAction::triggered, this, [this] {
+    m_importXmlAction = files->addAction(QStringLiteral("&Import z XML"));
+    connect(m_importXmlAction, &QAction::triggered, this, [this] {
         if (ImportStudyFromXml(m_context, [this] { m_model->close(); }, this).editNext)
             m_commands.edit();
         refreshList();
         updateCommands();
     });
-    connect(files->addAction(QStringLiteral("&Eksport do XML")), &QAction::triggered, this,
+    m_exportXmlAction = files->addAction(QStringLiteral("&Eksport do XML"));
+    connect(m_exportXmlAction, &QAction::triggered, this,
             [this] { ExportOpenStudyToXml(m_context); });
     files->addSeparator();
     buildPrintingCommands(files);

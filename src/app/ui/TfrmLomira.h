@@ -76,6 +76,8 @@ public:
     void chooseWallpaper();
     QAction* formulaAction() const { return m_formulaAction; }
     QAction* calculationsAction() const { return m_calculationsAction; }
+    QAction* importXmlAction() const { return m_importXmlAction; }
+    QAction* exportXmlAction() const { return m_exportXmlAction; }
     QAction* hiddenPanelAction() const { return m_hiddenPanel; }
     QToolButton* restorePanelButton() const { return m_restorePanel; }
     WallpaperArea* wallpaperArea() const { return m_centre; }
@@ -148,6 +150,8 @@ private:
     QAction* m_cloneAction = nullptr;
     QAction* m_formulaAction = nullptr;
     QAction* m_calculationsAction = nullptr;
+    QAction* m_importXmlAction = nullptr;
+    QAction* m_exportXmlAction = nullptr;
     CardReportCommands m_cardReports;
     QMenu* m_saveRangeMenu = nullptr;
     QMenu* m_marginsMenu = nullptr;

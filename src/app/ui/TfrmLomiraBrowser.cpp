@@ -180,6 +180,8 @@ void TfrmLomira::updateCommands() {
     apply(m_cloneAction, m_enabling.klonuj);
     apply(m_formulaAction, m_enabling.krzywaOnly);
     apply(m_calculationsAction, m_enabling.krzywaOnly);
+    apply(m_importXmlAction, m_enabling.importXml);
+    apply(m_exportXmlAction, m_enabling.eksportXml);
     m_saveRangeMenu->setEnabled(m_enabling.zapiszJakoShewhart.enabled);
     m_cardReports.apply(m_enabling);
     apply(m_deleteButton, m_enabling.usun);
