@@ -9,6 +9,7 @@
 #include "reports/calibration/CorrelationReport.h"
 #include "reports/calibration/LinearityReport.h"
 #include "reports/calibration/RegressionReport.h"
+#include "reports/calibration/ReportHeader.h"
 #include "reports/calibration/StudyCurve.h"
 #include "reports/script/ReportScript.h"
 #include "reports/script/ShowReport.h"
@@ -86,6 +87,23 @@ TEST_F(CalibrationReports, RegressionReportHasTitleHeaderDataAndStatistics) {
     EXPECT_EQ(lines.last(), QStringLiteral("Uwaga pierwsza "));
     ASSERT_EQ(Tables(script).size(), 2U);
     EXPECT_EQ(Tables(script)[1]->row, 11);
+}
+
+TEST_F(CalibrationReports, HeaderWrapsTheInstrumentAndLeavesOutWhatIsNotThere) {
+    study.param_pracy_przyrz = QString(20, QLatin1Char('x')).append(QLatin1Char(' ')).repeated(8);
+    study.nr_przyrz = QStringLiteral("UV-7");
+    names.persons[1] = QStringLiteral(" - ");
+    PrintReportHeader(script, study, settings);
+    const QStringList lines = Lines(script);
+    EXPECT_EQ(lines.filter(QStringLiteral("Wykonawca")).size(), 0);
+    const QStringList wrapped = lines.filter(QStringLiteral("xxxx"));
+    ASSERT_GE(wrapped.size(), 2);
+    EXPECT_TRUE(wrapped.front().startsWith(QStringLiteral("Parametry pracy przyrządu: ")));
+    // At most 127 characters of the parameters.
+    EXPECT_EQ(wrapped.join(QLatin1Char(' ')).size(),
+              QStringLiteral("Parametry pracy przyrządu: ").size() + 127);
+    EXPECT_EQ(lines.at(lines.size() - 2), QStringLiteral("Numer przyrządu: UV-7"));
+    EXPECT_EQ(lines.last(), QStringLiteral(" "));
 }
 
 TEST_F(CalibrationReports, TwelveReadingsSplitTheDataIntoTwoTables) {
