@@ -2,6 +2,7 @@
 # Fuzzes the XML reader and the reading of an exchange file into a study with libFuzzer,
 # under AddressSanitizer and UndefinedBehaviorSanitizer, for a bounded time each.
 # Usage: scripts/fuzz-exchange.sh [seconds per target, default 60] [build folder]
+# Every library is built with coverage, so the fuzzer is guided through the reader itself.
 # The seed corpus is tests/exchange/fuzz/corpus; new inputs go to a copy of it, and a
 # crashing input is left in the build folder as crash-* (exit code non-zero).
 set -euo pipefail
@@ -10,6 +11,7 @@ seconds="${1:-60}"
 build="${2:-$(mktemp -d /tmp/lomira-fuzz.XXXXXX)}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
   -DLOMIRA_FUZZ=ON -DLOMIRA_SANITIZE=ON -DLOMIRA_WERROR=OFF -DLOMIRA_PCH=OFF \
   -DLOMIRA_BENCH=OFF -DLOMIRA_ONLY="model;stats;calc;exchange" >/dev/null
 targets=(fuzz_exchange_XmlReader fuzz_exchange_StudyImport)
