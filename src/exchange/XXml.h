@@ -70,7 +70,8 @@ private:
     char peek() const { return m_text.at(m_pos); }
     bool startsHere(const char* literal) const;
     void skipBlanks();
-    // Bytes up to (not including) the first of `stops`, or to the end of the input.
+    // Bytes up to (not including) the first of `stops`, or to the end of the input; a blank
+    // in `stops` stands for every byte up to 32.
     QByteArray readUntilAny(const char* stops);
     // Bytes up to the literal, which is consumed; false when the input ends first.
     bool readUntil(const char* literal, QByteArray& out);
