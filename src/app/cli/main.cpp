@@ -9,9 +9,9 @@
 
 int main(int argc, char** argv) {
     // Reports measure and lay out their text with fonts, which needs the GUI
-    // side of Qt; nothing is shown, so no display is needed either.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // side of Qt; nothing is ever shown, so whatever display the environment
+    // names (or lacks) plays no part.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     QFile input;
     QFile output;
