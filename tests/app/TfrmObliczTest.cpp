@@ -8,6 +8,8 @@
 #include "db/persons/TListaOsob.h"
 #include "db/study/ListaOsobPersons.h"
 #include "db/study/TLomira.h"
+#include "reports/script/ReportScript.h"
+#include "reports/script/ShowReport.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace lomira;
@@ -43,6 +46,15 @@ QStringList row(const QTableWidget& grid, int r) {
     }
     return texts;
 }
+
+// Keeps the plain text of every report it is asked to show.
+class RecordingViewer : public ReportViewer {
+public:
+    void ShowReportDocument(QTextDocument& document, const QByteArray&) override {
+        shown << document.toPlainText();
+    }
+    QStringList shown;
+};
 
 // A stored straight-line curve of five levels of three readings.
 class TfrmObliczTest : public ::testing::Test {
@@ -82,7 +94,8 @@ protected:
     }
 
     std::unique_ptr<TfrmOblicz> okno(bool tylkoPrzegladanie = false) {
-        auto w = std::make_unique<TfrmOblicz>(*krzywa, *db, lista, tylkoPrzegladanie, prompt);
+        auto w = std::make_unique<TfrmOblicz>(*krzywa, *db, lista, tylkoPrzegladanie, prompt,
+                                              script, viewer);
         EXPECT_TRUE(w->przygotuj());
         return w;
     }
@@ -95,6 +108,8 @@ protected:
     ListaOsobPersons persons{lista};
     bool absR = false;
     std::unique_ptr<TLomira> krzywa;
+    ReportScript script;
+    RecordingViewer viewer;
 };
 
 } // namespace
@@ -142,6 +157,23 @@ TEST_F(TfrmObliczTest, TypedSetIsComputedStoredAndShownAgain) {
     EXPECT_EQ(row(*y.siatka(), 1),
               (QStringList{QStringLiteral("2"), QStringLiteral("0,45"), QString(), QString(),
                            stored[1].at(4), stored[1].at(5), stored[1].at(6)}));
+
+    button(y, QStringLiteral("Wydruk"))->click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    QStringList printed;
+    for (const QString& line : viewer.shown.front().split(QLatin1Char('\n'))) {
+        printed << line.simplified();
+    }
+    EXPECT_TRUE(
+        printed.contains(QStringLiteral("Wyniki obliczeń w dniu %1 seria ś")
+                             .arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")))))
+        << printed.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Równanie: Y = 0,0019 +0,100233 * X")))
+        << printed.join(QLatin1Char('|')).toStdString();
+    const QString text = printed.join(QLatin1Char(' '));
+    for (const char* cell : {"Średnia", "0,2503", "2,479", "0,0125", "± 0,040", "4,471"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(cell))) << cell;
+    }
 
     prompt.answer(true);
     button(y, QStringLiteral("Usuń"))->click();

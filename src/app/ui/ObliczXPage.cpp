@@ -31,13 +31,14 @@ QTableWidgetItem* tylkoDoOdczytu(const QString& tekst) {
 } // namespace
 
 ObliczXPage::ObliczXPage(TLomiraV& krzywa, TDataM& dataModule, const TListaOsob& osoby,
-                         bool tylkoPrzegladanie, Prompt& prompt, QWidget* parent)
+                         bool tylkoPrzegladanie, Prompt& prompt, Drukuj drukuj, QWidget* parent)
     : QWidget(parent)
     , m_sesja(krzywa, dataModule)
     , m_krzywa(krzywa)
     , m_osoby(osoby)
     , m_tylkoPrzegladanie(tylkoPrzegladanie)
     , m_prompt(prompt)
+    , m_drukuj(std::move(drukuj))
     , m_separator(krzywa.Ustawienia().decimalSeparator) {
     m_lista = new QTableWidget(0, 4, this);
     m_lista->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Osoba"),
@@ -49,13 +50,14 @@ ObliczXPage::ObliczXPage(TLomiraV& krzywa, TDataM& dataModule, const TListaOsob&
     m_dodaj = new QPushButton(QStringLiteral("Dodaj nową sesję"), this);
     m_edytuj = new QPushButton(QStringLiteral("Edytuj"), this);
     m_usun = new QPushButton(QStringLiteral("Usuń"), this);
+    m_wydruk = new QPushButton(QStringLiteral("Wydruk"), this);
     m_siatka = new QTableWidget(this);
     m_oblicz = new QPushButton(QStringLiteral("Oblicz"), this);
     m_zapisz = new QPushButton(QStringLiteral("Zapisz"), this);
     m_anuluj = new QPushButton(QStringLiteral("&Anuluj"), this);
 
     auto* listaPrzyciski = new QVBoxLayout;
-    for (QPushButton* b : {m_dodaj, m_edytuj, m_usun}) {
+    for (QPushButton* b : {m_dodaj, m_edytuj, m_usun, m_wydruk}) {
         listaPrzyciski->addWidget(b);
     }
     listaPrzyciski->addStretch();
@@ -80,6 +82,7 @@ ObliczXPage::ObliczXPage(TLomiraV& krzywa, TDataM& dataModule, const TListaOsob&
     connect(m_oblicz, &QPushButton::clicked, this, &ObliczXPage::oblicz);
     connect(m_zapisz, &QPushButton::clicked, this, &ObliczXPage::zapisz);
     connect(m_anuluj, &QPushButton::clicked, this, &ObliczXPage::anuluj);
+    connect(m_wydruk, &QPushButton::clicked, this, [this] { m_drukuj(m_sesja); });
     connect(m_lista, &QTableWidget::itemSelectionChanged, this, &ObliczXPage::wybranyZestaw);
     connect(m_siatka, &QTableWidget::cellChanged, this, &ObliczXPage::zmianaKomorki);
     pokazZestaw();
@@ -326,6 +329,7 @@ void ObliczXPage::ustawDostepnosc() {
     m_dodaj->setEnabled(!edycja);
     m_edytuj->setEnabled(!edycja);
     m_usun->setEnabled(!edycja && !m_tylkoPrzegladanie);
+    m_wydruk->setEnabled(m_sesja.zestaw().id != 0);
     QPalette paleta = m_siatka->palette();
     paleta.setColor(QPalette::Base, edycja ? Qt::white : palette().color(QPalette::Window));
     m_siatka->setPalette(paleta);

@@ -3,6 +3,7 @@
 #include "app/core/ObliczeniaXSesja.h"
 
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QDateEdit;
@@ -21,9 +22,12 @@ class TListaOsob;
 class ObliczXPage : public QWidget {
     Q_OBJECT
 public:
+    using Drukuj = std::function<void(const ObliczeniaXSesja&)>;
+
     // `tylkoPrzegladanie`: the logged-in person may only view, so nothing is written.
+    // `drukuj` prints the shown set.
     ObliczXPage(TLomiraV& krzywa, TDataM& dataModule, const TListaOsob& osoby,
-                bool tylkoPrzegladanie, Prompt& prompt, QWidget* parent = nullptr);
+                bool tylkoPrzegladanie, Prompt& prompt, Drukuj drukuj, QWidget* parent = nullptr);
 
     // Reads the curve's sets; false after telling the user (the window then closes).
     bool wczytajListe();
@@ -55,6 +59,7 @@ private:
     const TListaOsob& m_osoby;
     bool m_tylkoPrzegladanie;
     Prompt& m_prompt;
+    Drukuj m_drukuj;
     QChar m_separator;
     bool m_wypelnianie = false; // the page itself is filling its widgets
     QTableWidget* m_lista = nullptr;
@@ -72,6 +77,7 @@ private:
     QPushButton* m_oblicz = nullptr;
     QPushButton* m_zapisz = nullptr;
     QPushButton* m_anuluj = nullptr;
+    QPushButton* m_wydruk = nullptr;
 };
 
 } // namespace lomira

@@ -127,7 +127,7 @@ void TfrmLomira::buildMenus() {
     dataMenu->addAction(m_infoAction);
     m_calculationsAction = dataMenu->addAction(QStringLiteral("&Obliczenia  X,Y"));
     connect(m_calculationsAction, &QAction::triggered, this,
-            [this] { openCalculations(m_context, this); });
+            [this] { openCalculations(m_context, reports(), this); });
 
     QMenu* tables = menuBar()->addMenu(QStringLiteral("&Tabele"));
     m_formulaAction = action(tables, QStringLiteral("&Wybór wzoru"), &TfrmLomira::chooseFormula);

@@ -2,7 +2,10 @@
 
 #include "app/ui/ObliczXPage.h"
 #include "app/ui/ObliczYPage.h"
+#include "app/ui/ObliczeniaXRaport.h"
+#include "base/Prompt.h"
 #include "model/TLomiraV.h"
+#include "reports/script/ShowReport.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -10,7 +13,8 @@
 namespace lomira {
 
 TfrmOblicz::TfrmOblicz(TLomiraV& krzywa, TDataM& dataModule, const TListaOsob& osoby,
-                       bool tylkoPrzegladanie, Prompt& prompt, QWidget* parent)
+                       bool tylkoPrzegladanie, Prompt& prompt, ReportScript& script,
+                       ReportViewer& viewer, QWidget* parent)
     : QDialog(parent) {
     // A curve the default formula cannot fit still opens: each page fits its own formula
     // again and says why it cannot.
@@ -19,7 +23,14 @@ TfrmOblicz::TfrmOblicz(TLomiraV& krzywa, TDataM& dataModule, const TListaOsob& o
                    krzywa.DataStr());
     m_strony = new QTabWidget(this);
     m_y = new ObliczYPage(krzywa, prompt, m_strony);
-    m_x = new ObliczXPage(krzywa, dataModule, osoby, tylkoPrzegladanie, prompt, m_strony);
+    const auto drukuj = [&krzywa, &prompt, &script, &viewer](const ObliczeniaXSesja& sesja) {
+        if (const Status raport = RaportObliczenX(script, krzywa, sesja); !raport) {
+            prompt.error(QStringLiteral("Błąd"), raport.error());
+            return;
+        }
+        ShowReport(script, viewer);
+    };
+    m_x = new ObliczXPage(krzywa, dataModule, osoby, tylkoPrzegladanie, prompt, drukuj, m_strony);
     m_strony->addTab(m_y, QStringLiteral("Oblicz Y"));
     m_strony->addTab(m_x, QStringLiteral("Oblicz X"));
     m_strony->setCurrentWidget(m_x);

@@ -9,6 +9,8 @@ namespace lomira {
 class ObliczXPage;
 class ObliczYPage;
 class Prompt;
+class ReportScript;
+class ReportViewer;
 class TDataM;
 class TListaOsob;
 class TLomiraV;
@@ -17,8 +19,10 @@ class TLomiraV;
 class TfrmOblicz : public QDialog {
     Q_OBJECT
 public:
+    // Printouts are written into `script` and shown in `viewer`.
     TfrmOblicz(TLomiraV& krzywa, TDataM& dataModule, const TListaOsob& osoby,
-               bool tylkoPrzegladanie, Prompt& prompt, QWidget* parent = nullptr);
+               bool tylkoPrzegladanie, Prompt& prompt, ReportScript& script, ReportViewer& viewer,
+               QWidget* parent = nullptr);
 
     // Reads the curve's calculation sets; false after telling the user, and the window is
     // then not shown.
