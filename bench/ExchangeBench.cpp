@@ -38,9 +38,10 @@ std::unique_ptr<TDataM> freshDatabase(const QString& path) {
     if (const Status connected = db->connectTo(settings); !connected)
         qFatal("%s", qPrintable(connected.error()));
     WriteTransaction write(*db);
-    for (const char* sql : {"INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (1, 'Azotany')",
-                            "INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (1, 1, 'UV')",
-                            "INSERT INTO OSOBY (ID, IMIE, NAZWISKO) VALUES (1, 'Anna', 'Kowalska')"})
+    for (const char* sql :
+         {"INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (1, 'Azotany')",
+          "INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (1, 1, 'UV')",
+          "INSERT INTO OSOBY (ID, IMIE, NAZWISKO) VALUES (1, 'Anna', 'Kowalska')"})
         db->execute(SqlStatement(QString::fromUtf8(sql)));
     write.commit();
     return db;

@@ -22,13 +22,12 @@ QString nameOf(const TXmlDNode& element) {
 
 [[noreturn]] void refuse(const TXmlDNode& element, const QByteArray& attribute,
                          const QByteArray& value, const QString& why) {
-    const QString where =
-        attribute.isEmpty()
-            ? QStringLiteral("elementu %1").arg(nameOf(element))
-            : QStringLiteral("atrybutu %1 elementu %2")
-                  .arg(QString::fromLatin1(attribute), nameOf(element));
-    throw Refusal{QStringLiteral("Błędna wartość %1: \"%2\" (%3)")
-                      .arg(where, Dekoduj_XML(value), why)};
+    const QString where = attribute.isEmpty()
+                              ? QStringLiteral("elementu %1").arg(nameOf(element))
+                              : QStringLiteral("atrybutu %1 elementu %2")
+                                    .arg(QString::fromLatin1(attribute), nameOf(element));
+    throw Refusal{
+        QStringLiteral("Błędna wartość %1: \"%2\" (%3)").arg(where, Dekoduj_XML(value), why)};
 }
 
 const TXmlDElement& need(const TXmlDNode& parent, const char* name) {
@@ -49,8 +48,8 @@ int integerOf(const TXmlDNode& element, const QByteArray& attribute, const QByte
     return value;
 }
 
-int integerIn(const TXmlDNode& element, const QByteArray& attribute, const QByteArray& raw,
-              int low, int high) {
+int integerIn(const TXmlDNode& element, const QByteArray& attribute, const QByteArray& raw, int low,
+              int high) {
     const int value = integerOf(element, attribute, raw);
     if (value < low || value > high)
         refuse(element, attribute, raw, QStringLiteral("dozwolone od %1 do %2").arg(low).arg(high));
@@ -135,8 +134,7 @@ void readScale(const TXmlDNode& skala, const char* name, TSkalaWykresu& scale) {
 void readRejections(const TXmlDElement& e, T1Pomiar& p) {
     const QByteArray flags = e.GetAttr("odrzucone");
     if (flags.size() > kMaxOdczytow)
-        refuse(e, "odrzucone", flags,
-               QStringLiteral("najwyżej %1 znaków").arg(kMaxOdczytow));
+        refuse(e, "odrzucone", flags, QStringLiteral("najwyżej %1 znaków").arg(kMaxOdczytow));
     if (flags.size() == 1)
         p.odrzucic = flags.at(0) == 'T';
     for (qsizetype j = 0; j < flags.size(); ++j)
@@ -153,8 +151,8 @@ void readPoint(const TXmlDElement& e, TLomiraV& s, QStringList& analysts) {
     p.wart_x = real(e, "x");
     p.wart_y = real(e, "y");
     const int firstReading = (t == cLomira || t == cKartaOdzysku) ? 1
-                             : (t == cKartaProbPowtorz && k > 2) ? 3
-                                                                 : k + 1;
+                             : (t == cKartaProbPowtorz && k > 2)  ? 3
+                                                                  : k + 1;
     for (int j = firstReading; j <= k; ++j)
         p.odczyty.at(static_cast<std::size_t>(j)) = real(e, "p" + QByteArray::number(j));
     if (t != cLomira) {
@@ -206,7 +204,8 @@ void readNormative(const TXmlDElement& root, TLomiraV& s) {
 QStringList titleLines(const QString& text) {
     if (text.isEmpty())
         return {};
-    QStringList lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+    QStringList lines = QString(text)
+                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                             .split(QLatin1Char('\n'));
     // The writer ends every line with a break, so the last piece is no line.
     if (lines.last().isEmpty())
@@ -216,8 +215,8 @@ QStringList titleLines(const QString& text) {
 
 void readStudy(const TXmlDElement& root, TLomiraV& s, QStringList& analysts) {
     const TXmlDElement& typ = need(root, "TYP");
-    s.typ_danych = static_cast<Ttyp_danych>(
-        integerIn(typ, {}, typ.GetText(), cLomira, cKartaOdzysku));
+    s.typ_danych =
+        static_cast<Ttyp_danych>(integerIn(typ, {}, typ.GetText(), cLomira, cKartaOdzysku));
     const TXmlDElement& liczba = need(root, "LICZBA");
     const int readings = integerIn(liczba, "ile_powt", liczba.GetAttr("ile_powt"), 0, kMaxOdczytow);
     s.Setile_powt(readings == 0 ? 1 : readings);

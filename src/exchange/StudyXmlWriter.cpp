@@ -56,10 +56,11 @@ QByteArray odczyt(const TLomiraV& s, int i) {
     if (t == cKartaOdzysku)
         line += " v1=" + real(p.wart_v1) + " v2=" + real(p.wart_v2) + " v3=" + real(p.wart_v3);
     const int firstReading = (t == cLomira || t == cKartaOdzysku) ? 1
-                             : (t == cKartaProbPowtorz && k > 2) ? 3
-                                                                 : k + 1;
+                             : (t == cKartaProbPowtorz && k > 2)  ? 3
+                                                                  : k + 1;
     for (int j = firstReading; j <= k; ++j)
-        line += "p" + QByteArray::number(j) + "= " + real(p.odczyty.at(static_cast<std::size_t>(j)));
+        line +=
+            "p" + QByteArray::number(j) + "= " + real(p.odczyty.at(static_cast<std::size_t>(j)));
     if (t != cLomira) {
         line += " data= " + text(p.uwagi) + " symbol = " + text(p.nr_proby) +
                 " analityk = " + text(p.NazwiskoOsoby(s.Srodowisko().nazwy)) +
@@ -108,7 +109,7 @@ QByteArray Zapis_XML(TLomiraVD& s, const QString& version) {
     out.add(" <PROGRAM>");
     out.add("   " + tagText("WERSJA", version.isEmpty() ? QStringLiteral("?") : version));
     out.add("   " + tagText("AUTOR", QStringLiteral("Lomira dla Windows - laboratoryjne "
-                                                   "krzywe wzorcowania i karty kontrolne")));
+                                                    "krzywe wzorcowania i karty kontrolne")));
     out.add(" </PROGRAM>");
     out.add("</OPIS>");
     out.add(tagText("TYP", QString::number(t)));
@@ -120,8 +121,7 @@ QByteArray Zapis_XML(TLomiraVD& s, const QString& version) {
             " jednX=" + text(s.Jedn_X()) + "/>");
     out.add("<METODYKA id=" + integer(s.id_metody) + " nazwa=" + text(s.metodyka()) +
             " nazwaY= " + text(s.NazwaY()) + " jednY=" + text(s.Jedn_Y()) + "/>");
-    out.add("<OSOBA id=" + integer(s.id_osoby) + " imie_i_nazwisko= " + text(s.nazwisko()) +
-            "/>");
+    out.add("<OSOBA id=" + integer(s.id_osoby) + " imie_i_nazwisko= " + text(s.nazwisko()) + "/>");
     if (t == cLomira) {
         out.add("<WZOR nr= " + integer(s.domyslny_wzor) + " rownanie=" + text(s.zapis_wzoru()) +
                 "/>");

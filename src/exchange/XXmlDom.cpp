@@ -137,8 +137,8 @@ Status TXmlDDocument::LoadXML(const QByteArray& text) {
                     AppendChild(std::move(child));
                 return success();
             case xrtProcessingInstruction:
-                loaded.AppendChild(std::make_unique<TXmlDNode>(
-                    XMLDNODE_PROCESSING_INSTRUCTION, reader.name(), reader.value()));
+                loaded.AppendChild(std::make_unique<TXmlDNode>(XMLDNODE_PROCESSING_INSTRUCTION,
+                                                               reader.name(), reader.value()));
                 break;
             case xrtDocumentType:
                 loaded.AppendChild(std::make_unique<TXmlDNode>(XMLDNODE_DOCUMENT_TYPE,
@@ -172,9 +172,9 @@ void TXmlDDocument::readContent(TXmlReader& reader, TXmlDElement& element) {
             break;
         case xrtText:
             if (FPreserveWhiteSpace || !isBlankWithLineBreak(reader.value()))
-                element.AppendChild(std::make_unique<TXmlDNode>(
-                    XMLDNODE_TEXT, QByteArrayLiteral("#text"),
-                    DecodePredefinedEntities(reader.value())));
+                element.AppendChild(
+                    std::make_unique<TXmlDNode>(XMLDNODE_TEXT, QByteArrayLiteral("#text"),
+                                                DecodePredefinedEntities(reader.value())));
             break;
         case xrtCData:
             element.AppendChild(std::make_unique<TXmlDNode>(
@@ -186,10 +186,10 @@ void TXmlDDocument::readContent(TXmlReader& reader, TXmlDElement& element) {
             break;
         case xrtProcessingInstruction:
         case xrtDocumentType:
-            element.AppendChild(std::make_unique<TXmlDNode>(
-                reader.tokenType() == xrtDocumentType ? XMLDNODE_DOCUMENT_TYPE
-                                                      : XMLDNODE_PROCESSING_INSTRUCTION,
-                reader.name(), reader.value()));
+            element.AppendChild(std::make_unique<TXmlDNode>(reader.tokenType() == xrtDocumentType
+                                                                ? XMLDNODE_DOCUMENT_TYPE
+                                                                : XMLDNODE_PROCESSING_INSTRUCTION,
+                                                            reader.name(), reader.value()));
             break;
         case xrtElementBegin: {
             auto child = std::make_unique<TXmlDElement>(reader.name());

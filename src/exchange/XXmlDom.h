@@ -77,9 +77,7 @@ public:
     Result<QByteArray> NeedAttr(const QByteArray& name) const;
     // Adds the attribute, or replaces the value of the one of that name.
     void SetAttributeValue(const QByteArray& name, QByteArray value);
-    const std::vector<std::pair<QByteArray, QByteArray>>& attributes() const {
-        return FAttributes;
-    }
+    const std::vector<std::pair<QByteArray, QByteArray>>& attributes() const { return FAttributes; }
 
 private:
     const QByteArray* find(const QByteArray& name) const;

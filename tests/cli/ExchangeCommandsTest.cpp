@@ -71,7 +71,9 @@ protected:
         }
     }
 
-    int targetStudies() { return firstInteger(*target, QStringLiteral("SELECT COUNT(*) FROM BADANIA")); }
+    int targetStudies() {
+        return firstInteger(*target, QStringLiteral("SELECT COUNT(*) FROM BADANIA"));
+    }
 
     ScriptedPrompt prompt;
     TempDatabase sourceDatabase;
@@ -89,9 +91,9 @@ protected:
 
 TEST_F(ExchangeCommands, StudiesTravelThroughFilesUnchanged) {
     const QString output = folder.filePath(QStringLiteral("karty.xml"));
-    const Outcome exported = RunCli({QStringLiteral("eksport"), QStringLiteral("--baza"),
-                                  sourceDatabase.path(), QStringLiteral("--typ"),
-                                  QStringLiteral("1"), output});
+    const Outcome exported =
+        RunCli({QStringLiteral("eksport"), QStringLiteral("--baza"), sourceDatabase.path(),
+                QStringLiteral("--typ"), QStringLiteral("1"), output});
     ASSERT_EQ(exported.code, 0) << exported.err.toStdString();
     EXPECT_EQ(exported.out, QStringLiteral("Badanie nr 2 zapisano w pliku %1\n"
                                            "Badanie nr 3 zapisano w pliku %2\n")
@@ -100,12 +102,12 @@ TEST_F(ExchangeCommands, StudiesTravelThroughFilesUnchanged) {
 
     for (const int id : {1, 4}) {
         const QString file = folder.filePath(QStringLiteral("badanie%1.xml").arg(id));
-        const Outcome one = RunCli({QStringLiteral("eksport"), QStringLiteral("--baza"),
-                                 sourceDatabase.path(), QStringLiteral("--id"),
-                                 QString::number(id), file});
+        const Outcome one =
+            RunCli({QStringLiteral("eksport"), QStringLiteral("--baza"), sourceDatabase.path(),
+                    QStringLiteral("--id"), QString::number(id), file});
         ASSERT_EQ(one.code, 0) << one.err.toStdString();
-        const Outcome imported = RunCli({QStringLiteral("import"), QStringLiteral("--baza"),
-                                      targetDatabase.path(), file});
+        const Outcome imported = RunCli(
+            {QStringLiteral("import"), QStringLiteral("--baza"), targetDatabase.path(), file});
         ASSERT_EQ(imported.code, 0) << imported.err.toStdString();
         EXPECT_TRUE(imported.out.startsWith(QStringLiteral("Zapisano badanie nr ")));
         EXPECT_TRUE(imported.out.contains(QStringLiteral("AZOTANY, uv, Anna Kowalska")));
@@ -129,7 +131,7 @@ TEST_F(ExchangeCommands, StudiesTravelThroughFilesUnchanged) {
 TEST_F(ExchangeCommands, RefusedFilesLeaveTheDatabaseUnchanged) {
     const QString file = folder.filePath(QStringLiteral("b.xml"));
     ASSERT_EQ(RunCli({QStringLiteral("eksport"), QStringLiteral("--baza"), sourceDatabase.path(),
-                   QStringLiteral("--id"), QStringLiteral("2"), file})
+                      QStringLiteral("--id"), QStringLiteral("2"), file})
                   .code,
               0);
     QFile f(file);
@@ -148,24 +150,26 @@ TEST_F(ExchangeCommands, RefusedFilesLeaveTheDatabaseUnchanged) {
          QStringLiteral("To nie jest plik zawierający dane")},
         {write(QStringLiteral("typ.xml"), QByteArray(text).replace("<TYP>1</TYP>", "<TYP>9</TYP>")),
          QStringLiteral("elementu TYP")},
-        {write(QStringLiteral("wsk.xml"), QByteArray(text).replace("nazwa=\"Azotany\"", "nazwa=\"Fosforany\"")),
+        {write(QStringLiteral("wsk.xml"),
+               QByteArray(text).replace("nazwa=\"Azotany\"", "nazwa=\"Fosforany\"")),
          QStringLiteral("W bazie nie ma wskaźnika \"Fosforany\"")},
         {write(QStringLiteral("met.xml"), QByteArray(text).replace("nazwa=\"UV\"", "nazwa=\"IC\"")),
          QStringLiteral("nie ma w bazie metodyki \"IC\"")},
-        {write(QStringLiteral("os.xml"), QByteArray(text).replace("Anna Kowalska\" />", "Jan Nowak\" />")),
+        {write(QStringLiteral("os.xml"),
+               QByteArray(text).replace("Anna Kowalska\" />", "Jan Nowak\" />")),
          QStringLiteral("W bazie nie ma osoby \"Jan Nowak\"")},
     };
     for (const auto& [path, message] : cases) {
-        const Outcome refused = RunCli({QStringLiteral("import"), QStringLiteral("--baza"),
-                                     targetDatabase.path(), path});
+        const Outcome refused = RunCli(
+            {QStringLiteral("import"), QStringLiteral("--baza"), targetDatabase.path(), path});
         EXPECT_EQ(refused.code, kExitBadInput) << path.toStdString();
         EXPECT_TRUE(refused.err.contains(message)) << refused.err.toStdString();
     }
     EXPECT_EQ(targetStudies(), 0);
 
-    const Outcome named = RunCli({QStringLiteral("import"), QStringLiteral("--baza"),
-                               targetDatabase.path(), QStringLiteral("--osoba"),
-                               QStringLiteral("5"), cases[5].first});
+    const Outcome named =
+        RunCli({QStringLiteral("import"), QStringLiteral("--baza"), targetDatabase.path(),
+                QStringLiteral("--osoba"), QStringLiteral("5"), cases[5].first});
     EXPECT_EQ(named.code, 0) << named.err.toStdString();
     EXPECT_TRUE(named.out.contains(QStringLiteral("Ewa Lis")));
     EXPECT_EQ(targetStudies(), 1);
@@ -185,16 +189,17 @@ TEST_F(ExchangeCommands, BadArgumentsAreRefused) {
         {{QStringLiteral("eksport"), QStringLiteral("--baza"), base, QStringLiteral("--id"),
           QStringLiteral("1,x"), QStringLiteral("a.xml")},
          QStringLiteral("Numer badania")},
-        {{QStringLiteral("import"), QStringLiteral("--baza"), base}, QStringLiteral("Podaj jeden plik PLIK.xml")},
+        {{QStringLiteral("import"), QStringLiteral("--baza"), base},
+         QStringLiteral("Podaj jeden plik PLIK.xml")},
     };
     for (const auto& [args, message] : cases) {
         const Outcome refused = RunCli(args);
         EXPECT_EQ(refused.code, kExitBadInput) << args.join(' ').toStdString();
         EXPECT_TRUE(refused.err.contains(message)) << refused.err.toStdString();
     }
-    const Outcome missing = RunCli({QStringLiteral("eksport"), QStringLiteral("--baza"), base,
-                                 QStringLiteral("--id"), QStringLiteral("2,77"),
-                                 folder.filePath(QStringLiteral("m.xml"))});
+    const Outcome missing =
+        RunCli({QStringLiteral("eksport"), QStringLiteral("--baza"), base, QStringLiteral("--id"),
+                QStringLiteral("2,77"), folder.filePath(QStringLiteral("m.xml"))});
     EXPECT_EQ(missing.code, kExitFailed);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("Badania nr 77 nie zapisano")));
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("m_2.xml"))));

@@ -48,8 +48,8 @@ inline void fillForExchange(TLomiraV& s, Ttyp_danych typ, int points = 4) {
             p.wart_v3 = -i;
         }
         for (int r = 1; r <= s.ilepowt(); ++r) {
-            p.odczyty.at(at(r)) = typ == cKartaProbPowtorz && r <= 2 ? p.wartosc(r)
-                                                                     : i * 10 + r + 0.5;
+            p.odczyty.at(at(r)) =
+                typ == cKartaProbPowtorz && r <= 2 ? p.wartosc(r) : i * 10 + r + 0.5;
             p.odrzuc_odczyt.at(at(r)) = (i + r) % 3 == 0;
         }
         p.odrzucic = s.ilepowt() == 1 && p.odrzuc_odczyt.at(1);

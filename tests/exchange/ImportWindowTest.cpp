@@ -55,7 +55,8 @@ protected:
     }
 
     int studies() {
-        return firstInteger(*context().dataModule(), QStringLiteral("SELECT COUNT(*) FROM BADANIA"));
+        return firstInteger(*context().dataModule(),
+                            QStringLiteral("SELECT COUNT(*) FROM BADANIA"));
     }
 
     TempAppContext app;
@@ -88,8 +89,8 @@ TEST_F(ImportWindow, StudyExportedAndImportedFromTheWindowsComesBackUnchanged) {
         window.SaveBtn()->click();
     });
     bool listClosed = false;
-    const XmlImportOutcome outcome =
-        ImportStudyFromXml(context(), [&listClosed] { listClosed = true; }, nullptr);
+    const XmlImportOutcome outcome = ImportStudyFromXml(
+        context(), [&listClosed] { listClosed = true; }, nullptr);
     ASSERT_TRUE(outcome.stored);
     EXPECT_FALSE(outcome.editNext);
     EXPECT_TRUE(listClosed);
@@ -120,7 +121,8 @@ TEST_F(ImportWindow, ChangingTheSubstanceListsItsMethodsWithTheDefaultChosen) {
         window.OsobyCb()->setCurrentIndex(0);
         window.SaveBtn()->click();
     });
-    const XmlImportOutcome outcome = ImportStudyFromXml(context(), [] {}, nullptr);
+    const XmlImportOutcome outcome = ImportStudyFromXml(
+        context(), [] {}, nullptr);
     ASSERT_TRUE(outcome.stored);
     EXPECT_TRUE(outcome.editNext);
     EXPECT_EQ(context().study()->id_substan, 1);
@@ -142,7 +144,9 @@ TEST_F(ImportWindow, RefusedFilesAreReportedAndNothingIsStored) {
         file.write(text);
         file.close();
         app.prompt().answer(path);
-        EXPECT_FALSE(ImportStudyFromXml(context(), [] {}, nullptr).stored);
+        EXPECT_FALSE(ImportStudyFromXml(
+                         context(), [] {}, nullptr)
+                         .stored);
         EXPECT_EQ(app.prompt().shown().back().caption, caption);
         EXPECT_TRUE(app.prompt().shown().back().text.startsWith(message));
     }
@@ -154,8 +158,11 @@ TEST_F(ImportWindow, RefusedFilesAreReportedAndNothingIsStored) {
     file.close();
     app.prompt().answer(path);
     whenModal<TfrmImpXML>([](TfrmImpXML& window) { window.SaveBtn()->click(); });
-    EXPECT_FALSE(ImportStudyFromXml(context(), [] {}, nullptr).stored);
-    EXPECT_EQ(app.prompt().shown().back().caption, QStringLiteral("Błąd podczas odczytu pliku XML"));
+    EXPECT_FALSE(ImportStudyFromXml(
+                     context(), [] {}, nullptr)
+                     .stored);
+    EXPECT_EQ(app.prompt().shown().back().caption,
+              QStringLiteral("Błąd podczas odczytu pliku XML"));
     EXPECT_TRUE(app.prompt().shown().back().text.contains(QStringLiteral("elementu TYP")));
     EXPECT_EQ(studies(), 0);
     EXPECT_EQ(context().openStudyId(), 0);

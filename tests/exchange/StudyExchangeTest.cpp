@@ -1,3 +1,5 @@
+#include "exchange/StudyExchange.h"
+
 #include "ExchangeStudies.h"
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
@@ -9,7 +11,6 @@
 #include "db/substances/SubstancesLoader.h"
 #include "db/substances/TListaWskaznikow.h"
 #include "exchange/ImportMatching.h"
-#include "exchange/StudyExchange.h"
 #include "exchange/StudyXmlReader.h"
 #include "exchange/XXmlDom.h"
 
@@ -38,7 +39,8 @@ public:
     }
 
     int count(const char* table) {
-        return firstInteger(*db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
+        return firstInteger(*db,
+                            QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
     }
 
     TempDatabase database;

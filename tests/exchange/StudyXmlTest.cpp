@@ -1,5 +1,5 @@
-#include "ExchangeStudies.h"
 #include "../model/StudyTestSupport.h"
+#include "ExchangeStudies.h"
 #include "exchange/StudyXmlReader.h"
 #include "exchange/StudyXmlWriter.h"
 #include "exchange/XXmlDom.h"
@@ -126,7 +126,8 @@ TEST_F(StudyXml, ShewhartCardIsWrittenLineByLine) {
         "<LICZBA n=\"1\"  ile_powt =\"1\"  />\r\n"
         "<DATA pocz=\"2024-03-03\"  kon = \"2024-11-17\" />\r\n"
         "<SUBSTANCJA id=\"3\"  nazwa=\"Azotany &#38; &#34;NO3&#34;\"  nazwad=\"azotan\xC3\xB3w\"  "
-        "nazwaX= \"St\xC4\x99\xC5\xBC" "enie\"  jednX=\"mg/l\" />\r\n"
+        "nazwaX= \"St\xC4\x99\xC5\xBC"
+        "enie\"  jednX=\"mg/l\" />\r\n"
         "<METODYKA id=\"4\"  nazwa=\"UV 220 nm\"  nazwaY= \"Absorbancja\"  jednY=\"-\" />\r\n"
         "<OSOBA id=\"2\"  imie_i_nazwisko= \"Jan Nowak\" />\r\n"
         "<OPCJE_KART jeden_poziom= \"true\"   na_wykresie_proc = \"false\"  wpis_analitykow = "
@@ -187,10 +188,9 @@ TEST_F(StudyXml, EveryTypeComesBackMemberByMember) {
         ASSERT_TRUE(read(written(typ)).ok());
         expectSameExchanged(source, target);
         if (typ != cLomira) {
-            EXPECT_EQ(analysts, QStringList({QStringLiteral("Jan Nowak"),
-                                             QStringLiteral("Anna Kowalska"),
-                                             QStringLiteral("Jan Nowak"),
-                                             QStringLiteral("Anna Kowalska")}));
+            EXPECT_EQ(analysts,
+                      QStringList({QStringLiteral("Jan Nowak"), QStringLiteral("Anna Kowalska"),
+                                   QStringLiteral("Jan Nowak"), QStringLiteral("Anna Kowalska")}));
         }
     }
 }
@@ -246,7 +246,8 @@ TEST_F(StudyXml, ValuesTheStudyCannotHoldRefuseTheFile) {
         {"<TYP>", "<TYP>7</TYP>", QStringLiteral("Błędna wartość elementu TYP: \"7\"")},
         {"<TYP>", "", QStringLiteral("W pliku brak elementu TYP")},
         {"<LICZBA", "<LICZBA n=\"0\" ile_powt=\"1\"/>",
-         QStringLiteral("Błędna wartość atrybutu n elementu LICZBA: \"0\" (dozwolone od 1 do 200)")},
+         QStringLiteral(
+             "Błędna wartość atrybutu n elementu LICZBA: \"0\" (dozwolone od 1 do 200)")},
         {"<LICZBA", "<LICZBA n=\"201\" ile_powt=\"1\"/>", QStringLiteral("atrybutu n elementu")},
         {"<LICZBA", "<LICZBA n=\"2\" ile_powt=\"21\"/>", QStringLiteral("atrybutu ile_powt")},
         {"<LICZBA", "", QStringLiteral("W pliku brak elementu LICZBA")},

@@ -29,13 +29,19 @@ TEST(XmlReader, TokensOfOneDocumentInOrder) {
     reader.OpenXml("<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY e \"x\">]><!-- c --><d a='1'>"
                    "t<![CDATA[<raw>]] ><e/></d>");
     const std::vector<std::pair<TXmlReaderTokenType, QByteArray>> expected = {
-        {xrtProcessingInstruction, "xml"}, {xrtDocumentType, "d"}, {xrtComment, ""},
-        {xrtElementBegin, "d"},            {xrtElementAttribute, "a"}, {xrtText, ""},
-        {xrtCData, ""},                    {xrtElementBegin, "e"},     {xrtElementEnd, "e"},
-        {xrtElementEnd, "d"},              {xrtEof, ""}};
-    const QByteArrayList values = {"version=\"1.0\"", "[<!ENTITY e \"x\">]", " c ", "", "1",
-                                   "t",               "<raw>",              "",    "",  "",
-                                   ""};
+        {xrtProcessingInstruction, "xml"},
+        {xrtDocumentType, "d"},
+        {xrtComment, ""},
+        {xrtElementBegin, "d"},
+        {xrtElementAttribute, "a"},
+        {xrtText, ""},
+        {xrtCData, ""},
+        {xrtElementBegin, "e"},
+        {xrtElementEnd, "e"},
+        {xrtElementEnd, "d"},
+        {xrtEof, ""}};
+    const QByteArrayList values = {
+        "version=\"1.0\"", "[<!ENTITY e \"x\">]", " c ", "", "1", "t", "<raw>", "", "", "", ""};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(reader.ReadNextToken(), expected[i].first) << i;
         EXPECT_EQ(reader.name(), expected[i].second) << i;
@@ -68,8 +74,7 @@ TEST(XmlDocument, EmptyElementWithBothValueFormsEqualsOpenAndClose) {
 }
 
 TEST(XmlDocument, EntitiesAreDecodedOnceWithAmpersandLast) {
-    const auto d =
-        loaded("<r a=\"&quot;&apos;&amp;gt;\">&amp;lt; &#38; &lt;&gt;&unknown;</r>");
+    const auto d = loaded("<r a=\"&quot;&apos;&amp;gt;\">&amp;lt; &#38; &lt;&gt;&unknown;</r>");
     EXPECT_EQ(d->GetDocumentElement()->GetText(), QByteArray("&lt; &#38; <>&unknown;"));
     EXPECT_EQ(d->GetDocumentElement()->GetAttr("a"), QByteArray("\"'&gt;"));
 }

@@ -16,8 +16,8 @@ namespace {
 
 Result<std::vector<int>> idList(const QString& text) {
     std::vector<int> ids;
-    const QStringList words = text.split(QRegularExpression(QStringLiteral("[,;\\s]+")),
-                                         Qt::SkipEmptyParts);
+    const QStringList words =
+        text.split(QRegularExpression(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts);
     for (const QString& word : words) {
         const Result<int> id = parseInteger(word, QStringLiteral("Numer badania"), 1, INT_MAX);
         if (!id)
@@ -33,7 +33,8 @@ Result<std::vector<int>> idList(const QString& text) {
 QString numberedPath(const QString& output, int id) {
     const QFileInfo info(output);
     const QString suffix = info.suffix().isEmpty() ? QStringLiteral("xml") : info.suffix();
-    return info.dir().filePath(QStringLiteral("%1_%2.%3").arg(info.completeBaseName()).arg(id).arg(suffix));
+    return info.dir().filePath(
+        QStringLiteral("%1_%2.%3").arg(info.completeBaseName()).arg(id).arg(suffix));
 }
 
 } // namespace
@@ -58,9 +59,9 @@ QString EksportCommand::help() const {
 }
 
 int EksportCommand::run(const QStringList& args, CliContext& context) {
-    const auto parsed =
-        CliArguments::parse(args, {QStringLiteral("--wszystkie")},
-                            {QStringLiteral("--baza"), QStringLiteral("--id"), QStringLiteral("--typ")});
+    const auto parsed = CliArguments::parse(
+        args, {QStringLiteral("--wszystkie")},
+        {QStringLiteral("--baza"), QStringLiteral("--id"), QStringLiteral("--typ")});
     if (!parsed)
         return badInput(context, parsed.error());
     if (parsed->positional().size() != 1)
@@ -78,8 +79,8 @@ int EksportCommand::run(const QStringList& args, CliContext& context) {
         return badInput(context, explicitIds.error());
     std::optional<int> typ;
     if (typText) {
-        const Result<int> t = parseInteger(*typText, QStringLiteral("Rodzaj badania"), cLomira,
-                                           cKartaOdzysku);
+        const Result<int> t =
+            parseInteger(*typText, QStringLiteral("Rodzaj badania"), cLomira, cKartaOdzysku);
         if (!t)
             return badInput(context, t.error());
         typ = *t;
@@ -101,13 +102,13 @@ int EksportCommand::run(const QStringList& args, CliContext& context) {
     bool allWritten = true;
     for (const int id : *ids) {
         const QString path = oneFile ? output : numberedPath(output, id);
-        const Status written =
-            ExportStudy((*db)->study(), id, path, ProgramVersion());
+        const Status written = ExportStudy((*db)->study(), id, path, ProgramVersion());
         if (written) {
             context.out << QStringLiteral("Badanie nr %1 zapisano w pliku %2\n").arg(id).arg(path);
         } else {
             allWritten = false;
-            context.err << QStringLiteral("Badania nr %1 nie zapisano: %2\n").arg(id).arg(written.error());
+            context.err
+                << QStringLiteral("Badania nr %1 nie zapisano: %2\n").arg(id).arg(written.error());
         }
     }
     return allWritten ? kExitOk : kExitFailed;

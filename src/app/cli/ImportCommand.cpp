@@ -48,8 +48,8 @@ QString ImportCommand::help() const {
 }
 
 int ImportCommand::run(const QStringList& args, CliContext& context) {
-    const auto parsed = CliArguments::parse(
-        args, {}, {QStringLiteral("--baza"), QStringLiteral("--osoba")});
+    const auto parsed =
+        CliArguments::parse(args, {}, {QStringLiteral("--baza"), QStringLiteral("--osoba")});
     if (!parsed)
         return badInput(context, parsed.error());
     if (parsed->positional().size() != 1)
@@ -71,8 +71,8 @@ int ImportCommand::run(const QStringList& args, CliContext& context) {
     const TListaWskaznikow& substances = (*db)->substances();
     const ImportChoice choice = MatchImport(*header, substances, (*db)->persons());
     if (!choice.substanceFound)
-        return badInput(context, QStringLiteral("W bazie nie ma wskaźnika \"%1\"")
-                                     .arg(header->substancja));
+        return badInput(context,
+                        QStringLiteral("W bazie nie ma wskaźnika \"%1\"").arg(header->substancja));
     if (!choice.methodFound)
         return badInput(context, QStringLiteral("Wskaźnik \"%1\" nie ma w bazie metodyki \"%2\"")
                                      .arg(header->substancja, header->metodyka));
@@ -85,8 +85,8 @@ int ImportCommand::run(const QStringList& args, CliContext& context) {
     const Result<int> id =
         ImportStudy((*db)->dataModule(), (*db)->study(), document, target, (*db)->persons());
     if (!id)
-        return badInput(context, QStringLiteral("Pliku %1 nie zaimportowano: %2")
-                                     .arg(fileName, id.error()));
+        return badInput(context,
+                        QStringLiteral("Pliku %1 nie zaimportowano: %2").arg(fileName, id.error()));
     context.out << QStringLiteral("Zapisano badanie nr %1: %2, %3, %4, %5\n")
                        .arg(*id)
                        .arg(substances.Nazwa(choice.substance),

@@ -9,8 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     lomira::TXmlDDocument document;
-    if (!document.LoadXML(QByteArray(reinterpret_cast<const char*>(data),
-                                     static_cast<qsizetype>(size)))
+    if (!document
+             .LoadXML(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)))
              .ok())
         return 0;
     (void)lomira::Sprawdz_XML(document, QStringLiteral("fuzz.xml"));
@@ -20,9 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const lomira::Status read = lomira::Odczyt_XML(document, study, analysts);
     if (!read.ok() && read.error().isEmpty())
         __builtin_trap();
-    if (read.ok() && (study.ile() < 1 || study.ile() > lomira::kMaxPunktow ||
-                      study.ilepowt() < 1 || study.ilepowt() > lomira::kMaxOdczytow ||
-                      analysts.size() != study.ile()))
+    if (read.ok() && (study.ile() < 1 || study.ile() > lomira::kMaxPunktow || study.ilepowt() < 1 ||
+                      study.ilepowt() > lomira::kMaxOdczytow || analysts.size() != study.ile()))
         __builtin_trap();
     return 0;
 }
