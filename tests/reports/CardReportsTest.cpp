@@ -7,10 +7,12 @@
 #include "reports/cards/CardCommands.h"
 #include "reports/cards/CardReportSettings.h"
 #include "reports/cards/CusumReport.h"
+#include "reports/cards/RangeCardReport.h"
 #include "reports/cards/ShewhartReport.h"
 #include "reports/cards/WarningSignalsReport.h"
 #include "reports/script/ReportScript.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace lomira {
@@ -214,6 +216,33 @@ TEST_F(CardReports, CommandsShowTheirDocumentOrSayWhyNot) {
             EXPECT_FALSE(prompt.shown().front().text.isEmpty());
         }
     }
+}
+
+TEST_F(CardReports, RangeCardReportComparesTheMeanWithNMinus1DegreesOfFreedom) {
+    FillCard(card, cKartaZakresu, {9, 9.9, 8.1}, {1, 1.1, 0.9});
+    card.nazwy_zakr = {QStringLiteral("10"), QStringLiteral("90")};
+    // Upper range: mean 9, SD 0.9, n = 3; t = 3.5 lies between t(3) = 3.182 and t(2) = 4.303.
+    card.WartNorm.srednia2 = 9 - 3.5 * 0.9 / std::sqrt(3.0);
+    card.Punkt(2).odrzuc_odczyt[1] = true;
+    ASSERT_TRUE(PrintRangeCardReport(script, card, zGorny, settings, true));
+    const QStringList lines = Lines(script);
+    const QString text = lines.join(QLatin1Char('\n'));
+    for (const char* expected :
+         {"Oznaczenie : Azot azotanowy ", "Wartość oczekowana Xo= 7,1813 mg/l ", "KARTA KONTROLNA",
+          "90 % ZAKRESU ANALITYCZNEGO", "|2||9,9|0,9|0,8|", "  X&*śr& = 9   SD = 0,9 ",
+          "Współczynnik zmienności v = (SD/X&*śr&)*100 = 10% ",
+          "t =--------√n   t = 3,5 < 4,3027 można przyjąć wyliczoną wartość średnią "})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                 << text.toStdString();
+    EXPECT_EQ(env.biezacyZakres, zGorny);
+
+    // The lower range leaves its rejected value out of the table and the statistics.
+    ASSERT_TRUE(PrintRangeCardReport(script, card, zDolny, settings, true));
+    const QStringList lower = Lines(script);
+    EXPECT_TRUE(lower.contains(QStringLiteral("|2|||||"))) << lower.join('\n').toStdString();
+    EXPECT_TRUE(lower.contains(QStringLiteral("  X&*śr& = 0,95   SD = 0,070711 ")))
+        << lower.join('\n').toStdString();
+    EXPECT_FALSE(lower.join('\n').contains(QStringLiteral("Sprawdzenie porównywalności")));
 }
 
 } // namespace lomira

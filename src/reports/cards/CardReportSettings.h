@@ -14,6 +14,9 @@ struct CardReportSettings {
     // 2 full names).
     bool drukujNumeryProb = false;
     int drukujAnalitykow = 1;
+    // The multipliers of the detection and quantification limits of blank cards.
+    double mnoznikDL = 3;
+    double mnoznikQL = 6;
 
     ReportFont bodyFont(int size) const { return {fonts.times, size, 0, clBlack}; }
     ReportFont tableFont() const { return {fonts.arial, 9, 0, clBlack}; }

@@ -5,12 +5,12 @@
 #include "model/TLomiraV.h"
 #include "reports/cards/CardReportSettings.h"
 #include "reports/cards/CardValueTable.h"
+#include "reports/cards/DeviationColumns.h"
 #include "reports/cards/LimitLines.h"
 #include "reports/script/ReportScript.h"
 #include "reports/script/TMyTable.h"
 
 #include <cmath>
-#include <limits>
 
 namespace lomira {
 
@@ -20,44 +20,16 @@ namespace {
 constexpr char16_t kSigma = u'S';
 constexpr char16_t kRoot = 0xD6;
 
-// Deviations too small for the card's decimals are written in the exponent form.
-bool needsExponent(const std::vector<double>& values, int decimals) {
-    double smallest = std::numeric_limits<double>::max();
-    for (const double v : values)
-        if (std::fabs(v) >= 1e-15)
-            smallest = std::min(smallest, std::fabs(v));
-    return smallest < 1e-4 || smallest < std::pow(10.0, -decimals);
-}
-
-QString deviationText(double v, int decimals, bool exponent, QChar separator) {
-    if (std::fabs(v) < 1e-15)
-        return QStringLiteral("0");
-    if (exponent)
-        return FormatExponent(4, false, v, separator);
-    return FormatRounded(1, decimals, v, separator).trimmed();
-}
-
 std::shared_ptr<TMyTable> valueTable(const TLomiraV& karta, const CardReportSettings& settings) {
-    const QChar separator = karta.Ustawienia().decimalSeparator;
-    const int d = karta.KomaOstCyfY();
-    std::vector<double> odchylenia;
-    std::vector<double> kwadraty;
-    for (int i = 1; i <= karta.ile(); ++i) {
-        odchylenia.push_back(karta.wartY(i) - karta.srednia);
-        kwadraty.push_back(odchylenia.back() * odchylenia.back());
-    }
-    const bool wykladnikOdchylen = needsExponent(odchylenia, d);
-    const bool wykladnikKwadratow = needsExponent(kwadraty, d);
+    std::vector<std::optional<double>> wartosci;
+    for (int i = 1; i <= karta.ile(); ++i)
+        wartosci.push_back(karta.wartY(i));
     CardValueTable table(karta, settings, 3);
-    table.heading(1, QStringLiteral("Wynik"), QStringLiteral("[X&*i&]"), 90);
-    table.heading(2, QStringLiteral("[X&*i& - X&*śr&]"), QString(), 110);
-    table.heading(3, QStringLiteral("[X&*i& - X&*śr&]&^2&"), QString(), 120);
-    for (int i = 1; i <= karta.ile(); ++i) {
-        const auto k = static_cast<std::size_t>(i - 1);
-        table.cell(1, i, FormatRounded(1, d, karta.wartY(i), separator).trimmed());
-        table.cell(2, i, deviationText(odchylenia[k], d, wykladnikOdchylen, separator));
-        table.cell(3, i, deviationText(kwadraty[k], d, wykladnikKwadratow, separator));
-    }
+    FillDeviationColumns(
+        table, 1,
+        {QStringLiteral("Wynik"), QStringLiteral("[X&*i&]"), QStringLiteral("[X&*i& - X&*śr&]"),
+         QStringLiteral("[X&*i& - X&*śr&]&^2&")},
+        wartosci, karta.srednia, karta.KomaOstCyfY(), karta.Ustawienia().decimalSeparator);
     return table.finish();
 }
 
