@@ -23,9 +23,6 @@ public:
     const TListaWskaznikow& substances() const { return m_substances; }
     const TListaOsob& persons() const { return m_persons; }
     TLomira& study() { return m_study; }
-    // Reads study `id` into study(); the failure says the study is missing or why it could
-    // not be read.
-    Status readStudy(int id);
     // The "ABS(R%)" option of the repeated-samples card the study record read last.
     bool repeatedCardAbsoluteR() const { return m_repeatedCardAbsoluteR; }
 
