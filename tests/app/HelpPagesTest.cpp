@@ -48,6 +48,7 @@ TEST(HelpPages, EveryPageIsWrittenAndEveryLinkLeadsToAWrittenPageAndAnchor) {
         QStringLiteral("opcje_kart.html"),
         QStringLiteral("uprawnienia.html"),
         QStringLiteral("wprowadzanie_danych.html"),
+        QStringLiteral("wymiana_xml.html"),
     };
     EXPECT_EQ(pages, expected);
 

@@ -184,3 +184,15 @@ TEST_F(ImportWindow, MainWindowOffersImportWithoutAnOpenStudyAndExportWithOne) {
     window.exportXmlAction()->trigger();
     EXPECT_TRUE(QFile::exists(path));
 }
+
+TEST_F(ImportWindow, HelpButtonOpensTheExchangePage) {
+    QStringList asked;
+    TfrmImpXML window(QStringLiteral("a.xml"), XmlStudyHeader{}, context().lista_wskaznikow(),
+                      context().persons(), app.prompt(),
+                      [&asked](const QString& page) { asked << page; });
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("&Pomoc"))
+            button->click();
+    }
+    EXPECT_EQ(asked, QStringList{QStringLiteral("wymiana_xml.html")});
+}

@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/RightsCheck.h"
+#include "app/help/ShowHelpPage.h"
 #include "base/Prompt.h"
 #include "db/study/TLomira.h"
 #include "exchange/StudyExchange.h"
@@ -63,8 +64,12 @@ XmlImportOutcome ImportStudyFromXml(AppContext& context, const std::function<voi
         prompt.warning(QStringLiteral("Błąd odczytu"), header.error());
         return {};
     }
-    TfrmImpXML window(*path, *header, context.lista_wskaznikow(), context.persons(), prompt,
-                      parent);
+    TfrmImpXML window(
+        *path, *header, context.lista_wskaznikow(), context.persons(), prompt,
+        [&context](const QString& page) {
+            ShowHelpPage(context.prompt(), context.folders(), page);
+        },
+        parent);
     if (window.exec() != QDialog::Accepted)
         return {};
     closeList();

@@ -21,7 +21,7 @@ namespace lomira {
 
 TfrmImpXML::TfrmImpXML(const QString& fileName, const XmlStudyHeader& header,
                        const TListaWskaznikow& substances, const TListaOsob& persons,
-                       Prompt& prompt, QWidget* parent)
+                       Prompt& prompt, ShowHelp showHelp, QWidget* parent)
     : QDialog(parent)
     , m_substanceList(substances)
     , m_personList(persons)
@@ -59,6 +59,7 @@ TfrmImpXML::TfrmImpXML(const QString& fileName, const XmlStudyHeader& header,
     auto* buttons = new QDialogButtonBox;
     m_save = buttons->addButton(QStringLiteral("OK (Zapisz)"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QStringLiteral("&Pomoc"), QDialogButtonBox::HelpRole);
     m_save->setEnabled(substances.Count() > 0 && !PersonNames(persons).isEmpty());
 
     auto* layout = new QVBoxLayout(this);
@@ -77,6 +78,8 @@ TfrmImpXML::TfrmImpXML(const QString& fileName, const XmlStudyHeader& header,
     connect(search, &QToolButton::clicked, this, &TfrmImpXML::searchSubstance);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            [showHelp] { showHelp(QStringLiteral("wymiana_xml.html")); });
 }
 
 void TfrmImpXML::SubstCbChange(int substance) {

@@ -4,6 +4,7 @@
 #include "exchange/StudyXmlReader.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -21,9 +22,12 @@ class TfrmImpXML : public QDialog {
     Q_OBJECT
 
 public:
+    // Opens a page of the program's help.
+    using ShowHelp = std::function<void(const QString& page)>;
+
     TfrmImpXML(const QString& fileName, const XmlStudyHeader& header,
                const TListaWskaznikow& substances, const TListaOsob& persons, Prompt& prompt,
-               QWidget* parent = nullptr);
+               ShowHelp showHelp, QWidget* parent = nullptr);
 
     ImportTarget target() const;
     bool editAfterImport() const;
