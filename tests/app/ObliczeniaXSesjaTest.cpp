@@ -1,60 +1,20 @@
 #include "app/core/ObliczeniaXSesja.h"
 
-#include "ScriptedPrompt.h"
-#include "TempDatabase.h"
-#include "db/WriteTransaction.h"
-#include "db/persons/TListaOsob.h"
-#include "db/study/ListaOsobPersons.h"
-#include "db/study/TLomira.h"
+#include "StoredCurveFixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace lomira;
 using lomira::test::firstInteger;
-using lomira::test::ScriptedPrompt;
-using lomira::test::TempDatabase;
 
 namespace {
 
-constexpr double kOdczyty[5][3] = {{0.101, 0.105, 0.098},
-                                   {0.198, 0.203, 0.207},
-                                   {0.305, 0.299, 0.310},
-                                   {0.402, 0.396, 0.405},
-                                   {0.497, 0.510, 0.503}};
 const QChar kPrzecinek = QLatin1Char(',');
 
-// A stored curve of five levels of three readings; the expected numbers below were computed
-// apart from the program (t(3) = 3.1824 as the tables hold it).
-class ObliczeniaXSesjaTest : public ::testing::Test {
+// The expected numbers below were computed apart from the program (t(3) = 3.1824 as the
+// tables hold it).
+class ObliczeniaXSesjaTest : public lomira::test::StoredCurveFixture {
 protected:
-    void SetUp() override {
-        db = database.connect(prompt);
-        {
-            WriteTransaction write(*db);
-            for (const char* sql : {"INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')",
-                                    "INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (4, 3, 'UV')",
-                                    "INSERT INTO OSOBY (ID, NAZWISKO) VALUES (2, 'Nowak')"})
-                db->execute(SqlStatement(QString::fromUtf8(sql)));
-            write.commit();
-        }
-        TDaneOsoby osoba;
-        osoba.id = 2;
-        lista.setPersons({osoba});
-        krzywa = std::make_unique<TLomira>(env, *db, persons, absR);
-        krzywa->id_substan = 3;
-        krzywa->id_metody = 4;
-        krzywa->id_osoby = 2;
-        krzywa->Setile_powt(3);
-        krzywa->Setile(5);
-        for (int i = 1; i <= 5; ++i) {
-            krzywa->Punkt(i).wart_x = i;
-            std::copy(std::begin(kOdczyty[i - 1]), std::end(kOdczyty[i - 1]),
-                      krzywa->Punkt(i).odczyty.begin() + 1);
-            krzywa->Punkt(i).wart_y = krzywa->SredniY(i);
-        }
-        ASSERT_TRUE(krzywa->Zapis_bad(15));
-    }
-
     // A new set of three samples of three readings; sample 2 has an empty cell and
     // sample 3 none typed.
     void wpisz(ObliczeniaXSesja& sesja, TWariantWzoru wzor) {
@@ -78,15 +38,6 @@ protected:
     int wartosci(const QString& where) {
         return firstInteger(*db, QStringLiteral("SELECT COUNT(*) FROM OBLICZ1 WHERE ") + where);
     }
-
-    TempDatabase database;
-    ScriptedPrompt prompt;
-    std::unique_ptr<TDataM> db;
-    StudyEnvironment env;
-    TListaOsob lista;
-    ListaOsobPersons persons{lista};
-    bool absR = false;
-    std::unique_ptr<TLomira> krzywa;
 };
 
 } // namespace
