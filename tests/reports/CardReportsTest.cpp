@@ -4,6 +4,7 @@
 #include "ScriptLines.h"
 #include "ScriptedPrompt.h"
 #include "model/TLomiraV.h"
+#include "reports/cards/BlankCardReport.h"
 #include "reports/cards/CardCommands.h"
 #include "reports/cards/CardReportSettings.h"
 #include "reports/cards/CusumReport.h"
@@ -243,6 +244,48 @@ TEST_F(CardReports, RangeCardReportComparesTheMeanWithNMinus1DegreesOfFreedom) {
     EXPECT_TRUE(lower.contains(QStringLiteral("  X&*śr& = 0,95   SD = 0,070711 ")))
         << lower.join('\n').toStdString();
     EXPECT_FALSE(lower.join('\n').contains(QStringLiteral("Sprawdzenie porównywalności")));
+}
+
+TEST_F(CardReports, BlankCardReportWithTheDetectionLimits) {
+    const std::vector<double> signals{0.021, 0.025, 0.019, 0.030, 0.022};
+    std::vector<double> concentrations;
+    for (const double a : signals)
+        concentrations.push_back((a - 0.01) / 0.5);
+    struct Case {
+        int printMode;
+        std::vector<const char*> lines;
+    };
+    // s = 0.0085557 of the concentrations, 0.0042778 of the signals (b = 0.5): the same limits.
+    const Case cases[] = {
+        {0,
+         {"KARTA KONTROLNA PRÓBY ŚLEPEJ", "|1||0,021|0,0220|-0,0048|2,304E-5|",
+          "Współczynniki z krzywej kalibracji: a = 0,01 b = 0,5 ", "n = 5  X&*śr& = 0,0268 ",
+          "Granica wykrywalności  = 3*SD = 0,0256671  granica oznaczania ilościowego  = 6*SD = "
+          "0,051334 "}},
+        {1,
+         {"|1||0,021|-0,002|5,760E-6|", "Współczynniki pochylenia b = 0,5 ",
+          "n = 5  Y&*śr& = 0,0234 ",
+          "Granica wykrywalności  = 3*SD/b = 0,0256671  granica oznaczania ilościowego  = 6*SD/b = "
+          "0,051334 "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printMode);
+        FillCard(card, cKartaProbSlepych, signals, concentrations);
+        card.jak_KPS = jStezzAbsorb;
+        card.a_do_KPS = 0.01;
+        card.b_do_KPS = 0.5;
+        settings.opcje.jakOdchyleniaKPS = c.printMode;
+        ASSERT_TRUE(PrintBlankCardReport(script, card, settings, true));
+        const QStringList lines = Lines(script);
+        for (const char* expected : c.lines)
+            EXPECT_TRUE(lines.contains(QString::fromUtf8(expected)))
+                << expected << "\n"
+                << lines.join(QLatin1Char('\n')).toStdString();
+    }
+    card.b_do_KPS = 0;
+    const Status refused = PrintBlankCardReport(script, card, settings, true);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), QStringLiteral("Nie wpisano współczynnika pochylenia - b"));
 }
 
 } // namespace lomira
