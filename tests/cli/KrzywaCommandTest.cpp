@@ -1,4 +1,4 @@
-#include "app/cli/CliDispatcher.h"
+#include "RunCommand.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,28 +10,10 @@ using namespace lomira::cli;
 
 namespace {
 
-struct Outcome {
-    int code;
-    QString out;
-    QString err;
-    QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
-};
+using Outcome = lomira::test::CommandOutcome;
 
-Outcome Krzywa(QStringList args, const QString& input = QString()) {
-    QString inText = input;
-    QString outText;
-    QString errText;
-    QTextStream in(&inText);
-    QTextStream out(&outText);
-    QTextStream err(&errText);
-    CliContext context{in, out, err, TestProbabilities{}, QLatin1Char(',')};
-    CliDispatcher dispatcher;
-    RegisterCommands(dispatcher);
-    args.prepend(QStringLiteral("krzywa"));
-    const int code = dispatcher.run(args, context);
-    out.flush();
-    err.flush();
-    return {code, outText, errText};
+Outcome Krzywa(const QStringList& args, const QString& input = QString()) {
+    return lomira::test::RunCommand(QStringLiteral("krzywa"), args, input);
 }
 
 QString DataFile(const char* name) {

@@ -1,6 +1,6 @@
+#include "RunCommand.h"
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
-#include "app/cli/CliDispatcher.h"
 #include "db/WriteTransaction.h"
 #include "db/persons/TListaOsob.h"
 #include "db/study/ListaOsobPersons.h"
@@ -19,30 +19,12 @@ using lomira::test::TempDatabase;
 
 namespace {
 
-struct Outcome {
-    int code;
-    QString out;
-    QString err;
-    QJsonArray probki() const {
-        return QJsonDocument::fromJson(out.toUtf8()).object()[QStringLiteral("probki")].toArray();
-    }
+struct Outcome : lomira::test::CommandOutcome {
+    QJsonArray probki() const { return json()[QStringLiteral("probki")].toArray(); }
 };
 
-Outcome Wynik(QStringList args) {
-    QString inText;
-    QString outText;
-    QString errText;
-    QTextStream in(&inText);
-    QTextStream out(&outText);
-    QTextStream err(&errText);
-    CliContext context{in, out, err, TestProbabilities{}, QLatin1Char(',')};
-    CliDispatcher dispatcher;
-    RegisterCommands(dispatcher);
-    args.prepend(QStringLiteral("wynik"));
-    const int code = dispatcher.run(args, context);
-    out.flush();
-    err.flush();
-    return {code, outText, errText};
+Outcome Wynik(const QStringList& args) {
+    return {lomira::test::RunCommand(QStringLiteral("wynik"), args)};
 }
 
 // Five levels of three readings; the expected values were computed apart from the program
