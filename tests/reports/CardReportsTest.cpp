@@ -9,6 +9,7 @@
 #include "reports/cards/CardReportSettings.h"
 #include "reports/cards/CusumReport.h"
 #include "reports/cards/RangeCardReport.h"
+#include "reports/cards/RepeatedSamplesReport.h"
 #include "reports/cards/ShewhartReport.h"
 #include "reports/cards/WarningSignalsReport.h"
 #include "reports/script/ReportScript.h"
@@ -286,6 +287,36 @@ TEST_F(CardReports, BlankCardReportWithTheDetectionLimits) {
     const Status refused = PrintBlankCardReport(script, card, settings, true);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error(), QStringLiteral("Nie wpisano współczynnika pochylenia - b"));
+}
+
+TEST_F(CardReports, RepeatedSamplesReportOfDuplicates) {
+    FillCard(card, cKartaProbPowtorz, {10.4, 10.1, 10.2, 9.7}, {10.0, 9.8, 10.3, 10.1});
+    card.Setile_powt(2);
+    ASSERT_TRUE(PrintRepeatedSamplesReport(script, card, settings, true));
+    QStringList lines = Lines(script);
+    // Percentage ranges 3.92, 3.02, 0.98, 4.04 %: mean 2.98816 %, s_r 1.41769 %, r = 2.00491 %.
+    for (const char* expected :
+         {"KARTA KONTROLNA PRÓBEK POWTÓRZONYCH", "|1||10,0|10,4|10,20|0,4|3,9|",
+          "    R% = -------------     Rx= |X&*1&-X&*2&|           r% = ----- = 2,98816 % ",
+          "Odchylenie standardowe powtarzalności s&*r&= 1,41769% ",
+          "górna granica dopuszczalna =       6,01 % górna granica ostrzegawcza =       4,01 % ",
+          "dolna granica dopuszczalna =      -6,01 % dolna granica ostrzegawcza =      -4,01 % "})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(expected)))
+            << expected << "\n"
+            << lines.join(QLatin1Char('\n')).toStdString();
+
+    card.JedenPoziomRozstepu = true;
+    card.RozstepProcnaWykr = false;
+    ASSERT_TRUE(PrintRepeatedSamplesReport(script, card, settings, true));
+    lines = Lines(script);
+    // Means 10.2, 9.95, 10.25, 9.9; absolute ranges 0.4, 0.3, 0.1, 0.4: s_r = sqrt(0.42 / 8).
+    for (const char* expected :
+         {"Średni rozstęp Rśr = 0,3 ", "Odchylenie standardowe powtarzalności s&*r&= 0,229129 ",
+          "Zmienność analiz podwójnych wokół wartości średniej r = 0,32404 ",
+          "|linia centralna|10,075|0|"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(expected)))
+            << expected << "\n"
+            << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace lomira

@@ -17,6 +17,8 @@ struct CardReportSettings {
     // The multipliers of the detection and quantification limits of blank cards.
     double mnoznikDL = 3;
     double mnoznikQL = 6;
+    // "GRANICE" of repeated-samples cards: their report prints the limits.
+    bool drukujGranicePowtorzonych = true;
 
     ReportFont bodyFont(int size) const { return {fonts.times, size, 0, clBlack}; }
     ReportFont tableFont() const { return {fonts.arial, 9, 0, clBlack}; }
