@@ -191,6 +191,19 @@ TEST_F(TfrmObliczTest, YPageListsCalculationsUnderTheirFormulaAndCountsThem) {
         return QString();
     };
     EXPECT_EQ(counter(), QStringLiteral("Wykonano 3 obliczenia"));
+    button(y, QStringLiteral("Wydruk"))->click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    QStringList printed;
+    for (const QString& line : viewer.shown.front().split(QLatin1Char('\n'))) {
+        printed << line.trimmed();
+    }
+    EXPECT_EQ(printed.mid(0, 1),
+              QStringList{QStringLiteral("Wyniki obliczeń w dniu %1")
+                              .arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")))});
+    EXPECT_TRUE(printed.at(1).startsWith(QStringLiteral("Lomira kalibracji z dnia ")));
+    for (int i = 0; i < lines.count(); ++i) {
+        EXPECT_TRUE(printed.contains(lines.item(i)->text().simplified())) << i;
+    }
     lines.setCurrentRow(1);
     button(y, QStringLiteral("&Usuń wybraną poz. (Del)"))->click();
     EXPECT_EQ(counter(), QStringLiteral("Wykonano 2 obliczenia"));

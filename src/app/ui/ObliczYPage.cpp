@@ -27,10 +27,11 @@ constexpr int kNaglowekRole = Qt::UserRole + 1;
 
 } // namespace
 
-ObliczYPage::ObliczYPage(TLomiraV& krzywa, Prompt& prompt, QWidget* parent)
+ObliczYPage::ObliczYPage(TLomiraV& krzywa, Prompt& prompt, Drukuj drukuj, QWidget* parent)
     : QWidget(parent)
     , m_krzywa(krzywa)
-    , m_prompt(prompt) {
+    , m_prompt(prompt)
+    , m_drukuj(std::move(drukuj)) {
     auto* wzory = new QGroupBox(QStringLiteral("Wzór"), this);
     auto* wzoryLayout = new QVBoxLayout(wzory);
     m_wzor = new QButtonGroup(this);
@@ -54,6 +55,7 @@ ObliczYPage::ObliczYPage(TLomiraV& krzywa, Prompt& prompt, QWidget* parent)
     m_lista->addAction(usunLinie);
     auto* usunWybrana = new QPushButton(QStringLiteral("&Usuń wybraną poz. (Del)"), this);
     auto* usunWszystko = new QPushButton(QStringLiteral("Usuń wszystko"), this);
+    auto* wydruk = new QPushButton(QStringLiteral("Wydruk"), this);
     m_licznik = new QLabel(this);
 
     auto* dane = new QVBoxLayout;
@@ -71,6 +73,7 @@ ObliczYPage::ObliczYPage(TLomiraV& krzywa, Prompt& prompt, QWidget* parent)
     auto* przyciski = new QHBoxLayout;
     przyciski->addWidget(usunWybrana);
     przyciski->addWidget(usunWszystko);
+    przyciski->addWidget(wydruk);
     przyciski->addStretch();
     przyciski->addWidget(m_licznik);
     auto* layout = new QVBoxLayout(this);
@@ -83,6 +86,13 @@ ObliczYPage::ObliczYPage(TLomiraV& krzywa, Prompt& prompt, QWidget* parent)
     connect(usunLinie, &QAction::triggered, this, &ObliczYPage::usunWybrana);
     connect(usunWybrana, &QPushButton::clicked, this, &ObliczYPage::usunWybrana);
     connect(usunWszystko, &QPushButton::clicked, this, &ObliczYPage::usunWszystko);
+    connect(wydruk, &QPushButton::clicked, this, [this] {
+        QStringList linie;
+        for (int i = 0; i < m_lista->count(); ++i) {
+            linie << m_lista->item(i)->text();
+        }
+        m_drukuj(linie);
+    });
     odswiezLicznik();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class QButtonGroup;
 class QLabel;
@@ -17,7 +19,10 @@ class TLomiraV;
 class ObliczYPage : public QWidget {
     Q_OBJECT
 public:
-    ObliczYPage(TLomiraV& krzywa, Prompt& prompt, QWidget* parent = nullptr);
+    using Drukuj = std::function<void(const QStringList& linie)>;
+
+    // `drukuj` prints the lines of the list.
+    ObliczYPage(TLomiraV& krzywa, Prompt& prompt, Drukuj drukuj, QWidget* parent = nullptr);
 
     void oblicz();
     void usunWybrana();
@@ -29,6 +34,7 @@ private:
 
     TLomiraV& m_krzywa;
     Prompt& m_prompt;
+    Drukuj m_drukuj;
     QButtonGroup* m_wzor = nullptr;
     QLineEdit* m_x = nullptr;
     QLabel* m_wynik = nullptr;

@@ -3,6 +3,7 @@
 #include "app/ui/ObliczXPage.h"
 #include "app/ui/ObliczYPage.h"
 #include "app/ui/ObliczeniaXRaport.h"
+#include "app/ui/ObliczeniaYRaport.h"
 #include "base/Prompt.h"
 #include "model/TLomiraV.h"
 #include "reports/script/ShowReport.h"
@@ -22,7 +23,13 @@ TfrmOblicz::TfrmOblicz(TLomiraV& krzywa, TDataM& dataModule, const TListaOsob& o
     setWindowTitle(QStringLiteral("Obliczenia:     ") + krzywa.Substancja() + QStringLiteral("  ") +
                    krzywa.DataStr());
     m_strony = new QTabWidget(this);
-    m_y = new ObliczYPage(krzywa, prompt, m_strony);
+    m_y = new ObliczYPage(
+        krzywa, prompt,
+        [&krzywa, &script, &viewer](const QStringList& linie) {
+            RaportObliczenY(script, krzywa, linie, QDate::currentDate());
+            ShowReport(script, viewer);
+        },
+        m_strony);
     const auto drukuj = [&krzywa, &prompt, &script, &viewer](const ObliczeniaXSesja& sesja) {
         if (const Status raport = RaportObliczenX(script, krzywa, sesja); !raport) {
             prompt.error(QStringLiteral("Błąd"), raport.error());
