@@ -32,6 +32,7 @@ struct CardReportCommandsFixture : ::testing::Test {
         TLomira& s = *context.study();
         s.Clear();
         s.typ_danych = typ;
+        s.nazwy_zakr = {QStringLiteral("15"), QStringLiteral("85")};
         s.Setile(static_cast<int>(values.size()));
         for (int i = 1; i <= s.ile(); ++i)
             s.Punkt(i).wart_x = s.Punkt(i).wart_y = values.at(static_cast<std::size_t>(i - 1));
@@ -54,6 +55,10 @@ TEST_F(CardReportCommandsFixture, EachDocumentOfTheOpenCardIsShownInThePreview) 
          "Testy konfiguracji świadczących o przyczynach wyznaczalnych zmienności wg. PN-ISO "
          "8258+AC1"},
         {cCusum, "Karta &CuSum", "Karta CUSUM dla "},
+        {cKartaProbSlepych, "Karta &Kontrolna Próby Ślepej", "KARTA KONTROLNA PRÓBY ŚLEPEJ"},
+        {cKartaZakresu, "Karta Kontrolna 85 % Zakresu Analitycznego", "85 % ZAKRESU ANALITYCZNEGO"},
+        {cKartaProbPowtorz, "Karta Kontrolna &Próbek Powtórzonych",
+         "KARTA KONTROLNA PRÓBEK POWTÓRZONYCH"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);

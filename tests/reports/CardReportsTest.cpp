@@ -199,6 +199,21 @@ TEST_F(CardReports, CommandsShowTheirDocumentOrSayWhyNot) {
         {ShowCusumReport, cCusum, {}, "Karta CUSUM"},
         {ShowWarningSignals, cShewhart, {10, 12, 11}, ""},
         {ShowWarningSignals, cShewhart, {10}, "Nie można sporządzić zestawienia"},
+        {ShowBlankCardReport, cKartaProbSlepych, {0.02, 0.03}, ""},
+        {ShowBlankCardReport, cKartaProbSlepych, {0.02}, "Błąd przy obliczeniu karty prób ślepych"},
+        {[](TLomiraV& k, CardCommandContext& c) { return ShowRangeCardReport(k, zGorny, c); },
+         cKartaZakresu,
+         {9, 9.5},
+         ""},
+        {[](TLomiraV& k, CardCommandContext& c) { return ShowRangeCardReport(k, zGorny, c); },
+         cKartaZakresu,
+         {9},
+         "Błąd przy obliczeniu karty kontroli zakresu"},
+        {ShowRepeatedSamplesReport, cKartaProbPowtorz, {10, 10.2}, ""},
+        {ShowRepeatedSamplesReport,
+         cKartaProbPowtorz,
+         {10},
+         "Błąd przy obliczeniu karty prób powtórzonych"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);

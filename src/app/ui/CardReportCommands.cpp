@@ -16,7 +16,7 @@ namespace lomira {
 
 namespace {
 
-using CardDocument = bool (*)(TLomiraV&, CardCommandContext&);
+using CardDocument = std::function<bool(TLomiraV&, CardCommandContext&)>;
 
 CardReportSettings cardReportSettings(AppContext& context, ReportTools& reports) {
     const StartupSettings& startup = context.startupSettings();
@@ -25,10 +25,13 @@ CardReportSettings cardReportSettings(AppContext& context, ReportTools& reports)
     settings.opcje = OpcjeKartZUstawien(startup);
     settings.drukujNumeryProb = startup.cards.printSampleNumbers;
     settings.drukujAnalitykow = static_cast<int>(startup.cards.analystNames);
+    settings.mnoznikDL = startup.detectionLimitMultiplier;
+    settings.mnoznikQL = startup.quantificationLimitMultiplier;
+    settings.drukujGranicePowtorzonych = startup.repeatedCardLimits;
     return settings;
 }
 
-QAction* documentAction(QMenu* menu, const QString& text, CardDocument document,
+QAction* documentAction(QMenu* menu, const QString& text, const CardDocument& document,
                         AppContext& context, const std::function<ReportTools&()>& reports) {
     QAction* action = menu->addAction(text);
     QObject::connect(action, &QAction::triggered, menu, [document, &context, reports] {
@@ -48,6 +51,10 @@ void applyState(QAction* action, const CommandState& state) {
     action->setVisible(state.visible);
 }
 
+QString rangeCaption(const QString& name) {
+    return QStringLiteral("Karta Kontrolna ") + name + QStringLiteral(" % Zakresu Analitycznego");
+}
+
 } // namespace
 
 void CardReportCommands::addTo(QMenu* tables, AppContext& context,
@@ -58,12 +65,33 @@ void CardReportCommands::addTo(QMenu* tables, AppContext& context,
                                ShowWarningSignals, context, reports);
     m_cusum =
         documentAction(tables, QStringLiteral("Karta &CuSum"), ShowCusumReport, context, reports);
+    m_blank = documentAction(tables, QStringLiteral("Karta &Kontrolna Próby Ślepej"),
+                             ShowBlankCardReport, context, reports);
+    for (const TZakresy zakres : {zDolny, zGorny}) {
+        QAction* range = documentAction(
+            tables, rangeCaption(zakres == zDolny ? QStringLiteral("10") : QStringLiteral("90")),
+            [zakres](TLomiraV& karta, CardCommandContext& command) {
+                return ShowRangeCardReport(karta, zakres, command);
+            },
+            context, reports);
+        (zakres == zDolny ? m_lowerRange : m_upperRange) = range;
+    }
+    m_repeated = documentAction(tables, QStringLiteral("Karta Kontrolna &Próbek Powtórzonych"),
+                                ShowRepeatedSamplesReport, context, reports);
 }
 
-void CardReportCommands::apply(const CommandEnabling& enabling) const {
+void CardReportCommands::apply(const CommandEnabling& enabling, const TLomiraV* open) const {
     applyState(m_shewhart, enabling.kartaShewharta);
     applyState(m_signals, enabling.sygnaly);
     applyState(m_cusum, enabling.kartaCusum);
+    applyState(m_blank, enabling.kartaProbySlepej);
+    applyState(m_lowerRange, enabling.kartyZakresu);
+    applyState(m_upperRange, enabling.kartyZakresu);
+    applyState(m_repeated, enabling.kartaPowtorzonych);
+    if (open && open->typ_danych == cKartaZakresu) {
+        m_lowerRange->setText(rangeCaption(open->nazwy_zakr[0]));
+        m_upperRange->setText(rangeCaption(open->nazwy_zakr[1]));
+    }
 }
 
 } // namespace lomira

@@ -9,19 +9,26 @@ namespace lomira {
 
 class AppContext;
 class ReportTools;
+class TLomiraV;
 struct CommandEnabling;
 
 // The documents of the open control card in the "Tabele" menu: "Karta &Shewharta",
-// "Sygnały ostrzegawcze kartach kontrolnych" and "Karta &CuSum".
+// "Sygnały ostrzegawcze kartach kontrolnych", "Karta &CuSum" and the reports of the blank,
+// analytical-range and repeated-samples cards.
 class CardReportCommands {
 public:
     void addTo(QMenu* tables, AppContext& context, std::function<ReportTools&()> reports);
-    void apply(const CommandEnabling& enabling) const;
+    // The range cards take their captions from the open study's range names.
+    void apply(const CommandEnabling& enabling, const TLomiraV* open) const;
 
 private:
     QAction* m_shewhart = nullptr;
     QAction* m_signals = nullptr;
     QAction* m_cusum = nullptr;
+    QAction* m_blank = nullptr;
+    QAction* m_lowerRange = nullptr;
+    QAction* m_upperRange = nullptr;
+    QAction* m_repeated = nullptr;
 };
 
 } // namespace lomira

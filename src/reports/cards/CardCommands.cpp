@@ -3,7 +3,10 @@
 #include "base/Prompt.h"
 #include "cards/CardComputation.h"
 #include "model/TLomiraV.h"
+#include "reports/cards/BlankCardReport.h"
 #include "reports/cards/CusumReport.h"
+#include "reports/cards/RangeCardReport.h"
+#include "reports/cards/RepeatedSamplesReport.h"
 #include "reports/cards/ShewhartReport.h"
 #include "reports/cards/WarningSignalsReport.h"
 #include "reports/script/ShowReport.h"
@@ -36,6 +39,21 @@ bool ShowCusumReport(TLomiraV& karta, CardCommandContext& context) {
 bool ShowWarningSignals(TLomiraV& karta, CardCommandContext& context) {
     return shown(PrintWarningSignals(context.script, karta, context.settings, true),
                  WarningSignalsFailureCaption(), context);
+}
+
+bool ShowBlankCardReport(TLomiraV& karta, CardCommandContext& context) {
+    return shown(PrintBlankCardReport(context.script, karta, context.settings, true),
+                 TytulBleduKarty(cKartaProbSlepych), context);
+}
+
+bool ShowRangeCardReport(TLomiraV& karta, TZakresy zakres, CardCommandContext& context) {
+    return shown(PrintRangeCardReport(context.script, karta, zakres, context.settings, true),
+                 TytulBleduKarty(cKartaZakresu), context);
+}
+
+bool ShowRepeatedSamplesReport(TLomiraV& karta, CardCommandContext& context) {
+    return shown(PrintRepeatedSamplesReport(context.script, karta, context.settings, true),
+                 TytulBleduKarty(cKartaProbPowtorz), context);
 }
 
 } // namespace lomira

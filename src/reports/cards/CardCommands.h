@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/StudyEnums.h"
 #include "reports/cards/CardReportSettings.h"
 
 namespace lomira {
@@ -24,5 +25,8 @@ struct CardCommandContext {
 bool ShowShewhartReport(TLomiraV& karta, CardCommandContext& context);
 bool ShowCusumReport(TLomiraV& karta, CardCommandContext& context);
 bool ShowWarningSignals(TLomiraV& karta, CardCommandContext& context);
+bool ShowBlankCardReport(TLomiraV& karta, CardCommandContext& context);
+bool ShowRangeCardReport(TLomiraV& karta, TZakresy zakres, CardCommandContext& context);
+bool ShowRepeatedSamplesReport(TLomiraV& karta, CardCommandContext& context);
 
 } // namespace lomira
