@@ -1,10 +1,5 @@
-#include "ScriptedPrompt.h"
-#include "TempDatabase.h"
+#include "../app/StoredCurveFixture.h"
 #include "app/cli/CliDispatcher.h"
-#include "db/WriteTransaction.h"
-#include "db/persons/TListaOsob.h"
-#include "db/study/ListaOsobPersons.h"
-#include "db/study/TLomira.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,8 +9,6 @@
 
 using namespace lomira;
 using namespace lomira::cli;
-using lomira::test::ScriptedPrompt;
-using lomira::test::TempDatabase;
 
 namespace {
 
@@ -252,28 +245,12 @@ TEST(KartaCommand, RefusesWhatItCannotCompute) {
     }
 }
 
-TEST(KartaCommand, StoredCardGivesWhatItsValuesFileGives) {
-    TempDatabase database;
-    ScriptedPrompt prompt;
-    {
-        auto db = database.connect(prompt);
-        WriteTransaction write(*db);
-        for (const char* sql : {"INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')",
-                                "INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (4, 3, 'UV')",
-                                "INSERT INTO OSOBY (ID, NAZWISKO) VALUES (2, 'Nowak')"})
-            db->execute(SqlStatement(QString::fromUtf8(sql)));
-        write.commit();
-        TDaneOsoby osoba;
-        osoba.id = 2;
-        TListaOsob lista;
-        lista.setPersons({osoba});
-        const ListaOsobPersons persons(lista);
-        StudyEnvironment env;
-        bool absR = false;
-        TLomira s(env, *db, persons, absR);
-        s.id_substan = 3;
-        s.id_metody = 4;
-        s.id_osoby = 2;
+// The stored curve of the fixture, turned into an analytical-range card of three measurements.
+class StoredCard : public lomira::test::StoredCurveFixture {
+protected:
+    void SetUp() override {
+        StoredCurveFixture::SetUp();
+        TLomira& s = *krzywa;
         s.typ_danych = cKartaZakresu;
         s.Setile_powt(2);
         s.Setile(3);
@@ -285,6 +262,9 @@ TEST(KartaCommand, StoredCardGivesWhatItsValuesFileGives) {
         const Status stored = s.Zapis_bad(15);
         ASSERT_TRUE(stored) << stored.error().toStdString();
     }
+};
+
+TEST_F(StoredCard, GivesWhatItsValuesFileGives) {
     for (const char* zakres : {"dolny", "gorny"}) {
         const QStringList options{QStringLiteral("--typ"), QStringLiteral("zakres"),
                                   QStringLiteral("--zakres"), QString::fromLatin1(zakres),
