@@ -1,10 +1,7 @@
 #include "RunCommand.h"
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
-#include "db/WriteTransaction.h"
-#include "db/persons/TListaOsob.h"
-#include "db/study/ListaOsobPersons.h"
-#include "db/study/TLomira.h"
+#include "TestCurveStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,7 +11,9 @@
 
 using namespace lomira;
 using namespace lomira::cli;
+using lomira::test::kPiecPoziomowPoTrzy;
 using lomira::test::ScriptedPrompt;
+using lomira::test::StoreTestCurve;
 using lomira::test::TempDatabase;
 
 namespace {
@@ -27,22 +26,17 @@ Outcome Wynik(const QStringList& args) {
     return {lomira::test::RunCommand(QStringLiteral("wynik"), args)};
 }
 
-// Five levels of three readings; the expected values were computed apart from the program
-// from the textbook formulas, with t(3) = 3.1824 (95 %) and 5.8409 (99 %) as the tables hold.
-constexpr double kOdczyty[5][3] = {{0.101, 0.105, 0.098},
-                                   {0.198, 0.203, 0.207},
-                                   {0.305, 0.299, 0.310},
-                                   {0.402, 0.396, 0.405},
-                                   {0.497, 0.510, 0.503}};
-
+// The points file of the five levels of three readings; the expected values were computed
+// apart from the program from the textbook formulas, with t(3) = 3.1824 (95 %) and 5.8409
+// (99 %) as the tables hold.
 class PointsFile {
 public:
     PointsFile() {
         EXPECT_TRUE(m_file.open());
         QTextStream out(&m_file);
-        for (int i = 0; i < 5; ++i) {
+        for (std::size_t i = 0; i < kPiecPoziomowPoTrzy.size(); ++i) {
             out << i + 1;
-            for (double y : kOdczyty[i]) {
+            for (double y : kPiecPoziomowPoTrzy[i]) {
                 out << ' ' << QString::number(y, 'g', 17);
             }
             out << '\n';
@@ -159,36 +153,7 @@ TEST(WynikCommand, StoredCurveGivesWhatItsPointsFileGives) {
         ScriptedPrompt prompt;
         {
             auto db = database.connect(prompt);
-            WriteTransaction write(*db);
-            for (const QString& sql :
-                 {QStringLiteral("INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')"),
-                  QStringLiteral("INSERT INTO METODYKI (ID, ID_WSK, METODA, LOG) "
-                                 "VALUES (4, 3, 'UV', '%1')")
-                      .arg(log ? QLatin1Char('T') : QLatin1Char('N')),
-                  QStringLiteral("INSERT INTO OSOBY (ID, NAZWISKO) VALUES (2, 'Nowak')")})
-                db->execute(SqlStatement(sql));
-            write.commit();
-            TDaneOsoby osoba;
-            osoba.id = 2;
-            TListaOsob lista;
-            lista.setPersons({osoba});
-            const ListaOsobPersons persons(lista);
-            StudyEnvironment env;
-            bool absR = false;
-            TLomira s(env, *db, persons, absR);
-            s.id_substan = 3;
-            s.id_metody = 4;
-            s.id_osoby = 2;
-            s.domyslny_wzor = kOdzera;
-            s.Setile_powt(3);
-            s.Setile(5);
-            for (int i = 1; i <= 5; ++i) {
-                s.Punkt(i).wart_x = i;
-                std::copy(std::begin(kOdczyty[i - 1]), std::end(kOdczyty[i - 1]),
-                          s.Punkt(i).odczyty.begin() + 1);
-                s.Punkt(i).wart_y = s.SredniY(i);
-            }
-            const Status stored = s.Zapis_bad(15);
+            const Status stored = StoreTestCurve(*db, {kPiecPoziomowPoTrzy, log, kOdzera});
             ASSERT_TRUE(stored) << stored.error().toStdString();
         }
         const PointsFile points;

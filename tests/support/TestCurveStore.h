@@ -1,0 +1,66 @@
+#pragma once
+
+#include "db/ColumnValue.h"
+#include "db/TDataM.h"
+#include "db/WriteTransaction.h"
+#include "db/persons/TListaOsob.h"
+#include "db/study/ListaOsobPersons.h"
+#include "db/study/TLomira.h"
+
+#include <vector>
+
+namespace lomira::test {
+
+// What a stored test curve is made of: the readings of levels X = 1, 2, ... (the same
+// number for every level), the method's logarithmic dependence and the default formula.
+struct TestCurve {
+    std::vector<std::vector<double>> odczyty;
+    bool log = false;
+    TWariantWzoru domyslnyWzor = kLiniowa;
+};
+
+// Five levels X = 1..5 of three readings on a straight line with some scatter.
+inline const std::vector<std::vector<double>> kPiecPoziomowPoTrzy = {{0.101, 0.105, 0.098},
+                                                                     {0.198, 0.203, 0.207},
+                                                                     {0.305, 0.299, 0.310},
+                                                                     {0.402, 0.396, 0.405},
+                                                                     {0.497, 0.510, 0.503}};
+
+// Stores the curve as study `id` of substance 3 "Azotany", method 4 "UV" and person 2
+// "Nowak", which it adds to the fresh database first.
+inline Status StoreTestCurve(TDataM& db, const TestCurve& curve, int id = 15) {
+    {
+        WriteTransaction write(db);
+        db.execute(SqlStatement(
+            QStringLiteral("INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')")));
+        db.execute(SqlStatement(QStringLiteral("INSERT INTO METODYKI (ID, ID_WSK, METODA, LOG) "
+                                               "VALUES (4, 3, 'UV', :LOG)"))
+                       .bind(QStringLiteral("LOG"), flagText(curve.log)));
+        db.execute(
+            SqlStatement(QStringLiteral("INSERT INTO OSOBY (ID, NAZWISKO) VALUES (2, 'Nowak')")));
+        write.commit();
+    }
+    TDaneOsoby osoba;
+    osoba.id = 2;
+    TListaOsob lista;
+    lista.setPersons({osoba});
+    const ListaOsobPersons persons(lista);
+    StudyEnvironment env;
+    bool absR = false;
+    TLomira s(env, db, persons, absR);
+    s.id_substan = 3;
+    s.id_metody = 4;
+    s.id_osoby = 2;
+    s.domyslny_wzor = curve.domyslnyWzor;
+    s.Setile_powt(curve.odczyty.empty() ? 1 : static_cast<int>(curve.odczyty.front().size()));
+    s.Setile(static_cast<int>(curve.odczyty.size()));
+    for (int i = 1; i <= s.ile(); ++i) {
+        const std::vector<double>& odczyty = curve.odczyty.at(static_cast<std::size_t>(i - 1));
+        s.Punkt(i).wart_x = i;
+        std::copy(odczyty.begin(), odczyty.end(), s.Punkt(i).odczyty.begin() + 1);
+        s.Punkt(i).wart_y = s.SredniY(i);
+    }
+    return s.Zapis_bad(id);
+}
+
+} // namespace lomira::test
