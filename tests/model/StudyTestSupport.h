@@ -2,6 +2,7 @@
 
 #include "model/StudyEnvironment.h"
 #include "model/StudyNameLookup.h"
+#include "model/TLomiraV.h"
 
 #include <map>
 
@@ -26,6 +27,25 @@ private:
         const auto it = m.find(id);
         return it == m.end() ? std::nullopt : std::optional<T>(it->second);
     }
+};
+
+// Y = 2 + 3·log10 X at X = 1, 10, 100 under method 4, whose dependence is logarithmic.
+struct LogarithmicCurve {
+    LogarithmicCurve() {
+        names.methods[4] = MethodNames{QStringLiteral("ISE"), {}, {}, true};
+        env.nazwy = &names;
+        s.id_metody = 4;
+        s.Setile(3);
+        const double xs[] = {1, 10, 100};
+        for (int i = 1; i <= 3; ++i) {
+            s.Punkt(i).wart_x = xs[i - 1];
+            s.Punkt(i).wart_y = 2 + 3 * (i - 1);
+        }
+    }
+
+    MapNameLookup names;
+    StudyEnvironment env;
+    TLomiraV s{env};
 };
 
 } // namespace lomira::test

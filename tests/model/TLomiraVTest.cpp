@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 using namespace lomira;
-using lomira::test::MapNameLookup;
 
 namespace {
 
@@ -56,18 +55,8 @@ TEST(TLomiraV, MeanOfReadingsLeavesRejectedOnesOut) {
 }
 
 TEST(TLomiraV, LogarithmicMethodFitsAgainstLog10X) {
-    MapNameLookup names;
-    names.methods[4] = MethodNames{QStringLiteral("ISE"), {}, {}, true};
-    StudyEnvironment env;
-    env.nazwy = &names;
-    TLomiraV s(env);
-    s.id_metody = 4;
-    s.Setile(3);
-    const double xs[] = {1, 10, 100};
-    for (int i = 1; i <= 3; ++i) {
-        s.Punkt(i).wart_x = xs[i - 1];
-        s.Punkt(i).wart_y = 2 + 3 * (i - 1);
-    }
+    lomira::test::LogarithmicCurve curve;
+    TLomiraV& s = curve.s;
     ASSERT_TRUE(s.Obliczenie_krzywej(kLiniowa));
     EXPECT_TRUE(s.ZaleznoscLog);
     EXPECT_NEAR(s.BX, 3, 1e-15);

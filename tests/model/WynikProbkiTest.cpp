@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 using namespace lomira;
-using lomira::test::MapNameLookup;
 
 namespace {
 
@@ -144,18 +143,8 @@ TEST(WynikProbki, QuadraticCurveHasNoUncertainty) {
 }
 
 TEST(WynikProbki, LogarithmicCurveGivesTenToTheInverse) {
-    MapNameLookup names;
-    names.methods[4] = MethodNames{QStringLiteral("ISE"), {}, {}, true};
-    StudyEnvironment env;
-    env.nazwy = &names;
-    TLomiraV s(env);
-    s.id_metody = 4;
-    s.Setile(3);
-    const double xs[] = {1, 10, 100};
-    for (int i = 1; i <= 3; ++i) {
-        s.Punkt(i).wart_x = xs[i - 1];
-        s.Punkt(i).wart_y = 2 + 3 * (i - 1);
-    }
+    lomira::test::LogarithmicCurve curve;
+    TLomiraV& s = curve.s;
     ASSERT_TRUE(s.Obliczenie_krzywej(kLiniowa));
     const TWynikProbki w = ObliczWynikProbki(s, {6.0, 7.0});
     ASSERT_TRUE(w.ok());
