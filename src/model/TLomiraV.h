@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -94,8 +95,10 @@ public:
     double SumaWart() const { return suma; }
     double SumaOdchylKKZ() const { return suma_odchyl; }
     double Oblicz_Stez_KPS(double absorbancja) const;
-    // The lines of the information report on this study (computed first as a curve).
-    QStringList ShowInfo(int idBadania);
+    // The lines of the information report on this study, computed first: a curve with its
+    // default formula, a card with `obliczenieKarty` (the current range of an
+    // analytical-range card is left at the upper range).
+    QStringList ShowInfo(int idBadania, const std::function<bool(TLomiraV&)>& obliczenieKarty);
 
     RegressionSettings Ustawienia() const override { return m_env->regresja; }
     StudyEnvironment& Srodowisko() const { return *m_env; }

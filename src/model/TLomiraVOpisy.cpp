@@ -219,7 +219,8 @@ QString TLomiraV::format4(double v) const {
     return FormatSignificant(4, 1e10, v, m_env->regresja.decimalSeparator);
 }
 
-QStringList TLomiraV::ShowInfo(int idBadania) {
+QStringList TLomiraV::ShowInfo(int idBadania,
+                               const std::function<bool(TLomiraV&)>& obliczenieKarty) {
     const QChar separator = m_env->regresja.decimalSeparator;
     const auto g = [&](double v) {
         if (v != 0 && (std::fabs(v) < 1e-10 || std::fabs(v) > 1e10)) {
@@ -239,6 +240,8 @@ QStringList TLomiraV::ShowInfo(int idBadania) {
 
     if (typ_danych == cLomira) {
         Obliczenie_krzywej(domyslny_wzor);
+    } else if (typ_danych != cKartaZakresu) {
+        obliczenieKarty(*this);
     }
     QStringList lines;
     lines << QLatin1Char(' ') + StudyTypeNames().at(typ_danych)
@@ -272,12 +275,15 @@ QStringList TLomiraV::ShowInfo(int idBadania) {
         limits(lines, blockA);
         break;
     case cKartaZakresu:
-        lines << QString()
-              << QStringLiteral(" Zakres ") + nazwy_zakr[m_env->biezacyZakres] +
-                     QStringLiteral(" %")
-              << QStringLiteral(" Średnia =        ") + format4(srednia)
-              << QStringLiteral(" Odchylenie st. = ") + format4(odchyl);
-        limits(lines, blockB);
+        for (const TZakresy zakres : {zDolny, zGorny}) {
+            m_env->biezacyZakres = zakres;
+            obliczenieKarty(*this);
+            lines << QString()
+                  << QStringLiteral(" Zakres ") + nazwy_zakr[zakres] + QStringLiteral(" %")
+                  << QStringLiteral(" Średnia =        ") + format4(srednia)
+                  << QStringLiteral(" Odchylenie st. = ") + format4(odchyl);
+            limits(lines, blockB);
+        }
         break;
     case cKartaProbPowtorz:
         if (JedenPoziomRozstepu) {
@@ -291,6 +297,9 @@ QStringList TLomiraV::ShowInfo(int idBadania) {
                                               .replace(QLatin1Char('.'), separator)
                                               .rightJustified(5)
                                         : Usg_z(KomaOstCyfX(), 2, Rbezwzgl));
+        R = std::sqrt(static_cast<double>(F_ilepowt)) * odchyl_powtarz;
+        for (const TGraniceRozstepu& linia : GraniceRozstepu)
+            lines << QLatin1Char(' ') + linia.nazwa + QStringLiteral(" = ") + format4(linia.wartosc);
         break;
     }
     return lines;

@@ -339,3 +339,32 @@ TEST(MeanAgainstReference, StudentTestWithNMinus1DegreesOfFreedom) {
     }
     EXPECT_FALSE(PorownajZWzorcem(12, 0, 5, 11, Tprawd_testu::p95).porownanie);
 }
+
+TEST_F(Cards, InformationReportComputesTheCardFirst) {
+    const auto compute = [this](TLomiraV& k) { return Obliczenie_karty(k, opcje).ok(); };
+    FillCard(card, cShewhart, {10, 12, 11, 13, 14});
+    QStringList lines = card.ShowInfo(4, compute);
+    EXPECT_TRUE(lines.contains(QStringLiteral(" Średnia =           12")))
+        << lines.join('\n').toStdString();
+
+    FillCard(card, cKartaZakresu, {9, 9.9, 8.1}, {1, 1.1, 0.9});
+    card.nazwy_zakr = {QStringLiteral("10"), QStringLiteral("90")};
+    lines = card.ShowInfo(5, compute);
+    const QStringList ranges{
+        QStringLiteral(" Zakres 10 %"),          QStringLiteral(" Średnia =        1"),
+        QStringLiteral(" Odchylenie st. = 0,1"), QStringLiteral(" Zakres 90 %"),
+        QStringLiteral(" Średnia =        9"),   QStringLiteral(" Odchylenie st. = 0,9")};
+    for (const QString& line : ranges)
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString() << '\n'
+                                          << lines.join('\n').toStdString();
+    EXPECT_EQ(env.biezacyZakres, zGorny);
+
+    FillCard(card, cKartaProbPowtorz, {10.4, 10.1, 10.2, 9.7}, {10.0, 9.8, 10.3, 10.1});
+    card.Setile_powt(2);
+    lines = card.ShowInfo(6, compute);
+    for (const char* line :
+         {" Średni rozstęp = 2,988", " Średnia = 2,9882", " górna granica dopuszczalna = 9,003"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << '\n'
+                                                             << lines.join('\n').toStdString();
+    EXPECT_NEAR(card.R, std::sqrt(2.0) * 1.4176920337919048, 1e-12);
+}

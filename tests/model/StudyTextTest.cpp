@@ -110,7 +110,7 @@ TEST(StudyText, InformationOnACurve) {
         s.Punkt(i).wart_x = i;
         s.Punkt(i).wart_y = 2 * i;
     }
-    const QStringList lines = s.ShowInfo(8);
+    const QStringList lines = s.ShowInfo(8, [](TLomiraV&) { return false; });
     EXPECT_EQ(lines.at(0), QStringLiteral(" Lomira wzorcowania"));
     EXPECT_EQ(lines.at(1), QStringLiteral(" ID 8"));
     EXPECT_EQ(lines.at(4), QStringLiteral(" Substancja:  Azot azotanowy"));

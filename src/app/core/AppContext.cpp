@@ -3,7 +3,6 @@
 #include "app/core/CardOptionsSettings.h"
 #include "base/IniFile.h"
 #include "base/Prompt.h"
-#include "cards/CardComputation.h"
 #include "db/DatabaseError.h"
 #include "db/TDataM.h"
 #include "db/persons/PersonsStore.h"
@@ -59,9 +58,8 @@ Status AppContext::connectDatabase() {
     m_dataModule = std::move(dataModule);
     m_study = std::make_unique<TLomira>(m_studyEnvironment, *m_dataModule, m_studyPersons,
                                         m_startupSettings.repeatedCardAbsoluteR);
-    m_study->setObliczenieKarty([this](TLomiraV& karta) {
-        return Obliczenie_karty(karta, OpcjeKartZUstawien(m_startupSettings)).ok();
-    });
+    m_study->setObliczenieKarty(
+        [this](TLomiraV& karta) { return ObliczKarteZUstawien(karta, m_startupSettings); });
     m_openStudyId = 0;
     return success();
 }

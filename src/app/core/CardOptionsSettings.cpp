@@ -1,5 +1,7 @@
 #include "app/core/CardOptionsSettings.h"
 
+#include "cards/CardComputation.h"
+
 namespace lomira {
 
 OpcjeKart OpcjeKartZUstawien(const StartupSettings& settings) {
@@ -9,6 +11,10 @@ OpcjeKart OpcjeKartZUstawien(const StartupSettings& settings) {
     opcje.metodaGranicRozstepu = settings.repeatedCardRangeLimits;
     opcje.rysujGraniceRozstepu = settings.repeatedCardDrawLimits;
     return opcje;
+}
+
+bool ObliczKarteZUstawien(TLomiraV& karta, const StartupSettings& settings) {
+    return Obliczenie_karty(karta, OpcjeKartZUstawien(settings)).ok();
 }
 
 } // namespace lomira

@@ -1,6 +1,7 @@
 #include "app/ui/StudyCommands.h"
 
 #include "app/core/AppContext.h"
+#include "app/core/CardOptionsSettings.h"
 #include "app/core/StudySave.h"
 #include "app/ui/StudyListModel.h"
 #include "base/Prompt.h"
@@ -217,7 +218,9 @@ QStringList StudyCommands::info(int id) {
         prompt.error(kReadFailedCaption, error.message());
         return {};
     }
-    return study.ShowInfo(id);
+    return study.ShowInfo(id, [this](TLomiraV& karta) {
+        return ObliczKarteZUstawien(karta, m_context.startupSettings());
+    });
 }
 
 } // namespace lomira
