@@ -5,6 +5,7 @@
 #include "db/ReadRows.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
+#include "db/study/StudyDelete.h"
 #include "model/StudyEnums.h"
 
 #include <algorithm>
@@ -179,18 +180,9 @@ Result<int> ZapiszObliczenia(TDataM& dataModule, const TObliczenia& obliczenia) 
 }
 
 Status UsunObliczenia(TDataM& dataModule, int id) {
-    try {
-        WriteTransaction transaction(dataModule);
-        for (const char* sql :
-             {"DELETE FROM OBLICZ1 WHERE ID_OBL = :ID", "DELETE FROM OBLICZX WHERE ID = :ID"}) {
-            dataModule.execute(
-                SqlStatement(QString::fromLatin1(sql)).bind(QStringLiteral("ID"), id));
-        }
-        transaction.commit();
-    } catch (const DatabaseError& error) {
-        return Status::failure(error.message());
-    }
-    return success();
+    return UsunWJednejTransakcji(
+        dataModule,
+        {"DELETE FROM OBLICZ1 WHERE ID_OBL = :ID", "DELETE FROM OBLICZX WHERE ID = :ID"}, id);
 }
 
 } // namespace lomira

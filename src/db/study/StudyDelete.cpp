@@ -7,11 +7,17 @@
 namespace lomira {
 
 Status UsunBadanie(TDataM& dataModule, int id) {
+    // The trigger of BADANIA takes the calculation sets but not their values.
+    return UsunWJednejTransakcji(
+        dataModule,
+        {"DELETE FROM OBLICZ1 WHERE ID_BAD = :ID", "DELETE FROM BADANIA WHERE ID = :ID"}, id);
+}
+
+Status UsunWJednejTransakcji(TDataM& dataModule, std::initializer_list<const char*> statements,
+                             int id) {
     try {
         WriteTransaction transaction(dataModule);
-        // The trigger of BADANIA takes the calculation sets but not their values.
-        for (const char* sql : {"DELETE FROM OBLICZ1 WHERE ID_BAD = :ID",
-                                "DELETE FROM BADANIA WHERE ID = :ID"}) {
+        for (const char* sql : statements) {
             dataModule.execute(
                 SqlStatement(QString::fromLatin1(sql)).bind(QStringLiteral("ID"), id));
         }
