@@ -1,63 +1,23 @@
 #include "app/cli/KartaCommand.h"
 
-#include "app/cli/CardValuesFile.h"
-#include "app/cli/CliArguments.h"
-#include "app/cli/CliDatabase.h"
-#include "app/cli/NumberListReader.h"
+#include "app/cli/CardRequest.h"
 #include "base/NumberFormat.h"
-#include "base/NumberParse.h"
 #include "cards/CardComputation.h"
 #include "cards/CardLimits.h"
 #include "cards/CusumCard.h"
 #include "cards/MeanCard.h"
 #include "cards/RepeatedSamplesCard.h"
 #include "cards/WarningSignals.h"
-#include "db/DatabaseError.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <array>
-#include <memory>
 #include <optional>
 
 namespace lomira::cli {
 
 namespace {
-
-struct CardTypeName {
-    Ttyp_danych typ;
-    const char* name;
-};
-
-constexpr std::array<CardTypeName, 5> kCardTypes = {{
-    {cShewhart, "shewhart"},
-    {cKartaProbSlepych, "slepa"},
-    {cKartaZakresu, "zakres"},
-    {cKartaProbPowtorz, "powtorzone"},
-    {cCusum, "cusum"},
-}};
-
-std::optional<Ttyp_danych> cardType(const QString& name) {
-    for (const CardTypeName& t : kCardTypes)
-        if (name == QLatin1String(t.name))
-            return t.typ;
-    return std::nullopt;
-}
-
-// What the options ask of the card beyond its values.
-struct CardRequest {
-    Ttyp_danych typ = cShewhart;
-    QString typName;
-    TZakresy zakres = zDolny;
-    OpcjeKart opcje;
-    // Percentage or absolute ranges; a stored card keeps its own unless told.
-    std::optional<bool> procentowy;
-    std::optional<std::pair<double, double>> norm;
-    std::optional<double> wzorzec;
-    Tprawd_testu poziom = Tprawd_testu::p95;
-};
 
 // The card as computed, with what its report lines need.
 struct CardResult {
@@ -65,138 +25,6 @@ struct CardResult {
     std::array<Tlicznik, kLiczbaTestow> sygnaly;
     std::optional<std::vector<double>> cusum;
     std::optional<PorownanieZWzorcem> porownanie;
-};
-
-Result<std::vector<std::vector<double>>> readRows(const QString& path, CliContext& context) {
-    if (path == QLatin1String("-"))
-        return ReadNumberRows(context.in);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return Result<std::vector<std::vector<double>>>::failure(
-            QStringLiteral("Nie można otworzyć pliku %1: %2").arg(path, file.errorString()));
-    QTextStream stream(&file);
-    return ReadNumberRows(stream);
-}
-
-Result<std::pair<double, double>> parseNorm(const QString& text) {
-    const QStringList parts = text.split(QLatin1Char(','));
-    const auto refused = [&text] {
-        return Result<std::pair<double, double>>::failure(
-            QStringLiteral("--norm oczekuje SREDNIA,SD (z kropką dziesiętną), a nie: %1")
-                .arg(text));
-    };
-    if (parts.size() != 2)
-        return refused();
-    const Result<double> mean = ParseNumberChecked(parts[0], QLatin1Char('.'));
-    const Result<double> sd = ParseNumberChecked(parts[1], QLatin1Char('.'));
-    if (!mean || !sd || *sd < 0)
-        return refused();
-    return std::pair{*mean, *sd};
-}
-
-Result<CardRequest> parseRequest(const CliArguments& args, CliContext& context) {
-    using Parsed = Result<CardRequest>;
-    CardRequest r;
-    r.typName = args.value(QStringLiteral("--typ")).value_or(QString());
-    const std::optional<Ttyp_danych> typ = cardType(r.typName);
-    if (!typ)
-        return Parsed::failure(
-            QStringLiteral("Podaj typ karty: --typ shewhart|slepa|zakres|powtorzone|cusum"));
-    r.typ = *typ;
-    const QString zakres = args.value(QStringLiteral("--zakres")).value_or(QStringLiteral("dolny"));
-    if (zakres != QLatin1String("dolny") && zakres != QLatin1String("gorny"))
-        return Parsed::failure(QStringLiteral("--zakres przyjmuje dolny albo gorny"));
-    r.zakres = zakres == QLatin1String("gorny") ? zGorny : zDolny;
-    if (const auto rozstep = args.value(QStringLiteral("--rozstep"))) {
-        if (*rozstep != QLatin1String("proc") && *rozstep != QLatin1String("bezwzgl"))
-            return Parsed::failure(QStringLiteral("--rozstep przyjmuje bezwzgl albo proc"));
-        r.procentowy = *rozstep == QLatin1String("proc");
-    }
-    r.opcje.jakOdchyleniaKPS = args.has(QStringLiteral("--sygnal")) ? 1 : 0;
-    const Result<Tprawd_testu> poziom = args.probability(context.probabilities.t);
-    if (!poziom)
-        return Parsed::failure(poziom.error());
-    r.poziom = *poziom;
-    if (const auto norm = args.value(QStringLiteral("--norm"))) {
-        if (r.typ == cCusum)
-            return Parsed::failure(QStringLiteral("Karta CUSUM nie ma wartości normatywnych"));
-        const auto pair = parseNorm(*norm);
-        if (!pair)
-            return Parsed::failure(pair.error());
-        r.norm = *pair;
-    }
-    if (const auto wzorzec = args.value(QStringLiteral("--wzorzec"))) {
-        if (r.typ != cShewhart && r.typ != cKartaZakresu)
-            return Parsed::failure(
-                QStringLiteral("--wzorzec dotyczy tylko kart shewhart i zakres"));
-        if (r.norm)
-            return Parsed::failure(QStringLiteral("Podaj --norm albo --wzorzec, nie oba"));
-        const Result<double> p = ParseNumberChecked(*wzorzec, context.decimalSeparator);
-        if (!p)
-            return Parsed::failure(p.error());
-        r.wzorzec = *p;
-    }
-    return r;
-}
-
-// Normative values and the reference value take the slots of the card's (or range's) pair.
-void applyRequest(TLomiraV& card, const CardRequest& r) {
-    if (r.procentowy)
-        card.RozstepProcnaWykr = *r.procentowy;
-    const bool gorny = r.typ == cKartaZakresu && r.zakres == zGorny;
-    double& srednia = gorny ? card.WartNorm.srednia2 : card.WartNorm.srednia1;
-    double& odchyl = gorny ? card.WartNorm.odchyl2 : card.WartNorm.odchyl1;
-    if (r.norm) {
-        card.WartNorm.przyjete = true;
-        srednia = r.norm->first;
-        odchyl = r.norm->second;
-    }
-    if (r.wzorzec)
-        srednia = *r.wzorzec;
-}
-
-// The card to compute: from a values file, or a study stored in a database file.
-class CardSource {
-public:
-    Status fromFile(const QString& path, const CardRequest& r, CliContext& context) {
-        const auto rows = readRows(path, context);
-        if (!rows)
-            return Status::failure(rows.error());
-        m_fileCard = std::make_unique<TLomiraV>(m_env);
-        return FillCardFromRows(*m_fileCard, r.typ, *rows);
-    }
-
-    Status fromDatabase(const QString& path, const QString& idText, CardRequest& r,
-                        CliContext& context) {
-        const Result<int> id = parseInteger(idText, QStringLiteral("Numer badania"), 1, 2147483647);
-        if (!id)
-            return Status::failure(id.error());
-        auto opened = CliDatabase::open(path, context.err);
-        if (!opened)
-            return Status::failure(opened.error());
-        m_database = std::move(opened).value();
-        TLomira& study = m_database->study();
-        try {
-            if (!study.Odczyt_bad(*id))
-                return Status::failure(
-                    QStringLiteral("W bazie nie ma badania o numerze %1.").arg(*id));
-        } catch (const DatabaseError& error) {
-            return Status::failure(
-                QStringLiteral("Błąd odczytu badania %1:\n%2").arg(*id).arg(error.message()));
-        }
-        if (study.typ_danych != r.typ)
-            return Status::failure(
-                QStringLiteral("Badanie numer %1 nie jest kartą typu %2.").arg(*id).arg(r.typName));
-        r.opcje.rozstepBezwzgl = m_database->repeatedCardAbsoluteR();
-        return success();
-    }
-
-    TLomiraV& card() { return m_database ? m_database->study() : *m_fileCard; }
-
-private:
-    StudyEnvironment m_env;
-    std::unique_ptr<TLomiraV> m_fileCard;
-    std::unique_ptr<CliDatabase> m_database;
 };
 
 Result<CardResult> compute(TLomiraV& card, const CardRequest& r) {
@@ -382,32 +210,17 @@ QString KartaCommand::help() const {
 
 int KartaCommand::run(const QStringList& rawArgs, CliContext& context) {
     const Result<CliArguments> parsed = CliArguments::parse(
-        rawArgs, {QStringLiteral("--json"), QStringLiteral("--sygnal")},
-        {QStringLiteral("--typ"), QStringLiteral("--norm"), QStringLiteral("--wzorzec"),
-         QStringLiteral("--zakres"), QStringLiteral("--rozstep"), QStringLiteral("--p"),
-         QStringLiteral("--baza"), QStringLiteral("--id")});
+        rawArgs, CardRequestFlags() << QStringLiteral("--json"), CardRequestOptions());
     if (!parsed)
         return badInput(context, parsed.error());
-    const Result<CardRequest> parsedRequest = parseRequest(*parsed, context);
+    const Result<CardRequest> parsedRequest = ParseCardRequest(*parsed, context);
     if (!parsedRequest)
         return badInput(context, parsedRequest.error());
     CardRequest request = *parsedRequest;
-    const std::optional<QString> baza = parsed->value(QStringLiteral("--baza"));
-    const std::optional<QString> id = parsed->value(QStringLiteral("--id"));
     CardSource source;
-    Status loaded = success();
-    if (baza && id && parsed->positional().isEmpty())
-        loaded = source.fromDatabase(*baza, *id, request, context);
-    else if (!baza && !id && parsed->positional().size() == 1)
-        loaded = source.fromFile(parsed->positional().front(), request, context);
-    else
-        return badInput(context, QStringLiteral("Podaj jeden PLIK z wynikami (\"-\" to "
-                                                "standardowe wejście) albo --baza i --id"));
-    if (!loaded)
-        return badInput(context, loaded.error());
+    if (const Status opened = source.open(*parsed, request, context); !opened)
+        return badInput(context, opened.error());
     TLomiraV& card = source.card();
-    card.Srodowisko().regresja.probabilities.t = request.poziom;
-    applyRequest(card, request);
     const Result<CardResult> result = compute(card, request);
     if (!result)
         return badInput(context, result.error());
