@@ -1,9 +1,11 @@
 #include "../app/StoredCurveFixture.h"
 #include "app/cli/CliDispatcher.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -20,7 +22,8 @@ struct Outcome {
 };
 
 // Runs "karta ARGS" with the input as standard input.
-Outcome RunKarta(QStringList args, const QString& input = QString()) {
+// Runs lomira-cli COMMAND ARGS with the input as standard input.
+Outcome RunCommand(const QString& command, QStringList args, const QString& input) {
     QString inText = input;
     QString outText;
     QString errText;
@@ -30,11 +33,15 @@ Outcome RunKarta(QStringList args, const QString& input = QString()) {
     CliContext context{in, out, err, TestProbabilities{}, QLatin1Char(',')};
     CliDispatcher dispatcher;
     RegisterCommands(dispatcher);
-    args.prepend(QStringLiteral("karta"));
+    args.prepend(command);
     const int code = dispatcher.run(args, context);
     out.flush();
     err.flush();
     return {code, outText, errText};
+}
+
+Outcome RunKarta(const QStringList& args, const QString& input = QString()) {
+    return RunCommand(QStringLiteral("karta"), args, input);
 }
 
 // Runs "karta ARGS --json -" on the values given as standard input.
@@ -298,4 +305,89 @@ TEST_F(StoredCard, GivesWhatItsValuesFileGives) {
                                    QStringLiteral("--baza"), database.path(), QStringLiteral("-")});
     EXPECT_EQ(both.code, kExitBadInput);
     EXPECT_TRUE(both.err.contains(QStringLiteral("albo --baza i --id")));
+}
+
+// The card documents of `raport`, saved with the settings of an empty configuration folder.
+class CardDocuments : public ::testing::Test {
+protected:
+    CardDocuments() { qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8()); }
+    ~CardDocuments() override { qunsetenv("XDG_CONFIG_HOME"); }
+
+    // Runs "raport ARGS --html FILE -" and gives the HTML saved, empty when none was.
+    QString Html(const QStringList& args, const QString& values, Outcome& outcome) {
+        const QString path = m_out.filePath(QStringLiteral("raport.html"));
+        QFile::remove(path);
+        outcome = RunCommand(
+            QStringLiteral("raport"),
+            args + QStringList{QStringLiteral("--html"), path, QStringLiteral("-")}, values);
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private:
+    QTemporaryDir m_config;
+    QTemporaryDir m_out;
+};
+
+TEST_F(CardDocuments, EachDocumentOfACardIsSaved) {
+    struct Case {
+        QStringList args;
+        const char* values;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("karta"), QStringLiteral("--typ"), QStringLiteral("shewhart")},
+         "10\n12\n11\n13\n14\n",
+         "Karta Shewharta dla"},
+        {{QStringLiteral("karta"), QStringLiteral("--typ"), QStringLiteral("slepa")},
+         "0,02\n0,03\n0,04\n",
+         "KARTA KONTROLNA PRÓBY ŚLEPEJ"},
+        {{QStringLiteral("karta"), QStringLiteral("--typ"), QStringLiteral("zakres"),
+          QStringLiteral("--zakres"), QStringLiteral("gorny")},
+         "1 9\n1,1 9,9\n0,9 8,1\n",
+         "ZAKRESU ANALITYCZNEGO"},
+        {{QStringLiteral("karta"), QStringLiteral("--typ"), QStringLiteral("powtorzone")},
+         "10 10,4\n9,8 10,1\n",
+         "KARTA KONTROLNA PRÓBEK POWTÓRZONYCH"},
+        {{QStringLiteral("cusum"), QStringLiteral("--typ"), QStringLiteral("cusum")},
+         "100 101\n100 99\n",
+         "Karta CUSUM dla"},
+        {{QStringLiteral("sygnaly"), QStringLiteral("--typ"), QStringLiteral("shewhart")},
+         "10\n12\n11\n13\n14\n",
+         "Brak przyczyn wyznaczalnych zmienności."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Outcome outcome{};
+        const QString html = Html(c.args, QString::fromUtf8(c.values), outcome);
+        ASSERT_EQ(outcome.code, 0) << outcome.err.toStdString();
+        EXPECT_TRUE(html.contains(QString::fromUtf8(c.text)));
+    }
+}
+
+TEST_F(CardDocuments, RefusesWhatItCannotSave) {
+    struct Case {
+        QStringList args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("sygnaly"), QStringLiteral("--typ"), QStringLiteral("cusum")},
+         "tylko dla kart z granicami"},
+        {{QStringLiteral("karta"), QStringLiteral("--typ"), QStringLiteral("shewhart")},
+         "co najmniej 2 wyniki"},
+    };
+    for (const Case& c : cases) {
+        Outcome outcome{};
+        EXPECT_TRUE(Html(c.args, QStringLiteral("5\n"), outcome).isEmpty());
+        EXPECT_EQ(outcome.code, kExitBadInput);
+        EXPECT_TRUE(outcome.err.contains(QString::fromUtf8(c.message)))
+            << outcome.err.toStdString();
+    }
+    const Outcome json =
+        RunCommand(QStringLiteral("raport"),
+                   {QStringLiteral("cusum"), QStringLiteral("--typ"), QStringLiteral("cusum"),
+                    QStringLiteral("--json"), QStringLiteral("-")},
+                   QStringLiteral("100 101\n"));
+    EXPECT_EQ(json.code, kExitBadInput);
+    EXPECT_TRUE(json.err.contains(QStringLiteral("karta --json")));
 }

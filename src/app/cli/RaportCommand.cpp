@@ -1,5 +1,6 @@
 #include "app/cli/RaportCommand.h"
 
+#include "app/cli/CardDocuments.h"
 #include "app/cli/CliArguments.h"
 #include "app/cli/CurvePointsFile.h"
 #include "app/cli/RaportJson.h"
@@ -32,29 +33,6 @@ enum class Document { Dane, Korelacja, Liniowosc, Pasmo };
 const QStringList kDocuments{QStringLiteral("dane"), QStringLiteral("korelacja"),
                              QStringLiteral("liniowosc"), QStringLiteral("pasmo")};
 const QString kCalculationError = QStringLiteral("Wystąpił błąd w czasie obliczeń: ");
-
-// Where the document goes: a file of a kind, or the numbers to standard output.
-struct Output {
-    std::optional<ReportFileKind> kind;
-    QString path;
-};
-
-Result<Output> OutputOf(const CliArguments& parsed) {
-    const std::pair<const char*, ReportFileKind> files[] = {{"--rtf", ReportFileKind::Rtf},
-                                                            {"--html", ReportFileKind::Html},
-                                                            {"--pdf", ReportFileKind::Pdf}};
-    std::vector<Output> chosen;
-    if (parsed.has(QStringLiteral("--json")))
-        chosen.push_back({});
-    for (const auto& [option, kind] : files) {
-        if (const auto path = parsed.value(QString::fromLatin1(option)))
-            chosen.push_back({kind, *path});
-    }
-    if (chosen.size() != 1)
-        return Result<Output>::failure(
-            QStringLiteral("Podaj jedno z: --rtf PLIK, --html PLIK, --pdf PLIK albo --json"));
-    return chosen.front();
-}
 
 Result<std::vector<double>> Numbers(const QStringList& texts, QChar separator) {
     std::vector<double> numbers;
@@ -135,10 +113,13 @@ QString RaportCommand::help() const {
         "  --p        poziom ufności rozkładów t i F (pasmo: domyślnie 95)\n"
         "  --rtf, --html, --pdf  zapis dokumentu (PDF ze stronami, nagłówkiem i stopką)\n"
         "  --json     liczby dokumentu w formacie JSON\n"
-        "Badanie, którego nie można obliczyć, kończy się komunikatem i kodem 2.\n");
+        "Badanie, którego nie można obliczyć, kończy się komunikatem i kodem 2.\n") +
+           CardDocumentsHelp();
 }
 
 int RaportCommand::run(const QStringList& args, CliContext& context) {
+    if (!args.isEmpty() && IsCardDocument(args.front()))
+        return RunCardDocument(args, context);
     const auto parsed = CliArguments::parse(
         args, {QStringLiteral("--log"), QStringLiteral("--json")},
         {QStringLiteral("--wzor"), QStringLiteral("--tryb"), QStringLiteral("--p"),
@@ -153,7 +134,7 @@ int RaportCommand::run(const QStringList& args, CliContext& context) {
         return badInput(context,
                         QStringLiteral("Podaj dokument: dane, korelacja, liniowosc albo pasmo"));
     const auto document = static_cast<Document>(documentIndex);
-    const Result<Output> output = OutputOf(*parsed);
+    const Result<ReportOutput> output = ReportOutputOf(*parsed);
     const Result<int> tryb =
         parseInteger(parsed->value(QStringLiteral("--tryb")).value_or(QStringLiteral("0")),
                      QStringLiteral("Tryb"), 0, 1);

@@ -1,5 +1,6 @@
 #include "app/cli/ReportFileOutput.h"
 
+#include "app/cli/CliArguments.h"
 #include "base/IniFile.h"
 #include "charts/TMarginesyQX.h"
 #include "reports/preview/HeaderFooterDocuments.h"
@@ -61,6 +62,23 @@ Status SaveReportScript(const ReportScript& script, ReportFileKind kind, const Q
     if (kind == ReportFileKind::Html)
         return WriteBytes(path, body.toHtml().toUtf8());
     return SavePdf(body, path, userSettingsFile);
+}
+
+Result<ReportOutput> ReportOutputOf(const CliArguments& parsed) {
+    const std::pair<const char*, ReportFileKind> files[] = {{"--rtf", ReportFileKind::Rtf},
+                                                            {"--html", ReportFileKind::Html},
+                                                            {"--pdf", ReportFileKind::Pdf}};
+    std::vector<ReportOutput> chosen;
+    if (parsed.has(QStringLiteral("--json")))
+        chosen.push_back({});
+    for (const auto& [option, kind] : files) {
+        if (const auto path = parsed.value(QString::fromLatin1(option)))
+            chosen.push_back({kind, *path});
+    }
+    if (chosen.size() != 1)
+        return Result<ReportOutput>::failure(
+            QStringLiteral("Podaj jedno z: --rtf PLIK, --html PLIK, --pdf PLIK albo --json"));
+    return chosen.front();
 }
 
 } // namespace lomira::cli

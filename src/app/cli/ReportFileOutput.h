@@ -4,6 +4,7 @@
 #include "reports/script/ReportPage.h"
 
 #include <QString>
+#include <optional>
 
 namespace lomira {
 class IniFile;
@@ -14,6 +15,17 @@ namespace lomira::cli {
 
 // The forms a report is saved in without a window.
 enum class ReportFileKind { Rtf, Html, Pdf };
+
+class CliArguments;
+
+// Where a document goes: a file of a kind, or its numbers to standard output.
+struct ReportOutput {
+    std::optional<ReportFileKind> kind;
+    QString path;
+};
+
+// The one of --rtf PLIK, --html PLIK, --pdf PLIK and --json the arguments name.
+Result<ReportOutput> ReportOutputOf(const CliArguments& parsed);
 
 // The page of a report printed without a printer: an A4 sheet upright with no
 // unprintable edges and the report margins of the user settings.

@@ -13,6 +13,19 @@ OpcjeKart OpcjeKartZUstawien(const StartupSettings& settings) {
     return opcje;
 }
 
+CardReportSettings CardReportSettingsZUstawien(const StartupSettings& settings,
+                                               const ProgramFonts& fonts) {
+    CardReportSettings report;
+    report.fonts = fonts;
+    report.opcje = OpcjeKartZUstawien(settings);
+    report.drukujNumeryProb = settings.cards.printSampleNumbers;
+    report.drukujAnalitykow = static_cast<int>(settings.cards.analystNames);
+    report.mnoznikDL = settings.detectionLimitMultiplier;
+    report.mnoznikQL = settings.quantificationLimitMultiplier;
+    report.drukujGranicePowtorzonych = settings.repeatedCardLimits;
+    return report;
+}
+
 bool ObliczKarteZUstawien(TLomiraV& karta, const StartupSettings& settings) {
     return Obliczenie_karty(karta, OpcjeKartZUstawien(settings)).ok();
 }

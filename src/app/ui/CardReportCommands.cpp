@@ -18,19 +18,6 @@ namespace {
 
 using CardDocument = std::function<bool(TLomiraV&, CardCommandContext&)>;
 
-CardReportSettings cardReportSettings(AppContext& context, ReportTools& reports) {
-    const StartupSettings& startup = context.startupSettings();
-    CardReportSettings settings;
-    settings.fonts = ReadProgramFonts(reports.userSettings());
-    settings.opcje = OpcjeKartZUstawien(startup);
-    settings.drukujNumeryProb = startup.cards.printSampleNumbers;
-    settings.drukujAnalitykow = static_cast<int>(startup.cards.analystNames);
-    settings.mnoznikDL = startup.detectionLimitMultiplier;
-    settings.mnoznikQL = startup.quantificationLimitMultiplier;
-    settings.drukujGranicePowtorzonych = startup.repeatedCardLimits;
-    return settings;
-}
-
 QAction* documentAction(QMenu* menu, const QString& text, const CardDocument& document,
                         AppContext& context, const std::function<ReportTools&()>& reports) {
     QAction* action = menu->addAction(text);
@@ -39,8 +26,10 @@ QAction* documentAction(QMenu* menu, const QString& text, const CardDocument& do
         if (!study || context.openStudyId() == 0)
             return;
         ReportTools& tools = reports();
-        CardCommandContext command{tools.script(), tools.preview(), context.prompt(),
-                                   cardReportSettings(context, tools)};
+        CardCommandContext command{
+            tools.script(), tools.preview(), context.prompt(),
+            CardReportSettingsZUstawien(context.startupSettings(),
+                                        ReadProgramFonts(tools.userSettings()))};
         document(*study, command);
     });
     return action;

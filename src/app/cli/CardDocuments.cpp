@@ -1,0 +1,104 @@
+#include "app/cli/CardDocuments.h"
+
+#include "app/cli/CardRequest.h"
+#include "app/cli/ReportFileOutput.h"
+#include "app/core/CardOptionsSettings.h"
+#include "app/settings/StartupSettings.h"
+#include "base/AppFolders.h"
+#include "base/IniFile.h"
+#include "reports/cards/BlankCardReport.h"
+#include "reports/cards/CusumReport.h"
+#include "reports/cards/RangeCardReport.h"
+#include "reports/cards/RepeatedSamplesReport.h"
+#include "reports/cards/ShewhartReport.h"
+#include "reports/cards/WarningSignalsReport.h"
+#include "reports/script/ReportScript.h"
+
+namespace lomira::cli {
+
+namespace {
+
+const QStringList kDocuments{QStringLiteral("karta"), QStringLiteral("cusum"),
+                             QStringLiteral("sygnaly")};
+
+Status printCardReport(ReportScript& script, TLomiraV& karta, const CardRequest& request,
+                       const CardReportSettings& settings) {
+    switch (karta.typ_danych) {
+    case cShewhart:
+        return PrintShewhartReport(script, karta, settings, true);
+    case cKartaProbSlepych:
+        return PrintBlankCardReport(script, karta, settings, true);
+    case cKartaZakresu:
+        return PrintRangeCardReport(script, karta, request.zakres, settings, true);
+    case cKartaProbPowtorz:
+        return PrintRepeatedSamplesReport(script, karta, settings, true);
+    default:
+        return PrintCusumReport(script, karta, settings);
+    }
+}
+
+} // namespace
+
+bool IsCardDocument(const QString& name) {
+    return kDocuments.contains(name);
+}
+
+QString CardDocumentsHelp() {
+    return QStringLiteral(
+        "raport karta|cusum|sygnaly --typ TYP [opcje polecenia karta]\n"
+        "       (PLIK | --baza PLIK_BAZY --id N) (--rtf|--html|--pdf WYJSCIE)\n"
+        "  karta      raport karty jej typu (karta cusum: tabela CUSUM)\n"
+        "  cusum      tabela CUSUM: ri, xi, ich odchylenie względne i suma skumulowana\n"
+        "  sygnaly    testy sygnałów ostrzegawczych PN-ISO 8258 (karty shewhart, slepa,\n"
+        "             zakres, powtorzone)\n");
+}
+
+int RunCardDocument(const QStringList& args, CliContext& context) {
+    const QString document = args.value(0);
+    const Result<CliArguments> parsed = CliArguments::parse(
+        args.mid(1), CardRequestFlags() << QStringLiteral("--json"),
+        CardRequestOptions() << QStringLiteral("--rtf") << QStringLiteral("--html")
+                             << QStringLiteral("--pdf"));
+    if (!parsed)
+        return badInput(context, parsed.error());
+    const Result<ReportOutput> output = ReportOutputOf(*parsed);
+    if (!output)
+        return badInput(context, output.error());
+    if (!output->kind)
+        return badInput(context, QStringLiteral("Dokumenty kart zapisuje się do pliku (--rtf, "
+                                                "--html, --pdf); liczby karty podaje polecenie "
+                                                "karta --json"));
+    const Result<CardRequest> parsedRequest = ParseCardRequest(*parsed, context);
+    if (!parsedRequest)
+        return badInput(context, parsedRequest.error());
+    CardRequest request = *parsedRequest;
+    if (document == QLatin1String("sygnaly") && request.typ == cCusum)
+        return badInput(context,
+                        QStringLiteral("Sygnały ostrzegawcze są tylko dla kart z granicami"));
+    CardSource source;
+    if (const Status opened = source.open(*parsed, request, context); !opened)
+        return badInput(context, opened.error());
+
+    const QString settingsFile = AppFolders::forThisProcess().UserSettingsFile();
+    IniFile userSettings(settingsFile);
+    CardReportSettings settings = CardReportSettingsZUstawien(ReadStartupSettings(userSettings),
+                                                              ReadProgramFonts(userSettings));
+    settings.opcje.jakOdchyleniaKPS = request.opcje.jakOdchyleniaKPS;
+    settings.opcje.rozstepBezwzgl = request.opcje.rozstepBezwzgl;
+    ReportScript script(UnattendedReportPage(userSettings));
+    TLomiraV& karta = source.card();
+    const Status printed =
+        document == QLatin1String("sygnaly") ? PrintWarningSignals(script, karta, settings, true)
+        : document == QLatin1String("cusum") ? PrintCusumReport(script, karta, settings)
+                                             : printCardReport(script, karta, request, settings);
+    if (!printed)
+        return badInput(context, printed.error());
+    if (const Status saved = SaveReportScript(script, *output->kind, output->path, settingsFile);
+        !saved) {
+        context.err << saved.error() << '\n';
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+} // namespace lomira::cli
