@@ -1,4 +1,5 @@
 #include "../app/StoredCurveFixture.h"
+#include "RunCommand.h"
 #include "app/cli/CliDispatcher.h"
 
 #include <QFile>
@@ -14,31 +15,8 @@ using namespace lomira::cli;
 
 namespace {
 
-struct Outcome {
-    int code;
-    QString out;
-    QString err;
-    QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
-};
-
-// Runs "karta ARGS" with the input as standard input.
-// Runs lomira-cli COMMAND ARGS with the input as standard input.
-Outcome RunCommand(const QString& command, QStringList args, const QString& input) {
-    QString inText = input;
-    QString outText;
-    QString errText;
-    QTextStream in(&inText);
-    QTextStream out(&outText);
-    QTextStream err(&errText);
-    CliContext context{in, out, err, TestProbabilities{}, QLatin1Char(',')};
-    CliDispatcher dispatcher;
-    RegisterCommands(dispatcher);
-    args.prepend(command);
-    const int code = dispatcher.run(args, context);
-    out.flush();
-    err.flush();
-    return {code, outText, errText};
-}
+using Outcome = lomira::test::CommandOutcome;
+using lomira::test::RunCommand;
 
 Outcome RunKarta(const QStringList& args, const QString& input = QString()) {
     return RunCommand(QStringLiteral("karta"), args, input);

@@ -93,12 +93,7 @@ int RunCardDocument(const QStringList& args, CliContext& context) {
                                              : printCardReport(script, karta, request, settings);
     if (!printed)
         return badInput(context, printed.error());
-    if (const Status saved = SaveReportScript(script, *output->kind, output->path, settingsFile);
-        !saved) {
-        context.err << saved.error() << '\n';
-        return kExitFailed;
-    }
-    return kExitOk;
+    return SaveReportOutput(script, *output, settingsFile, context);
 }
 
 } // namespace lomira::cli

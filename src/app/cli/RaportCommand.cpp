@@ -229,12 +229,7 @@ int RaportCommand::run(const QStringList& args, CliContext& context) {
         break;
     }
     }
-    if (const Status saved = SaveReportScript(script, *output->kind, output->path, settingsFile);
-        !saved) {
-        context.err << saved.error() << '\n';
-        return kExitFailed;
-    }
-    return kExitOk;
+    return SaveReportOutput(script, *output, settingsFile, context);
 }
 
 } // namespace lomira::cli

@@ -1,6 +1,7 @@
 #include "app/cli/ReportFileOutput.h"
 
 #include "app/cli/CliArguments.h"
+#include "app/cli/CliCommand.h"
 #include "base/IniFile.h"
 #include "charts/TMarginesyQX.h"
 #include "reports/preview/HeaderFooterDocuments.h"
@@ -79,6 +80,16 @@ Result<ReportOutput> ReportOutputOf(const CliArguments& parsed) {
         return Result<ReportOutput>::failure(
             QStringLiteral("Podaj jedno z: --rtf PLIK, --html PLIK, --pdf PLIK albo --json"));
     return chosen.front();
+}
+
+int SaveReportOutput(const ReportScript& script, const ReportOutput& output,
+                     const QString& userSettingsFile, CliContext& context) {
+    if (const Status saved = SaveReportScript(script, *output.kind, output.path, userSettingsFile);
+        !saved) {
+        context.err << saved.error() << '\n';
+        return kExitFailed;
+    }
+    return kExitOk;
 }
 
 } // namespace lomira::cli

@@ -17,6 +17,7 @@ namespace lomira::cli {
 enum class ReportFileKind { Rtf, Html, Pdf };
 
 class CliArguments;
+struct CliContext;
 
 // Where a document goes: a file of a kind, or its numbers to standard output.
 struct ReportOutput {
@@ -26,6 +27,11 @@ struct ReportOutput {
 
 // The one of --rtf PLIK, --html PLIK, --pdf PLIK and --json the arguments name.
 Result<ReportOutput> ReportOutputOf(const CliArguments& parsed);
+
+// Saves the script to the file of a file output and gives the command's exit code; a
+// failure is written to the error stream.
+int SaveReportOutput(const ReportScript& script, const ReportOutput& output,
+                     const QString& userSettingsFile, CliContext& context);
 
 // The page of a report printed without a printer: an A4 sheet upright with no
 // unprintable edges and the report margins of the user settings.
