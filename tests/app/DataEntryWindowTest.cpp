@@ -17,6 +17,7 @@
 #include "db/study/SubstanceCurves.h"
 #include "db/study/TLomira.h"
 #include "reports/ui/TMyAdvGrid.h"
+#include "reports/ui/TfrmPrintMem.h"
 #include "reports/ui/TfrmTLista.h"
 
 #include <QApplication>
@@ -697,3 +698,33 @@ TEST_F(DataEntryWithStoredData, AnalystChosenInTheGridIsStoredWithTheMeasurement
 }
 
 } // namespace
+
+TEST_F(DataEntryWindow, InformationButtonComputesTheCardAsTyped) {
+    auto s = study(cShewhart, 13);
+    TfrmDane window(context, *s);
+    TGridModel& cells = window.VsGrid().cells();
+    const char* values[] = {"10", "12", "11", "13", "14"};
+    for (int r = 0; r < 5; ++r)
+        cells.setCell(r, 2, QString::fromLatin1(values[r]));
+    QPushButton* info = nullptr;
+    for (QPushButton* b : window.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("i"))
+            info = b;
+    ASSERT_NE(info, nullptr);
+    QStringList shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* report = qobject_cast<TfrmPrintMem*>(QApplication::activeModalWidget());
+        if (!report)
+            return;
+        EXPECT_EQ(report->windowTitle(), QStringLiteral("Informacja"));
+        shown = report->lines();
+        report->reject();
+    });
+    info->click();
+    // Mean 12, s = sqrt(2.5): the 3 s limits are 7.257 and 16.74.
+    EXPECT_TRUE(shown.contains(QStringLiteral(" Średnia =           12")))
+        << shown.join(u'\n').toStdString();
+    EXPECT_FALSE(shown.filter(QStringLiteral(" Granice 3 SD     7,257          16,74")).isEmpty())
+        << shown.join(u'\n').toStdString();
+    EXPECT_EQ(s->ile(), 0);
+}

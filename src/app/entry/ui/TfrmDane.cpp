@@ -311,6 +311,7 @@ void TfrmDane::buildNumericPage() {
     clipButton(QStringLiteral("Wytnij"), true, [this] { m_grid->cutCommand(); });
     clipButton(QStringLiteral("Kopiuj"), false, [this] { m_grid->copyCommand(); });
     clipButton(QStringLiteral("Wklej"), true, [this] { m_grid->pasteCommand(); });
+    clipButton(QStringLiteral("i"), false, [this] { showComputedInfo(); });
 
     clip->addStretch();
     top->addStretch();

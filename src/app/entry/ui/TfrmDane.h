@@ -90,6 +90,8 @@ private:
     QStringList enteredState() const;
     // Writes the controls into the working copy; false (user told) when refused.
     bool writeControls();
+    // "i": the information report of the study as the window holds it, computed first.
+    void showComputedInfo();
     void exportXlsx();
     void applyReadOnly();
     void rejectCommand(bool reject, bool all);

@@ -1,5 +1,6 @@
 #include "base/Prompt.h"
 #include "app/core/AppContext.h"
+#include "app/core/CardOptionsSettings.h"
 #include "app/entry/EntryChecks.h"
 #include "app/entry/ui/BlankCoefficientsPanel.h"
 #include "app/entry/ui/ChartTitlesPage.h"
@@ -8,11 +9,13 @@
 #include "app/entry/ui/TfrmImportAB.h"
 #include "db/DatabaseError.h"
 #include "db/study/SubstanceCurves.h"
+#include "db/study/TLomira.h"
 #include "db/substances/ReferenceMaterials.h"
 #include "db/substances/SubstancesLoader.h"
 #include "db/ui/TfrmDodajWskazn.h"
 #include "db/ui/TfrmSzukW.h"
 #include "base/NumberFormat.h"
+#include "reports/ui/TfrmPrintMem.h"
 #include "reports/ui/TfrmTLista.h"
 
 #include <QCheckBox>
@@ -172,6 +175,22 @@ void TfrmDane::importCoefficients() {
         return;
     if (const std::optional<SavedCurve> curve = dialog.chosen())
         m_kpsPanel->insertCoefficients(curve->a, curve->b);
+}
+
+void TfrmDane::showComputedInfo() {
+    if (!writeControls())
+        return;
+    // The window's own copy keeps the results it had; the report computes on another.
+    TLomiraV entered(m_work.Srodowisko());
+    entered.Assign(m_work);
+    const QStringList lines = entered.ShowInfo(m_study.id, [this](TLomiraV& karta) {
+        return ObliczKarteZUstawien(karta, m_context.startupSettings());
+    });
+    TfrmPrintMem window(m_context.prompt(), this);
+    window.setWindowTitle(QStringLiteral("Informacja"));
+    for (const QString& line : lines)
+        window.Add(line);
+    window.exec();
 }
 
 } // namespace lomira
