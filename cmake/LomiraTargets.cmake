@@ -78,7 +78,11 @@ function(lomira_test name)
   set_target_properties(${name} PROPERTIES LOMIRA_IS_TEST TRUE)
   lomira_register_target(${name})
   target_compile_definitions(${name} PRIVATE LOMIRA_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(LOMIRA_SANITIZE)
+    # The engine's own allocations would otherwise fill every leak report.
+    list(APPEND properties ENVIRONMENT_MODIFICATION
+         "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
 endfunction()
