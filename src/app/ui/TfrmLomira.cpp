@@ -64,7 +64,8 @@ TfrmLomira::TfrmLomira(AppContext& context, std::function<void(int)> progress,
     , m_context(context)
     , m_firstShown(std::move(firstShown))
     , m_commands(context, dataEntry, this)
-    , m_hasDataEntry(static_cast<bool>(dataEntry)) {
+    , m_hasDataEntry(static_cast<bool>(dataEntry))
+    , m_calibration(context, [this]() -> ReportTools& { return reports(); }, this) {
     setWindowTitle(QStringLiteral("\"LOMIRA c/s\""));
     resize(1000, 680);
     progress(10);
@@ -132,6 +133,7 @@ void TfrmLomira::buildMenus() {
     QMenu* tables = menuBar()->addMenu(QStringLiteral("&Tabele"));
     m_formulaAction = action(tables, QStringLiteral("&Wybór wzoru"), &TfrmLomira::chooseFormula);
     m_cardReports.addTo(tables, m_context, [this]() -> ReportTools& { return reports(); });
+    m_calibration.addTables(tables);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Opcje"));
     connect(options->addAction(QStringLiteral("Lista wskaźników")), &QAction::triggered, this,
@@ -164,6 +166,7 @@ void TfrmLomira::buildMenus() {
     connect(location, &QAction::triggered, this, &TfrmLomira::editDatabaseLocation);
     connect(options->addAction(QStringLiteral("Odchylenie stand. dla krzywej")),
             &QAction::triggered, this, [this] { ChooseCurveDeviationSource(m_context); });
+    m_calibration.addOptions(options);
     m_dixonReport = options->addAction(QStringLiteral("Wyświetlać raport z testu Dixona"));
     m_dixonReport->setCheckable(true);
     connect(options->addAction(QStringLiteral("Napisy")), &QAction::triggered, this, [this] {
@@ -218,6 +221,7 @@ void TfrmLomira::buildToolBar() {
             bar->addAction(icon(QStyle::SP_FileDialogContentsView), QStringLiteral("Edytuj"));
         connect(m_editAction, &QAction::triggered, this, &TfrmLomira::editOpen);
     }
+    m_calibration.addSummary(bar);
     m_infoAction->setIcon(icon(QStyle::SP_MessageBoxInformation));
     bar->addAction(m_infoAction);
     bar->addSeparator();

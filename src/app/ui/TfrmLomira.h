@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/CommandEnabling.h"
+#include "app/ui/CalibrationMenuCommands.h"
 #include "app/ui/CardReportCommands.h"
 #include "app/ui/StudyCommands.h"
 #include "app/ui/StudyListModel.h"
@@ -153,6 +154,7 @@ private:
     QAction* m_importXmlAction = nullptr;
     QAction* m_exportXmlAction = nullptr;
     CardReportCommands m_cardReports;
+    CalibrationMenuCommands m_calibration;
     QMenu* m_saveRangeMenu = nullptr;
     QMenu* m_marginsMenu = nullptr;
     QAction* m_infoAction = nullptr;

@@ -184,6 +184,7 @@ void TfrmLomira::updateCommands() {
     apply(m_exportXmlAction, m_enabling.eksportXml);
     m_saveRangeMenu->setEnabled(m_enabling.zapiszJakoShewhart.enabled);
     m_cardReports.apply(m_enabling, open ? study : nullptr);
+    m_calibration.apply(m_enabling);
     apply(m_deleteButton, m_enabling.usun);
     apply(m_closeButton, m_enabling.porzuc);
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QToolBar;
+class QWidget;
+
+namespace lomira {
+
+class AppContext;
+class ReportTools;
+struct CommandEnabling;
+
+// The documents and options of the open calibration curve: in "Tabele"
+// "&Dane i wyniki ", "Po&równanie korelacji", "Test &liniowości" and
+// "Przedział ufności dla krzywej", the tool bar's "Zestawienie", and in
+// "Opcje" "Wykrywalność i oznaczalność" and "Zawartość wydruku obliczeń".
+class CalibrationMenuCommands {
+public:
+    CalibrationMenuCommands(AppContext& context, std::function<ReportTools&()> reports,
+                            QWidget* parent);
+
+    void addTables(QMenu* tables);
+    void addOptions(QMenu* options);
+    void addSummary(QToolBar* bar);
+    void apply(const CommandEnabling& enabling) const;
+
+private:
+    template <typename Command> QAction* add(QMenu* menu, const QString& text, Command command);
+    void showBand();
+    void editLimits();
+    void editReportContents();
+
+    AppContext& m_context;
+    std::function<ReportTools&()> m_reports;
+    QWidget* m_parent;
+    QAction* m_daneIWyniki = nullptr;
+    QAction* m_korelacja = nullptr;
+    QAction* m_liniowosc = nullptr;
+    QAction* m_pasmo = nullptr;
+    QAction* m_zestawienie = nullptr;
+};
+
+} // namespace lomira

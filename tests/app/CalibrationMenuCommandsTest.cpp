@@ -1,0 +1,149 @@
+#include "../reports/ScriptLines.h"
+#include "DriveWindow.h"
+#include "ScriptedPrompt.h"
+#include "TempAppContext.h"
+#include "app/core/AppContext.h"
+#include "app/ui/ReportTools.h"
+#include "app/ui/TfrmLomira.h"
+#include "base/IniFile.h"
+#include "calc/RegressionReportOptions.h"
+#include "db/study/TLomira.h"
+#include "reports/calibration/ui/TfrmOpcjeKPS.h"
+#include "reports/calibration/ui/TfrmOpcjeTabeliKrz.h"
+#include "reports/calibration/ui/TfrmPrzedzUfn.h"
+#include "reports/ui/TfrmPodglad.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+using lomira::test::actionNamed;
+using lomira::test::Lines;
+using lomira::test::whenModal;
+
+namespace {
+
+struct CalibrationMenuCommandsFixture : ::testing::Test {
+    lomira::test::TempAppContext app;
+    AppContext& context = app.context();
+    std::unique_ptr<TfrmLomira> window;
+
+    void SetUp() override {
+        ASSERT_TRUE(app.connectFreshDatabase());
+        window = std::make_unique<TfrmLomira>(
+            context, [](int) {}, [] {});
+    }
+
+    // The open study: a curve of X 1..n through the readings.
+    void openCurve(const std::vector<double>& ys, TWariantWzoru wzor = kLiniowa) {
+        TLomira& s = *context.study();
+        s.Clear();
+        s.typ_danych = cLomira;
+        s.domyslny_wzor = wzor;
+        s.Setile(static_cast<int>(ys.size()));
+        for (int i = 1; i <= s.ile(); ++i) {
+            s.Punkt(i).wart_x = i;
+            s.Punkt(i).wart_y = ys.at(static_cast<std::size_t>(i - 1));
+        }
+        context.setOpenStudyId(7);
+        window->updateCommands();
+    }
+
+    QAction* command(const char* text) {
+        QAction* found = actionNamed(*window, QString::fromUtf8(text));
+        EXPECT_NE(found, nullptr) << text;
+        return found;
+    }
+
+    // Triggers the command and tells whether it showed the preview.
+    bool showsPreview(const char* text) {
+        bool shown = false;
+        whenModal<TfrmPodglad>([&shown](TfrmPodglad& preview) {
+            shown = true;
+            preview.reject();
+        });
+        command(text)->trigger();
+        return shown;
+    }
+};
+
+const std::vector<double> kStraight{2.1, 3.9, 6.2, 7.8, 10.1};
+
+} // namespace
+
+TEST_F(CalibrationMenuCommandsFixture, EachDocumentOfTheOpenCurveIsShownInThePreview) {
+    const struct {
+        const char* command;
+        const char* line;
+    } cases[] = {
+        {"&Dane i wyniki ", "|Współczynnik pochylenia prostej|(b)|1,99|"},
+        {"Zestawienie", "|Współczynnik pochylenia prostej|(b)|1,99|"},
+        {"Po&równanie korelacji", "Porównanie korelacji dla różnych równań regresji"},
+        {"Test &liniowości", "Test liniowości wg. PN-ISO 8466-1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        openCurve(kStraight);
+        EXPECT_TRUE(command(c.command)->isEnabled());
+        EXPECT_TRUE(showsPreview(c.command));
+        EXPECT_TRUE(Lines(window->reports().script()).contains(QString::fromUtf8(c.line)));
+    }
+}
+
+TEST_F(CalibrationMenuCommandsFixture, CurveCommandsAreHiddenAndOffForCards) {
+    openCurve(kStraight);
+    for (const char* text : {"&Dane i wyniki ", "Po&równanie korelacji", "Test &liniowości",
+                             "Przedział ufności dla krzywej"})
+        EXPECT_TRUE(command(text)->isVisible()) << text;
+    TLomira& s = *context.study();
+    s.typ_danych = cShewhart;
+    window->updateCommands();
+    for (const char* text : {"&Dane i wyniki ", "Po&równanie korelacji", "Test &liniowości",
+                             "Przedział ufności dla krzywej"})
+        EXPECT_FALSE(command(text)->isEnabled() || command(text)->isVisible()) << text;
+}
+
+TEST_F(CalibrationMenuCommandsFixture, BandOpensForAStraightLineOnly) {
+    openCurve(kStraight, kWielomian2st);
+    command("Przedział ufności dla krzywej")->trigger();
+    EXPECT_TRUE(app.prompt().messages().contains(
+        QStringLiteral("Opcja dostępna tylko dla liniowych równań regresji")));
+
+    openCurve(kStraight);
+    bool shown = false;
+    whenModal<TfrmPrzedzUfn>([&shown](TfrmPrzedzUfn& band) {
+        shown = true;
+        band.reject();
+    });
+    command("Przedział ufności dla krzywej")->trigger();
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(CalibrationMenuCommandsFixture, LimitMultipliersReachTheNextReport) {
+    openCurve(kStraight);
+    whenModal<TfrmOpcjeKPS>([](TfrmOpcjeKPS& options) {
+        options.findChild<QDoubleSpinBox*>(QStringLiteral("wykEd"))->setValue(6);
+        options.accept();
+    });
+    command("Wykrywalność i oznaczalność")->trigger();
+    EXPECT_DOUBLE_EQ(context.startupSettings().detectionLimitMultiplier, 6);
+    ASSERT_TRUE(showsPreview("&Dane i wyniki "));
+    EXPECT_TRUE(Lines(window->reports().script())
+                    .contains(QStringLiteral("|Granica wykrywalności|DL|0,5694|")));
+}
+
+TEST_F(CalibrationMenuCommandsFixture, ReportContentsReachTheNextReport) {
+    openCurve(kStraight);
+    whenModal<TfrmOpcjeTabeliKrz>([](TfrmOpcjeTabeliKrz& options) {
+        options.findChild<QCheckBox*>(QStringLiteral("Sacb"))->setChecked(true);
+        options.accept();
+    });
+    command("Zawartość wydruku obliczeń")->trigger();
+    EXPECT_TRUE(ReadRegressionReportOptions(IniFile(context.userSettingsFile())).Sa);
+    ASSERT_TRUE(showsPreview("&Dane i wyniki "));
+    EXPECT_FALSE(
+        Lines(window->reports().script())
+            .filter(QStringLiteral("|Odchylenie standardowe współczynnika przesunięcia|Sa|"))
+            .isEmpty());
+}
