@@ -1,10 +1,7 @@
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
+#include "TestCurveStore.h"
 #include "app/cli/CliDispatcher.h"
-#include "db/WriteTransaction.h"
-#include "db/persons/TListaOsob.h"
-#include "db/study/ListaOsobPersons.h"
-#include "db/study/TLomira.h"
 
 #include <QDate>
 #include <QFile>
@@ -224,48 +221,28 @@ TEST_F(RaportCommand, DocumentsAreSavedInEveryForm) {
     }
 }
 
-// The curve of the points file stored as study 15 of substance "Azotany".
-void StoreCurve(const lomira::test::TempDatabase& database) {
-    lomira::test::ScriptedPrompt prompt;
-    auto db = database.connect(prompt);
-    WriteTransaction write(*db);
-    for (const char* sql : {"INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')",
-                            "INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (4, 3, 'UV')",
-                            "INSERT INTO OSOBY (ID, NAZWISKO) VALUES (2, 'Nowak')"})
-        db->execute(SqlStatement(QString::fromUtf8(sql)));
-    write.commit();
-    TDaneOsoby osoba;
-    osoba.id = 2;
-    TListaOsob lista;
-    lista.setPersons({osoba});
-    const ListaOsobPersons persons(lista);
-    StudyEnvironment env;
-    bool absR = false;
-    TLomira s(env, *db, persons, absR);
-    s.id_substan = 3;
-    s.id_metody = 4;
-    s.id_osoby = 2;
-    s.Setile_powt(1);
-    s.Setile(5);
-    const double ys[] = {2.1, 3.9, 6.2, 7.8, 10.1};
-    for (int i = 1; i <= 5; ++i) {
-        s.Punkt(i).wart_x = i;
-        s.Punkt(i).odczyty.at(1) = s.Punkt(i).wart_y = ys[i - 1];
-    }
-    const Status stored = s.Zapis_bad(15);
-    ASSERT_TRUE(stored) << stored.error().toStdString();
-}
-
 TEST_F(RaportCommand, StoredCurveGivesWhatItsPointsFileGivesUnderItsSubstance) {
     lomira::test::TempDatabase database;
-    StoreCurve(database);
+    {
+        lomira::test::ScriptedPrompt prompt;
+        const Status stored = lomira::test::StoreTestCurve(*database.connect(prompt),
+                                                           {lomira::test::kPiecPoziomowPoTrzy});
+        ASSERT_TRUE(stored) << stored.error().toStdString();
+    }
+    QString points;
+    for (std::size_t i = 0; i < lomira::test::kPiecPoziomowPoTrzy.size(); ++i) {
+        points += QString::number(i + 1);
+        for (double y : lomira::test::kPiecPoziomowPoTrzy[i])
+            points += QLatin1Char(' ') + QString::number(y, 'g', 17);
+        points += QLatin1Char('\n');
+    }
     const QStringList stored{QStringLiteral("--baza"), database.path(), QStringLiteral("--id"),
                              QStringLiteral("15")};
     const Outcome fromDatabase = Raport(QStringList{QStringLiteral("dane")} + stored +
                                         QStringList{QStringLiteral("--json")});
     ASSERT_EQ(fromDatabase.code, 0) << fromDatabase.err.toStdString();
     const Outcome fromFile =
-        Raport({QStringLiteral("dane"), QStringLiteral("-"), QStringLiteral("--json")}, kStraight);
+        Raport({QStringLiteral("dane"), QStringLiteral("-"), QStringLiteral("--json")}, points);
     EXPECT_EQ(fromDatabase.out, fromFile.out);
 
     const QString html = OutputFile("dane.html");
