@@ -24,7 +24,7 @@ bool LinearityTest::liniowa() const {
 }
 
 Result<LinearityTest> TestLinearity(const TRegresja& fit, int levels, Tprawd_testu level,
-                                    const CurveFitter& fitter, Prompt& prompt) {
+                                    const CurveFitter& fitter) {
     LinearityTest test;
     if (levels < kMinimumLevels) {
         test.niewykonalny = QStringLiteral(
@@ -48,7 +48,7 @@ Result<LinearityTest> TestLinearity(const TRegresja& fit, int levels, Tprawd_tes
     for (LinearityRow& row : test.funkcje) {
         if (row.wzor == kLiniowa)
             continue;
-        const Result<double> fKryt = FKryt(level, 1, row.nF, prompt);
+        const Result<double> fKryt = FKryt(level, 1, row.nF);
         if (!fKryt)
             return Result<LinearityTest>::failure(fKryt.error());
         row.fKryt = *fKryt;

@@ -10,7 +10,6 @@
 
 namespace lomira {
 
-class Prompt;
 class TRegresja;
 
 // One calibration function of the linearity test.
@@ -38,10 +37,10 @@ struct LinearityTest {
 };
 
 // Fits the straight line and the four functions of the test and compares each
-// with the line. A failure means the F table could not be read (the prompt has
-// told the user); a test that cannot be made is a success with its reason.
+// with the line. A failure means the F table could not be read; a test that
+// cannot be made is a success with its reason.
 // The curve is left fitted with the last formula tried.
 Result<LinearityTest> TestLinearity(const TRegresja& fit, int levels, Tprawd_testu level,
-                                    const CurveFitter& fitter, Prompt& prompt);
+                                    const CurveFitter& fitter);
 
 } // namespace lomira

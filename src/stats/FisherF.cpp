@@ -1,6 +1,5 @@
 #include "stats/FisherF.h"
 
-#include "base/Prompt.h"
 
 #include <QFile>
 #include <cstdint>
@@ -35,7 +34,7 @@ FTable::FTable(QString resourcePath, Encoding encoding)
     : m_path(std::move(resourcePath))
     , m_encoding(encoding) {}
 
-Result<double> FTable::value(int nu1, int nu2, Prompt& prompt) const {
+Result<double> FTable::value(int nu1, int nu2) const {
     if (nu1 < 1 || nu1 > kMaxDegrees || nu2 < 1 || nu2 > kMaxDegrees)
         return -1.0;
     const qint64 entrySize = m_encoding == Encoding::Hundredths ? 2 : 4;
@@ -44,26 +43,23 @@ Result<double> FTable::value(int nu1, int nu2, Prompt& prompt) const {
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly) && file.seek(position))
         bytes = file.read(entrySize);
-    if (bytes.size() != entrySize) {
-        const QString text = QStringLiteral("Test F nie będzie przeprowadzany");
-        prompt.warning(QStringLiteral("Błąd odczytu F"), text);
-        return Result<double>::failure(text);
-    }
+    if (bytes.size() != entrySize)
+        return Result<double>::failure(QStringLiteral("Test F nie będzie przeprowadzany"));
     return decode(bytes, m_encoding);
 }
 
-Result<double> FKryt95(int nu1, int nu2, Prompt& prompt) {
+Result<double> FKryt95(int nu1, int nu2) {
     return FTable(QStringLiteral(":/lomira/stats/F_bin95"), FTable::Encoding::Hundredths)
-        .value(nu1, nu2, prompt);
+        .value(nu1, nu2);
 }
 
-Result<double> FKryt99(int nu1, int nu2, Prompt& prompt) {
+Result<double> FKryt99(int nu1, int nu2) {
     return FTable(QStringLiteral(":/lomira/stats/F_bin99"), FTable::Encoding::Single)
-        .value(nu1, nu2, prompt);
+        .value(nu1, nu2);
 }
 
-Result<double> FKryt(Tprawd_testu level, int nu1, int nu2, Prompt& prompt) {
-    return level == Tprawd_testu::p99 ? FKryt99(nu1, nu2, prompt) : FKryt95(nu1, nu2, prompt);
+Result<double> FKryt(Tprawd_testu level, int nu1, int nu2) {
+    return level == Tprawd_testu::p99 ? FKryt99(nu1, nu2) : FKryt95(nu1, nu2);
 }
 
 QString FKrytLabel(Tprawd_testu level, int nu1, int nu2) {

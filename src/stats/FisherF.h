@@ -7,8 +7,6 @@
 
 namespace lomira {
 
-class Prompt;
-
 // One F table: a 255 x 255 binary resource with the entry of (nu1, nu2) at
 // (nu2 - 1) * 255 + (nu1 - 1), nu1 the numerator degrees of freedom.
 class FTable {
@@ -19,10 +17,10 @@ public:
     };
     FTable(QString resourcePath, Encoding encoding);
 
-    // The critical value; -1 when nu1 or nu2 is outside 1..255. When the table
-    // cannot be read the user is told ("Błąd odczytu F") and the failure goes
-    // back to the caller, which abandons its report.
-    Result<double> value(int nu1, int nu2, Prompt& prompt) const;
+    // The critical value; -1 when nu1 or nu2 is outside 1..255. A table that
+    // cannot be read fails with "Test F nie będzie przeprowadzany", which the
+    // caller shows under "Błąd odczytu F" and abandons its report.
+    Result<double> value(int nu1, int nu2) const;
 
 private:
     QString m_path;
@@ -30,10 +28,10 @@ private:
 };
 
 // The upper 0,95 and 0,99 quantiles of the F distribution.
-Result<double> FKryt95(int nu1, int nu2, Prompt& prompt);
-Result<double> FKryt99(int nu1, int nu2, Prompt& prompt);
-// F at the chosen level: FKryt(probabilities.f, nu1, nu2, prompt).
-Result<double> FKryt(Tprawd_testu level, int nu1, int nu2, Prompt& prompt);
+Result<double> FKryt95(int nu1, int nu2);
+Result<double> FKryt99(int nu1, int nu2);
+// F at the chosen level: FKryt(probabilities.f, nu1, nu2).
+Result<double> FKryt(Tprawd_testu level, int nu1, int nu2);
 
 // "&*(nu1,nu2; 0,95)&": the subscript that names an F critical value in reports.
 QString FKrytLabel(Tprawd_testu level, int nu1, int nu2);

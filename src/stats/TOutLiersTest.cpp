@@ -1,6 +1,5 @@
 #include "stats/TOutLiersTest.h"
 
-#include "base/Prompt.h"
 #include "base/NumberFormat.h"
 #include "stats/DixonTable.h"
 #include "stats/GrubbsTable.h"
@@ -154,18 +153,15 @@ void TOutLiersTest::resetGrubbs() {
     m_najgorszy = gorny;
 }
 
-bool TOutLiersTest::ObliczGrubbsa(Tprawd_testu level, Prompt& prompt) {
+Status TOutLiersTest::ObliczGrubbsa(Tprawd_testu level) {
     resetGrubbs();
     const int n = count();
     if (n <= 2)
-        return true;
+        return success();
     const bool allFinite = std::all_of(m_x.begin(), m_x.end(),
                                        [](const T1PozDG& item) { return std::isfinite(item.v); });
-    if (!allFinite) {
-        prompt.error(QStringLiteral("Wystapił błąd w czasie testu Grubbsa"),
-                     QStringLiteral("W zbiorze są wartości, które nie są liczbami."));
-        return false;
-    }
+    if (!allFinite)
+        return Status::failure(QStringLiteral("W zbiorze są wartości, które nie są liczbami."));
     sortAscending();
 
     const std::size_t size = m_x.size();
@@ -177,7 +173,7 @@ bool TOutLiersTest::ObliczGrubbsa(Tprawd_testu level, Prompt& prompt) {
     m_srednia = static_cast<double>(mean);
     m_odchyl = static_cast<double>(s);
     if (s == 0)
-        return true;
+        return success();
 
     const long double smallest = m_x.front().v;
     const long double largest = m_x.back().v;
@@ -207,7 +203,7 @@ bool TOutLiersTest::ObliczGrubbsa(Tprawd_testu level, Prompt& prompt) {
         }
     }
     if (worstRatio < 1)
-        return true;
+        return success();
     // The values of the worst case go, whichever case it is: a single extreme
     // value that is the clearest outlier is rejected even when a pair
     // statistic also exceeds its critical value.
@@ -231,7 +227,7 @@ bool TOutLiersTest::ObliczGrubbsa(Tprawd_testu level, Prompt& prompt) {
         rejectFirst();
         break;
     }
-    return true;
+    return success();
 }
 
 } // namespace lomira

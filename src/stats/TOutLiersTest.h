@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "stats/TestProbabilities.h"
 
 #include <QChar>
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace lomira {
-
-class Prompt;
 
 // One value of a tested set and the caller's identifier of it (its row, say).
 struct T1PozDG {
@@ -47,9 +46,9 @@ public:
     // statistics with their critical values and rejects the values of the
     // case with the largest statistic-to-critical ratio when that ratio is at
     // least 1. Sorts the set. Nothing happens below 3 values or when all
-    // values are equal. Values that are not finite numbers are refused with a
-    // message and false.
-    bool ObliczGrubbsa(Tprawd_testu level, Prompt& prompt);
+    // values are equal. Values that are not finite numbers are refused; the
+    // caller shows why under "Wystapił błąd w czasie testu Grubbsa".
+    Status ObliczGrubbsa(Tprawd_testu level);
 
     const TTablicaDG& X() const { return m_x; }
     const TTablicaDG& odrzuc() const { return m_odrzuc; }

@@ -1,5 +1,4 @@
 #include "PointsRegression.h"
-#include "ScriptedPrompt.h"
 #include "calc/ConfidenceBand.h"
 #include "calc/CorrelationComparison.h"
 #include "calc/LinearityTest.h"
@@ -12,7 +11,6 @@ namespace lomira {
 namespace {
 
 using test::PointsRegression;
-using test::ScriptedPrompt;
 
 const std::vector<double> kTen{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 const std::vector<double> kStraight{2.55,  4.46,  6.53,  8.45,  10.52,
@@ -77,8 +75,7 @@ TEST(CorrelationComparison, NoFormulaFittedHasNoBest) {
 
 TEST(LinearityTest, StraightDataAreLinear) {
     PointsRegression fit(kTen, kStraight, kLiniowa);
-    ScriptedPrompt prompt;
-    const auto test = TestLinearity(fit, 10, Tprawd_testu::p95, FitterOf(fit), prompt);
+    const auto test = TestLinearity(fit, 10, Tprawd_testu::p95, FitterOf(fit));
     ASSERT_TRUE(test.ok());
     EXPECT_TRUE(test->niewykonalny.isEmpty());
     ASSERT_EQ(test->funkcje.size(), 5U);
@@ -93,8 +90,7 @@ TEST(LinearityTest, StraightDataAreLinear) {
 
 TEST(LinearityTest, CurvedDataAreNotLinearAndTheQuadraticIsBest) {
     PointsRegression fit(kTen, kCurved, kLiniowa);
-    ScriptedPrompt prompt;
-    const auto test = TestLinearity(fit, 10, Tprawd_testu::p95, FitterOf(fit), prompt);
+    const auto test = TestLinearity(fit, 10, Tprawd_testu::p95, FitterOf(fit));
     ASSERT_TRUE(test.ok());
     EXPECT_FALSE(test->liniowa());
     EXPECT_EQ(test->najlepszy, kWielomian2st);
@@ -104,8 +100,7 @@ TEST(LinearityTest, CurvedDataAreNotLinearAndTheQuadraticIsBest) {
 
 TEST(LinearityTest, FourLevelsComparePgWithTheQuadraticsDegreesOfFreedom) {
     PointsRegression fit({1, 2, 3, 4}, {1.1, 3.9, 9.2, 15.8}, kLiniowa);
-    ScriptedPrompt prompt;
-    const auto test = TestLinearity(fit, 4, Tprawd_testu::p99, FitterOf(fit), prompt);
+    const auto test = TestLinearity(fit, 4, Tprawd_testu::p99, FitterOf(fit));
     ASSERT_TRUE(test.ok());
     const LinearityRow& quadratic = test->funkcje.back();
     ASSERT_EQ(quadratic.wzor, kWielomian2st);
@@ -132,9 +127,8 @@ TEST(LinearityTest, TooFewLevelsOrFormulasAreSaidInsteadOfATest) {
     };
     for (const auto& c : cases) {
         PointsRegression fit(c.xs, c.ys, kLiniowa);
-        ScriptedPrompt prompt;
         const auto test = TestLinearity(fit, static_cast<int>(c.xs.size()), Tprawd_testu::p95,
-                                        FitterOf(fit), prompt);
+                                        FitterOf(fit));
         ASSERT_TRUE(test.ok());
         EXPECT_EQ(test->niewykonalny, QString::fromUtf8(c.reason));
         EXPECT_TRUE(test->funkcje.empty());
@@ -143,8 +137,7 @@ TEST(LinearityTest, TooFewLevelsOrFormulasAreSaidInsteadOfATest) {
 
 TEST(LinearityTest, FunctionThroughEveryPointHasNoPg) {
     PointsRegression fit({1, 2, 3, 4, 5}, {1, 4, 9, 16, 25}, kLiniowa);
-    ScriptedPrompt prompt;
-    const auto test = TestLinearity(fit, 5, Tprawd_testu::p95, FitterOf(fit), prompt);
+    const auto test = TestLinearity(fit, 5, Tprawd_testu::p95, FitterOf(fit));
     ASSERT_TRUE(test.ok());
     const LinearityRow& quadratic = test->funkcje.back();
     ASSERT_EQ(quadratic.wariancja, 0);

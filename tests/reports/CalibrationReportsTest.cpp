@@ -154,7 +154,7 @@ TEST_F(CalibrationReports, LinearityTestOfACurvedSetNamesTheBestFunction) {
     for (int x = 1; x <= 8; ++x)
         ys.push_back(1 + x + 0.5 * x * x + (x % 2 ? 0.03 : -0.03));
     Fill(ys, 1);
-    ASSERT_TRUE(PrintLinearityTest(script, study, settings, prompt).ok());
+    ASSERT_TRUE(PrintLinearityTest(script, study, settings).ok());
     const QStringList lines = Lines(script);
     EXPECT_TRUE(lines.contains(QStringLiteral("|Funkcja kalibracji|Równanie regresji|Odchylenie|"
                                               "Wariancja|P=0,95|PG|")));
@@ -165,13 +165,13 @@ TEST_F(CalibrationReports, LinearityTestOfACurvedSetNamesTheBestFunction) {
 
 TEST_F(CalibrationReports, LinearityTestOfAStraightSetSaysItIsLinear) {
     Fill({2.1, 3.9, 6.2, 7.8, 10.1, 11.9}, 1);
-    ASSERT_TRUE(PrintLinearityTest(script, study, settings, prompt).ok());
+    ASSERT_TRUE(PrintLinearityTest(script, study, settings).ok());
     EXPECT_EQ(Lines(script).last(), QStringLiteral(" Funkcja kalibracji jest liniowa (PG <=F) "));
 }
 
 TEST_F(CalibrationReports, LinearityTestOfThreeLevelsSaysWhyNot) {
     Fill({2.1, 3.9, 6.2}, 1);
-    const Status status = PrintLinearityTest(script, study, settings, prompt);
+    const Status status = PrintLinearityTest(script, study, settings);
     EXPECT_EQ(status.error(), QStringLiteral("Nie można przeprowadzić testu liniowości, potrzeba "
                                              "co najmniej 4 poziomów kalibracji."));
 }

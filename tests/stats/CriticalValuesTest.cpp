@@ -1,4 +1,3 @@
-#include "ScriptedPrompt.h"
 #include "stats/DixonTable.h"
 #include "stats/FisherF.h"
 #include "stats/GrubbsTable.h"
@@ -7,7 +6,6 @@
 #include <gtest/gtest.h>
 
 using namespace lomira;
-using lomira::test::ScriptedPrompt;
 
 namespace {
 
@@ -71,47 +69,38 @@ constexpr FRow kFisher[] = {
 };
 
 TEST(FisherF, EqualsTheQuantileToTheStoredPrecision) {
-    ScriptedPrompt prompt;
     for (const FRow& row : kFisher) {
-        EXPECT_NEAR(FKryt95(row.nu1, row.nu2, prompt).value(), row.f95, 0.005 + 1e-9)
+        EXPECT_NEAR(FKryt95(row.nu1, row.nu2).value(), row.f95, 0.005 + 1e-9)
             << row.nu1 << "," << row.nu2;
-        EXPECT_NEAR(FKryt99(row.nu1, row.nu2, prompt).value(), row.f99, row.f99 * 1e-7)
+        EXPECT_NEAR(FKryt99(row.nu1, row.nu2).value(), row.f99, row.f99 * 1e-7)
             << row.nu1 << "," << row.nu2;
     }
-    EXPECT_DOUBLE_EQ(FKryt(Tprawd_testu::p95, 10, 10, prompt).value(), 2.98);
-    EXPECT_DOUBLE_EQ(FKryt(Tprawd_testu::p95, 255, 255, prompt).value(), 1.23);
-    EXPECT_NEAR(FKryt(Tprawd_testu::p99, 10, 10, prompt).value(), 4.85, 0.005);
-    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_DOUBLE_EQ(FKryt(Tprawd_testu::p95, 10, 10).value(), 2.98);
+    EXPECT_DOUBLE_EQ(FKryt(Tprawd_testu::p95, 255, 255).value(), 1.23);
+    EXPECT_NEAR(FKryt(Tprawd_testu::p99, 10, 10).value(), 4.85, 0.005);
 }
 
 TEST(FisherF, DecreasesWithTheDenominatorDegreesOfFreedom) {
-    ScriptedPrompt prompt;
     for (int nu1 : {1, 2, 7, 60, 255}) {
         for (int nu2 = 2; nu2 <= 255; ++nu2) {
-            EXPECT_LE(FKryt95(nu1, nu2, prompt).value(), FKryt95(nu1, nu2 - 1, prompt).value());
-            EXPECT_LT(FKryt99(nu1, nu2, prompt).value(), FKryt99(nu1, nu2 - 1, prompt).value());
+            EXPECT_LE(FKryt95(nu1, nu2).value(), FKryt95(nu1, nu2 - 1).value());
+            EXPECT_LT(FKryt99(nu1, nu2).value(), FKryt99(nu1, nu2 - 1).value());
         }
     }
 }
 
 TEST(FisherF, OutsideTheTableGivesMinusOne) {
-    ScriptedPrompt prompt;
     for (const auto& [nu1, nu2] : {std::pair{3, 300}, {0, 5}, {5, 0}, {256, 1}, {-1, -1}}) {
-        EXPECT_EQ(FKryt95(nu1, nu2, prompt).value(), -1.0);
-        EXPECT_EQ(FKryt99(nu1, nu2, prompt).value(), -1.0);
+        EXPECT_EQ(FKryt95(nu1, nu2).value(), -1.0);
+        EXPECT_EQ(FKryt99(nu1, nu2).value(), -1.0);
     }
-    EXPECT_TRUE(prompt.shown().empty());
 }
 
-TEST(FisherF, UnreadableTableTellsTheUserAndFails) {
-    ScriptedPrompt prompt;
+TEST(FisherF, UnreadableTableFailsWithoutTellingAnyone) {
     const FTable missing(QStringLiteral(":/no/such/table"), FTable::Encoding::Hundredths);
-    const Result<double> value = missing.value(2, 3, prompt);
+    const Result<double> value = missing.value(2, 3);
     EXPECT_FALSE(value.ok());
-    ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown()[0].caption, QStringLiteral("Błąd odczytu F"));
-    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Test F nie będzie przeprowadzany"));
-    EXPECT_EQ(prompt.shown()[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(value.error(), QStringLiteral("Test F nie będzie przeprowadzany"));
 }
 
 TEST(CriticalLabels, NameTheDegreesOfFreedomAndTheLevel) {

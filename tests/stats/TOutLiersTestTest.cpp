@@ -1,6 +1,5 @@
 #include "stats/TOutLiersTest.h"
 
-#include "ScriptedPrompt.h"
 #include "stats/GrubbsTable.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +7,6 @@
 #include <limits>
 
 using namespace lomira;
-using lomira::test::ScriptedPrompt;
 
 namespace {
 
@@ -99,8 +97,7 @@ TEST(Dixon, TwoValuesAreLeftAlone) {
 
 TEST(Grubbs, ThreeValuesUseOnlyTheSingleValueStatistics) {
     TOutLiersTest test = setOf({10, 1, 1.01});
-    ScriptedPrompt prompt;
-    ASSERT_TRUE(test.ObliczGrubbsa(Tprawd_testu::p95, prompt));
+    ASSERT_TRUE(test.ObliczGrubbsa(Tprawd_testu::p95));
     EXPECT_EQ(test.Gobl(obustronny), 0.0);
     EXPECT_EQ(test.Gkryt(podwojny_gorny), 0.0);
     EXPECT_DOUBLE_EQ(test.Gkryt(gorny), 1.15);
@@ -114,8 +111,7 @@ TEST(Grubbs, SixtyValuesUseTheRowOfFifty) {
     TOutLiersTest test;
     for (int i = 0; i < 60; ++i)
         test.Add(10 + (i % 7) * 0.1, i);
-    ScriptedPrompt prompt;
-    ASSERT_TRUE(test.ObliczGrubbsa(Tprawd_testu::p99, prompt));
+    ASSERT_TRUE(test.ObliczGrubbsa(Tprawd_testu::p99));
     EXPECT_DOUBLE_EQ(test.Gkryt(gorny), GrubbsKryt(Tprawd_testu::p99, 50, 1));
     EXPECT_DOUBLE_EQ(test.Gkryt(obustronny), GrubbsKryt(Tprawd_testu::p99, 50, 2));
     EXPECT_DOUBLE_EQ(test.Gkryt(podwojny_dolny), GrubbsKryt(Tprawd_testu::p99, 50, 3));
@@ -124,8 +120,7 @@ TEST(Grubbs, SixtyValuesUseTheRowOfFifty) {
 
 TEST(Grubbs, SingleExtremeIsRejectedEvenWhenAPairStatisticAlsoExceeds) {
     TOutLiersTest test = setOf({1, 2, 3, 100});
-    ScriptedPrompt prompt;
-    ASSERT_TRUE(test.ObliczGrubbsa(Tprawd_testu::p95, prompt));
+    ASSERT_TRUE(test.ObliczGrubbsa(Tprawd_testu::p95));
     EXPECT_GT(test.Gobl(podwojny_gorny), test.Gkryt(podwojny_gorny));
     EXPECT_EQ(test.NajgorszyGrubbs(), gorny);
     EXPECT_EQ(valuesOf(test.odrzuc()), (std::vector<double>{100}));
@@ -135,8 +130,7 @@ TEST(Grubbs, SingleExtremeIsRejectedEvenWhenAPairStatisticAlsoExceeds) {
 
 TEST(Grubbs, TwoLargeValuesAreRejectedTogether) {
     TOutLiersTest test = setOf({10.0, 10.1, 10.2, 9.9, 10.05, 9.95, 10.15, 9.85, 20, 20.1});
-    ScriptedPrompt prompt;
-    ASSERT_TRUE(test.ObliczGrubbsa(Tprawd_testu::p95, prompt));
+    ASSERT_TRUE(test.ObliczGrubbsa(Tprawd_testu::p95));
     EXPECT_EQ(test.NajgorszyGrubbs(), podwojny_gorny);
     EXPECT_LT(test.Gobl(gorny), test.Gkryt(gorny));
     EXPECT_EQ(valuesOf(test.odrzuc()), (std::vector<double>{20.1, 20}));
@@ -145,19 +139,16 @@ TEST(Grubbs, TwoLargeValuesAreRejectedTogether) {
 
 TEST(Grubbs, EqualValuesEndSilently) {
     TOutLiersTest test = setOf({4, 4, 4, 4, 4});
-    ScriptedPrompt prompt;
-    ASSERT_TRUE(test.ObliczGrubbsa(Tprawd_testu::p95, prompt));
+    ASSERT_TRUE(test.ObliczGrubbsa(Tprawd_testu::p95));
     EXPECT_EQ(test.odchyl(), 0.0);
     EXPECT_EQ(test.Ile_odrzuc(), 0);
-    EXPECT_TRUE(prompt.shown().empty());
 }
 
 TEST(Grubbs, ValueThatIsNotANumberIsReported) {
     TOutLiersTest test = setOf({1, 2, std::numeric_limits<double>::quiet_NaN(), 4});
-    ScriptedPrompt prompt;
-    EXPECT_FALSE(test.ObliczGrubbsa(Tprawd_testu::p95, prompt));
-    ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown()[0].caption, QStringLiteral("Wystapił błąd w czasie testu Grubbsa"));
+    const Status tested = test.ObliczGrubbsa(Tprawd_testu::p95);
+    EXPECT_FALSE(tested.ok());
+    EXPECT_EQ(tested.error(), QStringLiteral("W zbiorze są wartości, które nie są liczbami."));
     EXPECT_EQ(test.count(), 4);
 }
 

@@ -76,10 +76,11 @@ int lookupF(const CliArguments& args, Tprawd_testu level, CliContext& context) {
         parseInteger(values[2], QStringLiteral("NU2 (stopnie swobody mianownika)"), 1, kMaxDegrees);
     if (!nu2)
         return badInput(context, nu2.error());
-    ConsolePrompt prompt(context.err);
-    const Result<double> f = FKryt(level, *nu1, *nu2, prompt);
-    if (!f)
+    const Result<double> f = FKryt(level, *nu1, *nu2);
+    if (!f) {
+        ConsolePrompt(context.err).warning(QStringLiteral("Błąd odczytu F"), f.error());
         return kExitFailed;
+    }
     return print(context, args,
                  {QStringLiteral("F(%1,%2; %3) = %4")
                       .arg(*nu1)

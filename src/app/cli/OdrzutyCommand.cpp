@@ -132,11 +132,13 @@ int OdrzutyCommand::run(const QStringList& rawArgs, CliContext& context) {
         test.Add(value, ++nr);
     const bool json = args.has(QStringLiteral("--json"));
     QStringList lines;
-    ConsolePrompt prompt(context.err);
-    if (dixon)
+    if (dixon) {
         test.ObliczDixona(lines, context.decimalSeparator);
-    else if (!test.ObliczGrubbsa(*level, prompt))
+    } else if (const Status tested = test.ObliczGrubbsa(*level); !tested) {
+        ConsolePrompt(context.err)
+            .error(QStringLiteral("Wystapił błąd w czasie testu Grubbsa"), tested.error());
         return kExitFailed;
+    }
 
     if (json) {
         QJsonObject result{{QStringLiteral("odrzucone"), valuesJson(test.odrzuc())},

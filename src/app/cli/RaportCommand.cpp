@@ -8,7 +8,6 @@
 #include "app/cli/StoredCurve.h"
 #include "app/settings/StartupSettings.h"
 #include "base/AppFolders.h"
-#include "base/ConsolePrompt.h"
 #include "base/IniFile.h"
 #include "base/NumberParse.h"
 #include "model/TLomiraV.h"
@@ -184,7 +183,6 @@ int RaportCommand::run(const QStringList& args, CliContext& context) {
         study.domyslny_wzor = static_cast<TWariantWzoru>(*wzor);
 
     ReportScript script(UnattendedReportPage(userSettings));
-    ConsolePrompt prompt(context.err);
     const bool json = !output->kind;
     switch (document) {
     case Document::Dane:
@@ -207,15 +205,15 @@ int RaportCommand::run(const QStringList& args, CliContext& context) {
     case Document::Liniowosc:
         if (json) {
             const auto test = TestLinearity(study, study.ile(), env.regresja.probabilities.f,
-                                            StudyFitter(study), prompt);
+                                            StudyFitter(study));
             if (!test)
-                return kExitBadInput;
+                return badInput(context, test.error());
             if (!test->niewykonalny.isEmpty())
                 return badInput(context, test->niewykonalny);
             return WriteJson(context, LinearityJson(*test));
         }
-        if (const Status printed = PrintLinearityTest(script, study, settings, prompt); !printed)
-            return printed.error().isEmpty() ? kExitBadInput : badInput(context, printed.error());
+        if (const Status printed = PrintLinearityTest(script, study, settings); !printed)
+            return badInput(context, printed.error());
         break;
     case Document::Pasmo: {
         if (!study.Obliczenie_krzywej(study.domyslny_wzor))

@@ -59,12 +59,9 @@ bool ShowCorrelationComparison(TLomiraV& study, CalibrationCommandContext& conte
 bool ShowLinearityTest(TLomiraV& study, CalibrationCommandContext& context) {
     if (!EnoughPoints(study, context.prompt) || !StraightLineCurve(study, context.prompt))
         return false;
-    const Status printed =
-        PrintLinearityTest(context.script, study, context.settings, context.prompt);
+    const Status printed = PrintLinearityTest(context.script, study, context.settings);
     if (!printed) {
-        // An empty reason: the F table could not be read, which the user has been told.
-        if (!printed.error().isEmpty())
-            context.prompt.information(printed.error());
+        context.prompt.information(printed.error());
         return false;
     }
     return Show(context);

@@ -60,13 +60,13 @@ std::shared_ptr<TMyTable> FunctionsTable(const LinearityTest& test, const TLomir
 } // namespace
 
 Status PrintLinearityTest(ReportScript& script, TLomiraV& study,
-                          const CalibrationReportSettings& settings, Prompt& prompt) {
+                          const CalibrationReportSettings& settings) {
     script.Clear();
     const Result<LinearityTest> test = TestLinearity(
-        study, study.ile(), study.Ustawienia().probabilities.f, StudyFitter(study), prompt);
+        study, study.ile(), study.Ustawienia().probabilities.f, StudyFitter(study));
     study.Obliczenie_krzywej(study.domyslny_wzor);
     if (!test)
-        return Status::failure(QString());
+        return Status::failure(test.error());
     if (!test->niewykonalny.isEmpty())
         return Status::failure(test->niewykonalny);
 

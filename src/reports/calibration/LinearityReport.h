@@ -4,17 +4,15 @@
 
 namespace lomira {
 
-class Prompt;
 class ReportScript;
 class TLomiraV;
 struct CalibrationReportSettings;
 
 // "Test liniowości wg. PN-ISO 8466-1" of the study, written into a cleared
 // script, with F at the level of the settings. A test that cannot be made
-// fails with the reason to show under "Informacja"; a failure with an empty
-// reason means the F table could not be read and the prompt has said so. The
-// study is fitted with its default formula again afterwards.
+// fails with the reason to show under "Informacja", as does an F table that
+// cannot be read. The study is fitted with its default formula again afterwards.
 Status PrintLinearityTest(ReportScript& script, TLomiraV& study,
-                          const CalibrationReportSettings& settings, Prompt& prompt);
+                          const CalibrationReportSettings& settings);
 
 } // namespace lomira

@@ -142,7 +142,9 @@ void TfrmTesty::refreshStudent() {
 }
 
 void TfrmTesty::refreshFisher() {
-    const Result<double> f = FKryt(levelOf(m_Prg), m_v1ed->value(), m_v2ed->value(), m_prompt);
+    const Result<double> f = FKryt(levelOf(m_Prg), m_v1ed->value(), m_v2ed->value());
+    if (!f)
+        m_prompt.warning(QStringLiteral("Błąd odczytu F"), f.error());
     m_f->setText(QStringLiteral("Wartość: ") +
                  (f ? QString::number(*f, 'f', 2).replace(QLatin1Char('.'), m_decimalSeparator)
                     : QString()));
