@@ -3,6 +3,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/CommandEnabling.h"
 #include "app/core/RightsCheck.h"
+#include "app/ui/CommandStateApply.h"
 #include "app/ui/ReportTools.h"
 #include "db/study/TLomira.h"
 #include "reports/calibration/CalibrationCommands.h"
@@ -25,11 +26,6 @@ CalibrationReportSettings SettingsOf(AppContext& context, ReportTools& reports) 
     const StartupSettings& startup = context.startupSettings();
     return ReadCalibrationReportSettings(reports.userSettings(), startup.detectionLimitMultiplier,
                                          startup.quantificationLimitMultiplier);
-}
-
-void ApplyState(QAction* action, const CommandState& state) {
-    action->setEnabled(state.enabled);
-    action->setVisible(state.visible);
 }
 
 } // namespace
@@ -80,11 +76,11 @@ void CalibrationMenuCommands::addSummary(QToolBar* bar) {
 }
 
 void CalibrationMenuCommands::apply(const CommandEnabling& enabling) const {
-    ApplyState(m_daneIWyniki, enabling.daneIWyniki);
-    ApplyState(m_korelacja, enabling.krzywaOnly);
-    ApplyState(m_liniowosc, enabling.testLiniowosci);
-    ApplyState(m_pasmo, enabling.krzywaOnly);
-    ApplyState(m_zestawienie, enabling.krzywaOnly);
+    ApplyCommandState(m_daneIWyniki, enabling.daneIWyniki);
+    ApplyCommandState(m_korelacja, enabling.krzywaOnly);
+    ApplyCommandState(m_liniowosc, enabling.testLiniowosci);
+    ApplyCommandState(m_pasmo, enabling.krzywaOnly);
+    ApplyCommandState(m_zestawienie, enabling.krzywaOnly);
 }
 
 void CalibrationMenuCommands::showBand() {

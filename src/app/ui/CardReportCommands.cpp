@@ -3,6 +3,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/CardOptionsSettings.h"
 #include "app/core/CommandEnabling.h"
+#include "app/ui/CommandStateApply.h"
 #include "app/ui/ReportTools.h"
 #include "db/study/TLomira.h"
 #include "reports/cards/CardCommands.h"
@@ -35,11 +36,6 @@ QAction* documentAction(QMenu* menu, const QString& text, const CardDocument& do
     return action;
 }
 
-void applyState(QAction* action, const CommandState& state) {
-    action->setEnabled(state.enabled);
-    action->setVisible(state.visible);
-}
-
 QString rangeCaption(const QString& name) {
     return QStringLiteral("Karta Kontrolna ") + name + QStringLiteral(" % Zakresu Analitycznego");
 }
@@ -70,13 +66,13 @@ void CardReportCommands::addTo(QMenu* tables, AppContext& context,
 }
 
 void CardReportCommands::apply(const CommandEnabling& enabling, const TLomiraV* open) const {
-    applyState(m_shewhart, enabling.kartaShewharta);
-    applyState(m_signals, enabling.sygnaly);
-    applyState(m_cusum, enabling.kartaCusum);
-    applyState(m_blank, enabling.kartaProbySlepej);
-    applyState(m_lowerRange, enabling.kartyZakresu);
-    applyState(m_upperRange, enabling.kartyZakresu);
-    applyState(m_repeated, enabling.kartaPowtorzonych);
+    ApplyCommandState(m_shewhart, enabling.kartaShewharta);
+    ApplyCommandState(m_signals, enabling.sygnaly);
+    ApplyCommandState(m_cusum, enabling.kartaCusum);
+    ApplyCommandState(m_blank, enabling.kartaProbySlepej);
+    ApplyCommandState(m_lowerRange, enabling.kartyZakresu);
+    ApplyCommandState(m_upperRange, enabling.kartyZakresu);
+    ApplyCommandState(m_repeated, enabling.kartaPowtorzonych);
     if (open && open->typ_danych == cKartaZakresu) {
         m_lowerRange->setText(rangeCaption(open->nazwy_zakr[0]));
         m_upperRange->setText(rangeCaption(open->nazwy_zakr[1]));

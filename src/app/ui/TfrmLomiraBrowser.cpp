@@ -3,6 +3,7 @@
 #include "base/Prompt.h"
 #include "model/StudyTypes.h"
 #include "app/core/AppContext.h"
+#include "app/ui/CommandStateApply.h"
 #include "app/ui/HistoryWindow.h"
 #include "app/ui/ReportTools.h"
 #include "app/ui/SelectionPanel.h"
@@ -166,27 +167,21 @@ void TfrmLomira::updateCommands() {
     input.chosenType = m_panel->chosenType();
     input.viewingOnly = IsViewingOnly(m_commands.rights());
     m_enabling = EnableCommands(input);
-    const auto apply = [](auto* control, const CommandState& state) {
-        if (!control)
-            return;
-        control->setEnabled(state.enabled);
-        control->setVisible(state.visible);
-    };
-    apply(m_editButton, m_enabling.edytuj);
-    apply(m_editPopupAction, m_enabling.edytuj);
-    apply(m_editAction, m_enabling.edytuj);
-    apply(m_dataEntryAction, m_enabling.edytuj);
-    apply(m_newAction, m_enabling.nowa);
-    apply(m_cloneAction, m_enabling.klonuj);
-    apply(m_formulaAction, m_enabling.krzywaOnly);
-    apply(m_calculationsAction, m_enabling.krzywaOnly);
-    apply(m_importXmlAction, m_enabling.importXml);
-    apply(m_exportXmlAction, m_enabling.eksportXml);
+    ApplyCommandState(m_editButton, m_enabling.edytuj);
+    ApplyCommandState(m_editPopupAction, m_enabling.edytuj);
+    ApplyCommandState(m_editAction, m_enabling.edytuj);
+    ApplyCommandState(m_dataEntryAction, m_enabling.edytuj);
+    ApplyCommandState(m_newAction, m_enabling.nowa);
+    ApplyCommandState(m_cloneAction, m_enabling.klonuj);
+    ApplyCommandState(m_formulaAction, m_enabling.krzywaOnly);
+    ApplyCommandState(m_calculationsAction, m_enabling.krzywaOnly);
+    ApplyCommandState(m_importXmlAction, m_enabling.importXml);
+    ApplyCommandState(m_exportXmlAction, m_enabling.eksportXml);
     m_saveRangeMenu->setEnabled(m_enabling.zapiszJakoShewhart.enabled);
     m_cardReports.apply(m_enabling, open ? study : nullptr);
     m_calibration.apply(m_enabling);
-    apply(m_deleteButton, m_enabling.usun);
-    apply(m_closeButton, m_enabling.porzuc);
+    ApplyCommandState(m_deleteButton, m_enabling.usun);
+    ApplyCommandState(m_closeButton, m_enabling.porzuc);
 
     if (open) {
         m_studyPanel->setText(QStringLiteral("Oznaczana subst.: ") + study->Substancja() +
