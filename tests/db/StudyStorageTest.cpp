@@ -131,6 +131,9 @@ void fill(TLomira& s, Ttyp_danych typ) {
         p.id_osoby = k % 2 + 1;
         p.ile_usr = k;
         p.data = day(2024, 3, k);
+        p.odrzucic = k % 2 == 0;
+        if (!odczyty)
+            p.odrzuc_odczyt.at(1) = p.odrzucic;
         for (int r = 1; odczyty && r <= s.ilepowt(); ++r) {
             p.odczyty.at(static_cast<std::size_t>(r)) = k * 10 + r + 0.5;
             p.odrzuc_odczyt.at(static_cast<std::size_t>(r)) = (k + r) % 3 == 0;
@@ -212,6 +215,7 @@ void expectSameStudy(const TLomira& a, const TLomira& b) {
         EXPECT_EQ(p.id_osoby, q.id_osoby);
         EXPECT_EQ(p.ile_usr, q.ile_usr);
         EXPECT_EQ(p.data, q.data);
+        EXPECT_EQ(p.odrzucic, q.odrzucic);
         EXPECT_EQ(p.odczyty, q.odczyty);
         EXPECT_EQ(p.odrzuc_odczyt, q.odrzuc_odczyt);
     }
@@ -299,7 +303,7 @@ TEST_F(StudyStorage, FewerPointsDeleteTheLastPointsButKeepTheirReadings) {
     EXPECT_EQ(read->Punkt(5).odczyty.at(3), s->Punkt(5).odczyty.at(3));
 }
 
-TEST_F(StudyStorage, ValuesAreClampedAndLargeValuesStoredAsZero) {
+TEST_F(StudyStorage, NormativeValuesAreClampedButMeasuredValuesKeptWhateverTheirSize) {
     auto s = study();
     fill(*s, cShewhart);
     s->WartNorm.odchyl1 = 0;
@@ -307,7 +311,8 @@ TEST_F(StudyStorage, ValuesAreClampedAndLargeValuesStoredAsZero) {
     s->odchyl = 1e8;
     s->Punkt(1).wart_x = 1e10;
     s->Punkt(2).wart_y = -2e10;
-    s->Punkt(3).wart_y = 9.99e9;
+    s->Punkt(3).wart_x = 3.5e15;
+    s->Punkt(4).wart_y = 9.99e9;
     ASSERT_TRUE(s->Zapis_bad(8));
     EXPECT_EQ(column(QStringLiteral("SELECT NORM_SD1 FROM BADANIA WHERE ID = :ID"), 8), 1e-8);
     EXPECT_EQ(column(QStringLiteral("SELECT NORM_SR1 FROM BADANIA WHERE ID = :ID"), 8), 1e8);
@@ -316,9 +321,29 @@ TEST_F(StudyStorage, ValuesAreClampedAndLargeValuesStoredAsZero) {
     ASSERT_TRUE(read->Odczyt_bad(8));
     EXPECT_EQ(read->WartNorm.odchyl1, 1e-8);
     EXPECT_EQ(read->WartNorm.srednia1, 1e8);
-    EXPECT_EQ(read->Punkt(1).wart_x, 0.0);
-    EXPECT_EQ(read->Punkt(2).wart_y, 0.0);
-    EXPECT_EQ(read->Punkt(3).wart_y, 9.99e9);
+    EXPECT_EQ(read->Punkt(1).wart_x, 1e10);
+    EXPECT_EQ(read->Punkt(2).wart_y, -2e10);
+    EXPECT_EQ(read->Punkt(3).wart_x, 3.5e15);
+    EXPECT_EQ(read->Punkt(4).wart_y, 9.99e9);
+}
+
+TEST_F(StudyStorage, TheRejectedFlagOfAMeanCardsSingleReadingSurvivesWriteAndRead) {
+    auto s = study();
+    fill(*s, cShewhart);
+    // A card of single readings carries the flag on the point and on its one reading alike.
+    for (int k = 1; k <= s->ile(); ++k) {
+        T1Pomiar& p = s->Punkt(k);
+        p.odrzucic = k == 3;
+        p.odrzuc_odczyt.fill(false);
+        p.odrzuc_odczyt.at(1) = p.odrzucic;
+    }
+    ASSERT_TRUE(s->Zapis_bad(14));
+    auto read = study();
+    ASSERT_TRUE(read->Odczyt_bad(14));
+    for (int k = 1; k <= s->ile(); ++k) {
+        EXPECT_EQ(read->Punkt(k).odrzucic, k == 3) << "point " << k;
+        EXPECT_EQ(read->Punkt(k).odrzuc_odczyt, s->Punkt(k).odrzuc_odczyt) << "point " << k;
+    }
 }
 
 TEST_F(StudyStorage, ALoneFirstComparisonStudyCountsAsOne) {

@@ -78,8 +78,8 @@ SqlStatement PointRow(const TLomiraV& study, int id, int k) {
         .bind(QStringLiteral("ID_SUBST"), study.id_substan)
         .bind(QStringLiteral("DATA"),
               p.data.isValid() ? QVariant(p.data.date()) : QVariant(QMetaType::fromType<QDate>()))
-        .bind(QStringLiteral("VX"), zeroFrom(p.wart_x, 1e10))
-        .bind(QStringLiteral("VY"), zeroFrom(p.wart_y, 1e10))
+        .bind(QStringLiteral("VX"), p.wart_x)
+        .bind(QStringLiteral("VY"), p.wart_y)
         .bind(QStringLiteral("V1"), p.wart_v1)
         .bind(QStringLiteral("V2"), p.wart_v2)
         .bind(QStringLiteral("V3"), p.wart_v3)
@@ -108,6 +108,10 @@ void ReadPointRow(const ColumnsByName& col, TLomiraV& study) {
     p.wart_v2 = numberValue(col("V2"));
     p.wart_v3 = numberValue(col("V3"));
     p.ile_usr = integerValue(col("ILE_USR"));
+    p.odrzucic = flagValue(col("ODRZUCIC"));
+    // Without rows of readings the point's flag is the only record of its one reading's.
+    if (!HasReadingRows(study))
+        p.odrzuc_odczyt.at(1) = p.odrzucic;
     p.uwagi = cut(textValue(col("UWAGI")), 20);
     p.nr_proby = cut(textValue(col("NR_PROBY")), 20);
     p.id_osoby = integerValue(col("ID_OSOBY"));
