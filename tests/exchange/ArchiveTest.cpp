@@ -1,0 +1,171 @@
+#include "ScriptedPrompt.h"
+#include "TempDatabase.h"
+#include "base/IniFile.h"
+#include "db/WriteTransaction.h"
+#include "exchange/archive/BackupSettings.h"
+#include "exchange/archive/CheckedBackup.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+using namespace lomira::test;
+
+namespace {
+
+ServiceAccount administrator() {
+    return {QStringLiteral("SYSDBA"), kDefaultAdministratorPassword};
+}
+
+QStringList studyRows(TDataM& db) {
+    QStringList rows;
+    QSqlQuery query = db.select(
+        SqlStatement(QStringLiteral("SELECT ID, TYP, SYMBOL FROM BADANIA ORDER BY ID")));
+    while (query.next())
+        rows << QStringLiteral("%1/%2/%3").arg(query.value(0).toInt()).arg(query.value(1).toInt())
+                    .arg(query.value(2).toString());
+    return rows;
+}
+
+class Archive : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = source.connect(prompt);
+        WriteTransaction write(*db);
+        db->execute(SqlStatement(QStringLiteral("INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')")));
+        db->execute(SqlStatement(QStringLiteral("INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (4, 3, 'UV')")));
+        db->execute(SqlStatement(QStringLiteral("INSERT INTO OSOBY (ID, NAZWISKO) VALUES (2, 'Nowak')")));
+        for (int id : {7, 8, 11})
+            db->execute(SqlStatement(QStringLiteral("INSERT INTO BADANIA (ID, TYP, ID_WSK, ID_METODY, "
+                                                    "ID_OSOBY, SYMBOL) VALUES (:ID, :TYP, 3, 4, 2, :S)"))
+                            .bind(QStringLiteral("ID"), id)
+                            .bind(QStringLiteral("TYP"), id % 7)
+                            .bind(QStringLiteral("S"), QStringLiteral("Próba ł %1").arg(id)));
+        write.commit();
+    }
+
+    QString archivePath(const QString& name) const { return source.folder() + QLatin1Char('/') + name; }
+
+    ScriptedPrompt prompt;
+    TempDatabase source;
+    std::unique_ptr<TDataM> db;
+};
+
+TEST_F(Archive, BackupOfAnOpenDatabaseRestoresTheSameStudies) {
+    ASSERT_TRUE(db->isConnected());
+    const QString archive = archivePath(QStringLiteral("kopia z odstępem.fbk"));
+    int polls = 0;
+    const Result<BackupReport> made = MakeCheckedBackup(
+        {QLatin1Char('"') + source.path() + QLatin1Char('"'), archive, administrator()},
+        [&polls] { ++polls; });
+    ASSERT_TRUE(made.ok()) << made.error().toStdString();
+    EXPECT_EQ(made->archive, archive);
+    EXPECT_EQ(made->source, source.path());
+    EXPECT_EQ(made->restoredStudies, 3);
+    EXPECT_TRUE(made->leftover.isEmpty()) << made->leftover.toStdString();
+    EXPECT_GT(polls, 0);
+    EXPECT_TRUE(QFile::exists(archive));
+
+    const QString restoredPath = archivePath(QStringLiteral("odtworzona.fdb"));
+    const DatabaseLocation restoredLocation = DatabaseLocation::parse(restoredPath);
+    ASSERT_TRUE(FirebirdService(restoredLocation, administrator()).restore(archive, {}).ok());
+    DatabaseSettings settings = source.settings();
+    settings.path = restoredPath;
+    TDataM restored(prompt, source.folder());
+    ASSERT_TRUE(restored.connectTo(settings).ok());
+    EXPECT_EQ(studyRows(restored), studyRows(*db));
+    EXPECT_EQ(studyRows(restored),
+              (QStringList{QStringLiteral("7/0/Próba ł 7"), QStringLiteral("8/1/Próba ł 8"),
+                           QStringLiteral("11/4/Próba ł 11")}));
+}
+
+TEST_F(Archive, RefusedNamesWriteNothing) {
+    const struct {
+        QString archive;
+        const char* message;
+    } cases[] = {
+        {archivePath(QStringLiteral("kopia*.fbk")), "Nazwa pliku nie może zawierać \"*\""},
+        {QStringLiteral("  \"\" "), "Podaj nazwę pliku archiwum."},
+        {source.path(), "Plik archiwum nie może być plikiem archiwizowanej bazy danych."},
+    };
+    for (const auto& refused : cases) {
+        const Result<BackupReport> made =
+            MakeCheckedBackup({source.path(), refused.archive, administrator()});
+        ASSERT_FALSE(made.ok());
+        EXPECT_EQ(made.error(), QString::fromUtf8(refused.message));
+    }
+    EXPECT_EQ(firstInteger(*db, QStringLiteral("SELECT COUNT(*) FROM BADANIA")), 3);
+}
+
+TEST_F(Archive, EngineFailureIsToldInPolish) {
+    const Result<BackupReport> made = MakeCheckedBackup(
+        {source.folder() + QStringLiteral("/brak.baza"), archivePath(QStringLiteral("a.fbk")),
+         administrator()});
+    ASSERT_FALSE(made.ok());
+    EXPECT_TRUE(made.error().startsWith(QStringLiteral("Archiwizacja bazy danych nie powiodła się.")))
+        << made.error().toStdString();
+    EXPECT_FALSE(QFile::exists(archivePath(QStringLiteral("a.fbk"))));
+}
+
+TEST(DatabaseLocationParse, HostsAndLocalFiles) {
+    const struct {
+        const char* path;
+        const char* host;
+        const char* file;
+    } cases[] = {{"/srv/lab/lomira.baza", "", "/srv/lab/lomira.baza"},
+                 {"serwer:/srv/lomira.fdb", "serwer", "/srv/lomira.fdb"},
+                 {"serwer/3051:/srv/lomira.fdb", "serwer/3051", "/srv/lomira.fdb"},
+                 {"C:\\Bazy\\lomira.baza", "", "C:\\Bazy\\lomira.baza"},
+                 {"/dane/a:b.fdb", "", "/dane/a:b.fdb"}};
+    for (const auto& c : cases) {
+        const DatabaseLocation location = DatabaseLocation::parse(QString::fromUtf8(c.path));
+        EXPECT_EQ(location.host, QString::fromUtf8(c.host)) << c.path;
+        EXPECT_EQ(location.file, QString::fromUtf8(c.file)) << c.path;
+        EXPECT_EQ(location.connectionPath(), QString::fromUtf8(c.path));
+    }
+}
+
+TEST(LastBackupText, AgeInHoursBelowADayThenDaysWithHalvesToEven) {
+    const QDateTime now(QDate(2024, 5, 10), QTime(12, 0));
+    const struct {
+        qint64 minutesAgo;
+        const char* age;
+    } cases[] = {{30, "0 godzin "}, {90, "2 godzin "}, {150, "2 godzin "}, {210, "4 godzin "},
+                 {60 * 60, "2 dni"}, {60 * 84, "4 dni"}};
+    for (const auto& c : cases) {
+        const QDateTime last = now.addSecs(-60 * c.minutesAgo);
+        EXPECT_EQ(LastBackupText(last, now),
+                  QStringLiteral("Ostatnia archiwizacja: ") + QString::fromUtf8(c.age) +
+                      QStringLiteral(" temu (") + last.toString(QStringLiteral("yyyy-MM-dd hh:mm")) +
+                      QStringLiteral(")."))
+            << c.minutesAgo;
+    }
+    EXPECT_EQ(LastBackupText(QDateTime(), now), QString());
+}
+
+TEST(BackupSettingsFile, DefaultsAndTheConfirmedBackup) {
+    QTemporaryDir folder;
+    IniFile settings(folder.filePath(QStringLiteral("lomira_cs.ini")));
+    BackupSettings read = ReadBackupSettings(settings, QStringLiteral("/lab/Bazy/lomira.baza"));
+    EXPECT_FALSE(read.lastBackup.isValid());
+    EXPECT_EQ(read.database, QStringLiteral("/lab/Bazy/lomira.baza"));
+    EXPECT_EQ(read.archive, QStringLiteral("/lab/Bazy/lomira.fbk"));
+
+    const QDateTime when(QDate(2024, 5, 10), QTime(9, 15, 30));
+    ASSERT_TRUE(WriteConfirmedBackup(settings, QStringLiteral("/usb/kopia.fbk"),
+                                     QStringLiteral("/lab/Bazy/lomira.baza"), when));
+    read = ReadBackupSettings(settings, QStringLiteral("/inna.baza"));
+    EXPECT_EQ(read.lastBackup, when);
+    EXPECT_EQ(read.archive, QStringLiteral("/usb/kopia.fbk"));
+    EXPECT_EQ(settings.readString(QStringLiteral("BACKUP"), QStringLiteral("SOURCE"), QString()),
+              QStringLiteral("/lab/Bazy/lomira.baza"));
+
+    // A day count of the older settings files: 45422.5 is 2024-05-10 12:00.
+    ASSERT_TRUE(settings.writeString(QStringLiteral("BACKUP"), QStringLiteral("DATE"),
+                                     QStringLiteral("45422,5")));
+    EXPECT_EQ(ReadBackupSettings(settings, QString()).lastBackup,
+              QDateTime(QDate(2024, 5, 10), QTime(12, 0)));
+}
+
+} // namespace
