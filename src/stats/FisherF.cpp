@@ -1,5 +1,6 @@
 #include "stats/FisherF.h"
 
+#include "stats/FQuantile.h"
 
 #include <QFile>
 #include <cstdint>
@@ -60,6 +61,16 @@ Result<double> FKryt99(int nu1, int nu2) {
 
 Result<double> FKryt(Tprawd_testu level, int nu1, int nu2) {
     return level == Tprawd_testu::p99 ? FKryt99(nu1, nu2) : FKryt95(nu1, nu2);
+}
+
+Result<double> FKrytAnyDegrees(Tprawd_testu level, int nu1, int nu2) {
+    if (nu1 < 1 || nu2 < 1)
+        return -1.0;
+    if (nu1 <= kMaxDegrees && nu2 <= kMaxDegrees)
+        return FKryt(level, nu1, nu2);
+    if (level == Tprawd_testu::p99)
+        return static_cast<double>(fquantile::single99(nu1, nu2));
+    return fquantile::hundredths95(nu1, nu2) / 100.0;
 }
 
 QString FKrytLabel(Tprawd_testu level, int nu1, int nu2) {

@@ -33,6 +33,12 @@ Result<double> FKryt99(int nu1, int nu2);
 // F at the chosen level: FKryt(probabilities.f, nu1, nu2).
 Result<double> FKryt(Tprawd_testu level, int nu1, int nu2);
 
+// F at the chosen level for any degrees of freedom from 1 on: the table's value within its
+// 255 x 255, beyond it the quantile in the table's own precision. Cards and comparisons with
+// more values than the table covers still get a real critical value instead of -1, which
+// would fail every test. Degrees of freedom below 1 give -1.
+Result<double> FKrytAnyDegrees(Tprawd_testu level, int nu1, int nu2);
+
 // "&*(nu1,nu2; 0,95)&": the subscript that names an F critical value in reports.
 QString FKrytLabel(Tprawd_testu level, int nu1, int nu2);
 

@@ -96,6 +96,32 @@ TEST(FisherF, OutsideTheTableGivesMinusOne) {
     }
 }
 
+TEST(FisherF, BeyondTheTableTheQuantileInTheTablesPrecision) {
+    struct Row {
+        int nu1;
+        int nu2;
+        double f95;
+        double f99;
+    };
+    for (const Row& row : {Row{3, 300, 2.63, 3.8475305452}, Row{1, 1000, 3.85, 6.6602948116},
+                           Row{300, 300, 1.21, 1.3089851424}, Row{256, 255, 1.23, 1.3389911777},
+                           Row{10000, 10000, 1.03, 1.0476297370}}) {
+        EXPECT_DOUBLE_EQ(FKrytAnyDegrees(Tprawd_testu::p95, row.nu1, row.nu2).value(), row.f95)
+            << row.nu1 << "," << row.nu2;
+        EXPECT_NEAR(FKrytAnyDegrees(Tprawd_testu::p99, row.nu1, row.nu2).value(), row.f99,
+                    row.f99 * 1e-7)
+            << row.nu1 << "," << row.nu2;
+    }
+}
+
+TEST(FisherF, AnyDegreesIsTheTableWithinIt) {
+    for (const auto& [nu1, nu2] : {std::pair{1, 1}, {19, 14}, {255, 255}}) {
+        EXPECT_EQ(FKrytAnyDegrees(Tprawd_testu::p95, nu1, nu2).value(), FKryt95(nu1, nu2).value());
+        EXPECT_EQ(FKrytAnyDegrees(Tprawd_testu::p99, nu1, nu2).value(), FKryt99(nu1, nu2).value());
+    }
+    EXPECT_EQ(FKrytAnyDegrees(Tprawd_testu::p95, 0, 300).value(), -1.0);
+}
+
 TEST(FisherF, UnreadableTableFailsWithoutTellingAnyone) {
     const FTable missing(QStringLiteral(":/no/such/table"), FTable::Encoding::Hundredths);
     const Result<double> value = missing.value(2, 3);

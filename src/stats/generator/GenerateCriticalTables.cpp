@@ -5,7 +5,8 @@
 // Usage: lomira_critical_tables_generator <output folder>
 // Output: CriticalTablesData.cpp, F_bin95, F_bin99.
 
-#include <boost/math/distributions/fisher_f.hpp>
+#include "stats/FQuantile.h"
+
 #include <boost/math/distributions/students_t.hpp>
 #include <cmath>
 #include <cstdint>
@@ -45,11 +46,6 @@ double grubbsSingleOutlier(double alpha, int n) {
     return roundTo(g, 1e4);
 }
 
-double fUpper(double p, int nu1, int nu2) {
-    const boost::math::fisher_f_distribution<double> f(nu1, nu2);
-    return boost::math::quantile(f, p);
-}
-
 void appendLittleEndian(std::vector<char>& out, std::uint32_t bits, int bytes) {
     for (int i = 0; i < bytes; ++i)
         out.push_back(static_cast<char>((bits >> (8 * i)) & 0xFFu));
@@ -60,8 +56,7 @@ std::vector<char> fTable95() {
     std::vector<char> out;
     for (int nu2 = 1; nu2 <= kMaxDegrees; ++nu2) {
         for (int nu1 = 1; nu1 <= kMaxDegrees; ++nu1) {
-            const auto hundredths =
-                static_cast<std::int16_t>(std::lround(fUpper(0.95, nu1, nu2) * 100));
+            const std::int16_t hundredths = lomira::fquantile::hundredths95(nu1, nu2);
             appendLittleEndian(out, static_cast<std::uint16_t>(hundredths), 2);
         }
     }
@@ -72,7 +67,7 @@ std::vector<char> fTable99() {
     std::vector<char> out;
     for (int nu2 = 1; nu2 <= kMaxDegrees; ++nu2) {
         for (int nu1 = 1; nu1 <= kMaxDegrees; ++nu1) {
-            const auto value = static_cast<float>(fUpper(0.99, nu1, nu2));
+            const float value = lomira::fquantile::single99(nu1, nu2);
             std::uint32_t bits = 0;
             static_assert(sizeof bits == sizeof value);
             std::memcpy(&bits, &value, sizeof bits);
