@@ -3,6 +3,7 @@
 #include "cards/BlankCard.h"
 #include "cards/MeanCard.h"
 #include "cards/RangeCard.h"
+#include "cards/RecoveryCard.h"
 #include "cards/RepeatedSamplesCard.h"
 
 namespace lomira {
@@ -22,6 +23,8 @@ Status Obliczenie_karty(TLomiraV& karta, const OpcjeKart& opcje) {
         return Oblicz_KKZ(karta, karta.Srodowisko().biezacyZakres);
     case cKartaProbPowtorz:
         return Oblicz_proby_powt(karta, opcje);
+    case cKartaOdzysku:
+        return Oblicz_odzysk(karta);
     default:
         return Status::failure(QStringLiteral("To badanie nie ma granic karty kontrolnej"));
     }
@@ -35,6 +38,8 @@ QString TytulBleduKarty(Ttyp_danych typ) {
         return QStringLiteral("Błąd przy obliczeniu karty kontroli zakresu");
     case cKartaProbPowtorz:
         return QStringLiteral("Błąd przy obliczeniu karty prób powtórzonych");
+    case cKartaOdzysku:
+        return QStringLiteral("Błąd przy obliczeniu odzysku");
     default:
         return QStringLiteral("Błąd przy obliczeniu karty Shewharta");
     }

@@ -215,12 +215,19 @@ bool TLomiraV::Wprowadzone_nry_prob() const {
 }
 
 bool TLomiraV::Sa_rozne_dodatki_wzorca() const {
-    for (int i = 2; i <= F_ile; ++i) {
-        if (GetX(i) != GetX(1)) {
-            return true;
+    // A point whose readings are all rejected found nothing and takes no part in the fit.
+    std::vector<double> rozne;
+    for (int i = 1; i <= F_ile; ++i) {
+        if (IleWaznychOdczytow(i) == 0) {
+            continue;
+        }
+        const double d = dodatekOdzysku(i);
+        const auto taSama = [d](double v) { return std::fabs(d - v) <= std::fabs(d) / 1000; };
+        if (std::none_of(rozne.begin(), rozne.end(), taSama)) {
+            rozne.push_back(d);
         }
     }
-    return false;
+    return rozne.size() > 1;
 }
 
 double TLomiraV::dodatekOdzysku(int i) const {
@@ -252,6 +259,41 @@ double TLomiraV::Stez_odzyskane(int i) const {
 double TLomiraV::SredniOdzysk(int i) const {
     const double added = dodatekOdzysku(i);
     return added <= 0 ? 0 : Stez_odzyskane(i) / added * 100;
+}
+
+double TLomiraV::Odzysk(int i, int k) const {
+    const double added = dodatekOdzysku(i);
+    if (added <= 0) {
+        return 0;
+    }
+    const double reading = Punkt(i).odczyty.at(static_cast<std::size_t>(k));
+    return (reading - stezeniePrzedDodatkiem(i)) / added * 100;
+}
+
+int TLomiraV::IleWaznychOdczytow(int i) const {
+    int count = 0;
+    for (int k = 1; k <= F_ilepowt; ++k) {
+        if (!Punkt(i).odrzuc_odczyt.at(static_cast<std::size_t>(k))) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+double TLomiraV::OdchylOdzysku(int i) const {
+    const int m = IleWaznychOdczytow(i);
+    if (m < 2) {
+        return 0;
+    }
+    const double mean = SredniOdzysk(i);
+    long double squares = 0;
+    for (int k = 1; k <= F_ilepowt; ++k) {
+        if (!Punkt(i).odrzuc_odczyt.at(static_cast<std::size_t>(k))) {
+            const long double d = Odzysk(i, k) - mean;
+            squares += d * d;
+        }
+    }
+    return static_cast<double>(std::sqrt(squares / (m - 1)));
 }
 
 bool TLomiraV::Obliczenie_krzywej(TWariantWzoru Awariant) {

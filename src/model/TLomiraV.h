@@ -50,10 +50,19 @@ public:
     bool Sa_rozne_dodatki_wzorca() const;
 
     // Recovery points: mean concentration found, the part of it the standard accounts for,
-    // and the recovery in per cent.
+    // and the recovery in per cent (0 for a point without an added amount).
     double Srednia_otrzymana(int i) const;
     double Stez_odzyskane(int i) const;
     double SredniOdzysk(int i) const;
+    // The recovery of reading k of point i, and the SD of the point's valid recoveries.
+    double Odzysk(int i, int k) const;
+    double OdchylOdzysku(int i) const;
+    // The added amount of a recovery point (a point without one, 0 or less, has no recovery)
+    // and the sample concentration it corrects.
+    double dodatekOdzysku(int i) const;
+    double stezeniePrzedDodatkiem(int i) const;
+    // Readings of point i that are not rejected.
+    int IleWaznychOdczytow(int i) const;
 
     // Descriptors.
     QString Substancja() const;
@@ -166,9 +175,6 @@ public:
 private:
     bool krzywaZOdczytow() const;
     int indeksPunktuKrzywej(int i) const;
-    // The added amount of a recovery point and the sample concentration it corrects.
-    double dodatekOdzysku(int i) const;
-    double stezeniePrzedDodatkiem(int i) const;
     std::optional<SubstanceNames> substancja() const;
     std::optional<MethodNames> metoda() const;
     const TNapisyWykresu& napisyTypu() const;

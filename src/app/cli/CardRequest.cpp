@@ -2,6 +2,7 @@
 
 #include "app/cli/CardValuesFile.h"
 #include "app/cli/NumberListReader.h"
+#include "app/cli/RecoveryPointsFile.h"
 #include "base/NumberParse.h"
 #include "db/DatabaseError.h"
 
@@ -17,12 +18,13 @@ struct CardTypeName {
     const char* name;
 };
 
-constexpr std::array<CardTypeName, 5> kCardTypes = {{
+constexpr std::array<CardTypeName, 6> kCardTypes = {{
     {cShewhart, "shewhart"},
     {cKartaProbSlepych, "slepa"},
     {cKartaZakresu, "zakres"},
     {cKartaProbPowtorz, "powtorzone"},
     {cCusum, "cusum"},
+    {cKartaOdzysku, "odzysk"},
 }};
 
 std::optional<Ttyp_danych> cardType(const QString& name) {
@@ -32,15 +34,17 @@ std::optional<Ttyp_danych> cardType(const QString& name) {
     return std::nullopt;
 }
 
-Result<std::vector<std::vector<double>>> readRows(const QString& path, CliContext& context) {
+// Runs `read` on the text of the file, or of standard input for "-".
+template <typename Read>
+auto readText(const QString& path, CliContext& context, Read read) -> decltype(read(context.in)) {
     if (path == QLatin1String("-"))
-        return ReadNumberRows(context.in);
+        return read(context.in);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return Result<std::vector<std::vector<double>>>::failure(
+        return decltype(read(context.in))::failure(
             QStringLiteral("Nie można otworzyć pliku %1: %2").arg(path, file.errorString()));
     QTextStream stream(&file);
-    return ReadNumberRows(stream);
+    return read(stream);
 }
 
 Result<std::pair<double, double>> parseNorm(const QString& text) {
@@ -68,8 +72,11 @@ Result<CardRequest> ParseCardRequest(const CliArguments& args, CliContext& conte
     const std::optional<Ttyp_danych> typ = cardType(r.typName);
     if (!typ)
         return Parsed::failure(
-            QStringLiteral("Podaj typ karty: --typ shewhart|slepa|zakres|powtorzone|cusum"));
+            QStringLiteral("Podaj typ karty: --typ shewhart|slepa|zakres|powtorzone|cusum|odzysk"));
     r.typ = *typ;
+    r.objetosci = args.has(QStringLiteral("--objetosci"));
+    if (r.objetosci && r.typ != cKartaOdzysku)
+        return Parsed::failure(QStringLiteral("--objetosci dotyczy tylko badań odzysku"));
     const QString zakres = args.value(QStringLiteral("--zakres")).value_or(QStringLiteral("dolny"));
     if (zakres != QLatin1String("dolny") && zakres != QLatin1String("gorny"))
         return Parsed::failure(QStringLiteral("--zakres przyjmuje dolny albo gorny"));
@@ -127,7 +134,7 @@ void applyRequest(TLomiraV& card, const CardRequest& r) {
 } // namespace
 
 QStringList CardRequestFlags() {
-    return {QStringLiteral("--sygnal")};
+    return {QStringLiteral("--sygnal"), QStringLiteral("--objetosci")};
 }
 
 QStringList CardRequestOptions() {
@@ -155,10 +162,14 @@ Status CardSource::open(const CliArguments& args, CardRequest& request, CliConte
 }
 
 Status CardSource::fromFile(const QString& path, const CardRequest& r, CliContext& context) {
-    const auto rows = readRows(path, context);
+    m_fileCard = std::make_unique<TLomiraV>(m_env);
+    if (r.typ == cKartaOdzysku)
+        return readText(path, context, [this, &r](QTextStream& in) {
+            return ReadRecoveryPoints(*m_fileCard, in, r.objetosci);
+        });
+    const auto rows = readText(path, context, [](QTextStream& in) { return ReadNumberRows(in); });
     if (!rows)
         return Status::failure(rows.error());
-    m_fileCard = std::make_unique<TLomiraV>(m_env);
     return FillCardFromRows(*m_fileCard, r.typ, *rows);
 }
 

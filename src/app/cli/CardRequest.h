@@ -24,9 +24,12 @@ struct CardRequest {
     std::optional<std::pair<double, double>> norm;
     std::optional<double> wzorzec;
     Tprawd_testu poziom = Tprawd_testu::p95;
+    // A recovery file gives volumes and concentrations instead of the added amount.
+    bool objetosci = false;
 };
 
-// The flags and the options with a value that choose and shape a card: --sygnal; --typ,
+// The flags and the options with a value that choose and shape a card: --sygnal,
+// --objetosci; --typ,
 // --norm, --wzorzec, --zakres, --rozstep, --p, --baza and --id.
 QStringList CardRequestFlags();
 QStringList CardRequestOptions();

@@ -1,11 +1,13 @@
 #include "app/cli/KartaCommand.h"
 
 #include "app/cli/CardRequest.h"
+#include "app/cli/RecoveryCardOutput.h"
 #include "base/NumberFormat.h"
 #include "cards/CardComputation.h"
 #include "cards/CardLimits.h"
 #include "cards/CusumCard.h"
 #include "cards/MeanCard.h"
+#include "cards/RecoveryCard.h"
 #include "cards/RepeatedSamplesCard.h"
 #include "cards/WarningSignals.h"
 
@@ -172,6 +174,18 @@ QString textReport(const TLomiraV& card, const CardRequest& r, const CardResult&
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+int runRecovery(TLomiraV& study, bool json, CliContext& context) {
+    if (const Status computed = Oblicz_odzysk(study); !computed)
+        return badInput(context, TytulBleduKarty(cKartaOdzysku) + QStringLiteral(": ") +
+                                     computed.error());
+    if (json)
+        context.out << QJsonDocument(RecoveryCardJson(study)).toJson(QJsonDocument::Compact)
+                    << '\n';
+    else
+        context.out << RecoveryCardText(study, context.decimalSeparator);
+    return kExitOk;
+}
+
 } // namespace
 
 QString KartaCommand::summary() const {
@@ -180,9 +194,9 @@ QString KartaCommand::summary() const {
 
 QString KartaCommand::help() const {
     return QStringLiteral(
-        "Użycie: lomira-cli karta --typ shewhart|slepa|zakres|powtorzone|cusum\n"
+        "Użycie: lomira-cli karta --typ shewhart|slepa|zakres|powtorzone|cusum|odzysk\n"
         "         [--norm SREDNIA,SD] [--wzorzec P] [--zakres dolny|gorny]\n"
-        "         [--rozstep bezwzgl|proc] [--sygnal] [--p 95|99] [--json]\n"
+        "         [--rozstep bezwzgl|proc] [--sygnal] [--objetosci] [--p 95|99] [--json]\n"
         "         (PLIK | --baza PLIK_BAZY --id N)\n\n"
         "Oblicza kartę kontrolną badania N zapisanego w bazie danych albo z PLIKU (\"-\"\n"
         "czyta standardowe wejście), w wierszu:\n"
@@ -191,6 +205,10 @@ QString KartaCommand::help() const {
         "  powtorzone        powtórzenia jednego oznaczenia (od 2 do 20, w każdym wierszu\n"
         "                    tyle samo)\n"
         "  cusum             wartość odniesienia r i wynik x\n"
+        "  odzysk            stężenie w próbce c0, dodatek wzorca (oczekiwany przyrost\n"
+        "                    stężenia) i odczyty próbki z dodatkiem (od 1 do 20, w każdym\n"
+        "                    wierszu tyle samo); odczyt poprzedzony \"!\" jest odrzucony,\n"
+        "                    np. 1 2 2.96 3.04 !3.30\n"
         "liczby rozdzielone odstępami, tabulatorami lub średnikami, z przecinkiem albo\n"
         "kropką dziesiętną. Wypisuje linię centralną, granice 1, 2 i 3 SD, sumy CUSUM [%]\n"
         "i osiem testów sygnałów ostrzegawczych PN-ISO 8258 z numerami punktów.\n"
@@ -201,11 +219,17 @@ QString KartaCommand::help() const {
         "  --rozstep   rozstęp karty prób powtórzonych (domyślnie proc, a dla karty\n"
         "              z bazy jej własny)\n"
         "  --sygnal    karta prób ślepych rysowana w sygnale\n"
+        "  --objetosci odzysk: w wierszu stężenie próbki cs, objętość próbki Vs [ml],\n"
+        "              stężenie wzorca cw, objętość dodatku Vw [ml] i odczyty\n"
         "  --p         poziom ufności rozkładu t (domyślnie z ustawień)\n"
         "  --json      wynik w JSON: typ, n, srednia, sd, linia_centralna, granice_dolne,\n"
         "              granice_gorne, cusum, sygnaly, punkty_sygnalow (od 1), dla kart\n"
         "              powtórzeń także rozstep_bezwzgl, rozstep_proc, sd_powtarzalnosci,\n"
-        "              granice_rozstepu; wartości nieokreślone dla typu karty są null\n");
+        "              granice_rozstepu; wartości nieokreślone dla typu karty są null;\n"
+        "              odzysk: typ, n, srednia i sd (odzysk, %), sd_sredniej,\n"
+        "              odzysk_punktow (średni odzysk punktu, null bez dodatku wzorca lub bez\n"
+        "              ważnego odczytu), granice_dolne, granice_gorne, regresja (a, b, r, n\n"
+        "              albo null, gdy dodatki wzorca się nie różnią)\n");
 }
 
 int KartaCommand::run(const QStringList& rawArgs, CliContext& context) {
@@ -221,6 +245,8 @@ int KartaCommand::run(const QStringList& rawArgs, CliContext& context) {
     if (const Status opened = source.open(*parsed, request, context); !opened)
         return badInput(context, opened.error());
     TLomiraV& card = source.card();
+    if (request.typ == cKartaOdzysku)
+        return runRecovery(card, parsed->has(QStringLiteral("--json")), context);
     const Result<CardResult> result = compute(card, request);
     if (!result)
         return badInput(context, result.error());
