@@ -22,12 +22,17 @@ enum TDataType {
 // shorter texts.
 enum class CellMessageStyle { Table, DataEntry };
 
+// Whether a number cell may hold an arithmetic expression ("2*3,5"), which is
+// replaced by its value; with fcLikeExcel it may name other cells ("B3").
+enum TFormulaCalculator { fcNone, fcSimple, fcLikeExcel };
+
 struct CellCheckSettings {
     QChar decimalSeparator = QLatin1Char(',');
     QString dateFormat = QStringLiteral("dd.MM.yyyy");
     QChar dateSeparator = QLatin1Char('.');
     bool blankAccepted = true;
     CellMessageStyle style = CellMessageStyle::Table;
+    TFormulaCalculator formulaCalculator = fcSimple;
 };
 
 // The caption of the message about a refused cell.

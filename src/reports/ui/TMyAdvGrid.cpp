@@ -6,6 +6,9 @@ TMyAdvGrid::TMyAdvGrid(Prompt& prompt, QWidget* parent)
     : TPopupGrid(prompt, parent) {
     CellCheckSettings settings = checkSettings();
     settings.style = CellMessageStyle::DataEntry;
+    // Measurements are typed as read; a sample code such as "12-3" must not
+    // turn into a number.
+    settings.formulaCalculator = fcNone;
     setCheckSettings(settings);
 }
 

@@ -1,6 +1,7 @@
 #include "reports/ui/TValidatedStringGrid.h"
 
 #include "base/Prompt.h"
+#include "reports/grids/CellFormula.h"
 #include "reports/script/MarkupCellPainter.h"
 #include "base/NumberParse.h"
 
@@ -165,6 +166,8 @@ bool TValidatedStringGrid::acceptInput(int row, int col, const QString& text) {
         problem = m_onValidate(row, col, text) ? std::nullopt : std::optional<QString>(QString());
     else
         problem = CheckCellText(text, cells().dataType(row, col), m_check);
+    if (problem && !m_onValidate && takeFormulaValue(row, col, text))
+        problem = std::nullopt;
     m_isGoodInput = !problem.has_value();
     if (m_isGoodInput) {
         Q_EMIT cellEdited(row, col);
@@ -188,6 +191,25 @@ bool TValidatedStringGrid::acceptInput(int row, int col, const QString& text) {
         Q_EMIT cellEdited(row, col);
     }
     return false;
+}
+
+bool TValidatedStringGrid::takeFormulaValue(int row, int col, const QString& text) {
+    // Texts chosen from a list or a picker are no typed arithmetic.
+    if (m_columnChoices.count(col) != 0 || m_columnPickers.count(col) != 0)
+        return false;
+    const TDataType type = cells().dataType(row, col);
+    const std::optional<QString> value =
+        EvaluateCellFormula(text, type, m_check, [this](int r, int c) -> std::optional<double> {
+            if (r < 0 || c < 0 || r >= cells().rowCount() || c >= cells().columnCount())
+                return std::nullopt;
+            const Result<double> number = ParseNumberChecked(cells().cell(r, c), m_check.decimalSeparator);
+            return number ? std::optional<double>(*number) : std::nullopt;
+        });
+    // The value must still suit the cell: a formula giving -1 is no positive number.
+    if (!value || CheckCellText(*value, type, m_check))
+        return false;
+    cells().setCell(row, col, *value);
+    return true;
 }
 
 double TValidatedStringGrid::FloatValue(int col, int row) const {

@@ -66,6 +66,10 @@ protected:
     void noteEnterPressed() { m_enterPressed = true; }
 
 private:
+    // A number cell holding an expression gets its value; false when the
+    // text is no expression or its value does not suit the cell.
+    bool takeFormulaValue(int row, int col, const QString& text);
+
     friend class GridCellDelegate;
 
     Prompt& m_prompt;
