@@ -1,3 +1,4 @@
+#include "app/cli/ArchiwumCommand.h"
 #include "app/cli/CliDispatcher.h"
 #include "app/cli/EksportCommand.h"
 #include "app/cli/HasloCommand.h"
@@ -21,6 +22,7 @@ void RegisterCommands(CliDispatcher& dispatcher) {
     dispatcher.add(std::make_unique<EksportCommand>());
     dispatcher.add(std::make_unique<ImportCommand>());
     dispatcher.add(std::make_unique<HasloCommand>());
+    dispatcher.add(std::make_unique<ArchiwumCommand>());
 }
 
 } // namespace lomira::cli
