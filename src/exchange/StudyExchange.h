@@ -35,8 +35,10 @@ Status ExportStudy(TLomira& study, int id, const QString& fileName, const QStrin
 
 // Reads the exchange file in `document` into `study` and stores it as a new study
 // under the target's ids, in one transaction; the points' analysts are found among
-// `persons` by name, else the points name nobody. Gives the new study's id. A refused
-// file or a failed write leaves the database as it was.
+// `persons` by name, else the points name nobody. A curve's results are computed again
+// here; a card keeps the card it is compared with only when this database holds that
+// card (same id, type, substance and method, starting no later). Gives the new study's id.
+// A refused file or a failed write leaves the database as it was.
 Result<int> ImportStudy(TDataM& dataModule, TLomira& study, const TXmlDDocument& document,
                         const ImportTarget& target, const TListaOsob& persons);
 

@@ -5,6 +5,7 @@
 #include "exchange/XmlText.h"
 #include "model/TLomiraV.h"
 
+#include <climits>
 #include <cmath>
 
 namespace lomira {
@@ -279,6 +280,18 @@ Status Odczyt_XML(const TXmlDDocument& document, TLomiraV& study, QStringList& a
         return Status::failure(refusal.message);
     }
     return success();
+}
+
+Result<int> Porownanie_XML(const TXmlDDocument& document) {
+    const TXmlDElement* root = document.GetDocumentElement();
+    const TXmlDElement* porown = root ? root->SelectSingleNode("POROWN") : nullptr;
+    if (porown == nullptr)
+        return 0;
+    try {
+        return integerIn(*porown, "id", porown->GetAttr("id"), 0, INT_MAX);
+    } catch (const Refusal& refusal) {
+        return Result<int>::failure(refusal.message);
+    }
 }
 
 } // namespace lomira

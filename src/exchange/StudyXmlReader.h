@@ -29,4 +29,9 @@ Result<XmlStudyHeader> Sprawdz_XML(const TXmlDDocument& document, const QString&
 // refuses the file with a message naming the element; the study is then to be discarded.
 Status Odczyt_XML(const TXmlDDocument& document, TLomiraV& study, QStringList& analysts);
 
+// The id the file gives the card its card is compared with (`POROWN`): an id of the
+// database the file came from, never to be stored as it stands. 0 when the file names none;
+// an id that is no whole number of 0 or more refuses the file.
+Result<int> Porownanie_XML(const TXmlDDocument& document);
+
 } // namespace lomira

@@ -131,9 +131,11 @@ void fill(TLomira& s, Ttyp_danych typ) {
         p.id_osoby = k % 2 + 1;
         p.ile_usr = k;
         p.data = day(2024, 3, k);
-        p.odrzucic = k % 2 == 0;
-        if (!odczyty)
+        // A point's own flag is that of its one reading; several readings have their own.
+        if (!odczyty) {
+            p.odrzucic = k % 2 == 0;
             p.odrzuc_odczyt.at(1) = p.odrzucic;
+        }
         for (int r = 1; odczyty && r <= s.ilepowt(); ++r) {
             p.odczyty.at(static_cast<std::size_t>(r)) = k * 10 + r + 0.5;
             p.odrzuc_odczyt.at(static_cast<std::size_t>(r)) = (k + r) % 3 == 0;

@@ -15,6 +15,7 @@
 #include "exchange/XXmlDom.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -137,7 +138,7 @@ TEST_F(StudyExchange, RefusedFileLeavesTheDatabaseUnchanged) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     QByteArray text = file.readAll();
-    const QByteArray lastPoint = "<odczyt nr=\"4\"  x=\"0\"";
+    const QByteArray lastPoint = "<odczyt nr=\"4\"  x=\"-3.3E21\"";
     ASSERT_TRUE(text.contains(lastPoint));
     text.replace(lastPoint, "<odczyt nr=\"4\"  x=\"INF\"");
     file.resize(0);
@@ -183,4 +184,121 @@ TEST_F(StudyExchange, UnmatchedNamesFallBackToTheFirstEntries) {
         EXPECT_EQ(c.methodFound, expected.methodFound);
         EXPECT_EQ(c.personFound, expected.personFound);
     }
+}
+
+TEST_F(StudyExchange, ACurveIsFittedAgainOnImportWhateverResultsTheFileCarries) {
+    TLomira& curve = *here.study;
+    fillForExchange(curve, cLomira, 5);
+    curve.domyslny_wzor = kWielomian2st;
+    curve.id_substan = 3;
+    curve.id_metody = 5;
+    for (int i = 1; i <= curve.ile(); ++i) {
+        T1Pomiar& p = curve.Punkt(i);
+        p.wart_x = i;
+        for (int r = 1; r <= curve.ilepowt(); ++r) {
+            p.odczyty.at(at(r)) = 0.1 + 0.2 * i + 0.01 * i * i + 0.001 * r;
+            p.odrzuc_odczyt.at(at(r)) = false;
+        }
+    }
+    const QString path = folder.filePath(QStringLiteral("krzywa.xml"));
+    ASSERT_TRUE(WriteXmlFile(curve, path, {}).ok());
+    ASSERT_NE(curve.BX, 0.0);
+    // Results edited in the file, or of another database's method, are not taken.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray text = file.readAll();
+    const qsizetype start = text.indexOf("<WYNIKI");
+    ASSERT_GE(start, 0);
+    text.replace(start, text.indexOf("/>", start) + 2 - start,
+                 "<WYNIKI r=\"0.5\" a= \"99\" b= \"98\" c= \"97\" d= \"96\" RSD = \"95\"/>");
+    file.resize(0);
+    file.write(text);
+    file.close();
+
+    const Result<int> imported = importFile(path, {31, 42, 7});
+    ASSERT_TRUE(imported.ok()) << imported.error().toStdString();
+    const TLomira& fitted = *there.study;
+    EXPECT_DOUBLE_EQ(fitted.AX, curve.AX);
+    EXPECT_DOUBLE_EQ(fitted.BX, curve.BX);
+    EXPECT_DOUBLE_EQ(fitted.CX, curve.CX);
+    EXPECT_DOUBLE_EQ(fitted.R, curve.R);
+    EXPECT_DOUBLE_EQ(fitted.odchyl, curve.odchyl);
+    QSqlQuery row = there.db->select(
+        SqlStatement(QStringLiteral("SELECT a, b, c, r, sd FROM BADANIA WHERE ID = :ID"))
+            .bind(QStringLiteral("ID"), *imported));
+    ASSERT_TRUE(row.next());
+    EXPECT_DOUBLE_EQ(row.value(0).toDouble(), curve.AX);
+    EXPECT_DOUBLE_EQ(row.value(1).toDouble(), curve.BX);
+    EXPECT_DOUBLE_EQ(row.value(2).toDouble(), curve.CX);
+    EXPECT_DOUBLE_EQ(row.value(3).toDouble(), curve.R);
+    EXPECT_DOUBLE_EQ(row.value(4).toDouble(), curve.odchyl);
+
+    // A curve that cannot be fitted is imported without results.
+    curve.Setile(1);
+    ASSERT_TRUE(WriteXmlFile(curve, path, {}).ok());
+    const Result<int> single = importFile(path, {31, 42, 7});
+    ASSERT_TRUE(single.ok()) << single.error().toStdString();
+    EXPECT_EQ(there.study->BX, 0.0);
+    EXPECT_EQ(there.study->R, 0.0);
+}
+
+TEST_F(StudyExchange, ACardKeepsItsComparisonCardOnlyWhenThisDatabaseHoldsThatCard) {
+    // Cards stored there under the ids a file may name: only card 105 is the same kind of card.
+    const auto storeThere = [this](int id, Ttyp_danych typ, int substance, int method,
+                                   QDate start) {
+        TLomira card(there.env, *there.db, there.studyPersons, there.absoluteR);
+        fillForExchange(card, typ);
+        card.id_substan = substance;
+        card.id_metody = method;
+        card.id_osoby = 7;
+        card.data_pocz = QDateTime(start, QTime(0, 0));
+        ASSERT_TRUE(card.Zapis_bad(id).ok());
+    };
+    storeThere(105, cShewhart, 31, 42, {2024, 1, 10});
+    storeThere(106, cShewhart, 30, 40, {2024, 1, 10});
+    storeThere(107, cShewhart, 31, 41, {2024, 1, 10});
+    storeThere(108, cCusum, 31, 42, {2024, 1, 10});
+    storeThere(109, cShewhart, 31, 42, {2024, 5, 1});
+    struct Case {
+        int fileId;
+        int kept;
+    };
+    for (const Case c : {Case{105, 105}, Case{106, 0}, Case{107, 0}, Case{108, 0}, Case{109, 0}, Case{77, 0},
+                         Case{0, 0}}) {
+        SCOPED_TRACE(c.fileId);
+        fillForExchange(*here.study, cShewhart);
+        here.study->id_substan = 3;
+        here.study->id_metody = 5;
+        here.study->Dodatkowe(1).id = c.fileId;
+        const QString path = folder.filePath(QStringLiteral("karta.xml"));
+        ASSERT_TRUE(WriteXmlFile(*here.study, path, {}).ok());
+        const Result<int> imported = importFile(path, {31, 42, 7});
+        ASSERT_TRUE(imported.ok()) << imported.error().toStdString();
+        TLomira back(there.env, *there.db, there.studyPersons, there.absoluteR);
+        ASSERT_TRUE(back.Odczyt_bad(*imported));
+        EXPECT_EQ(back.Dodatkowe(1).id, c.kept);
+        EXPECT_EQ(back.ile_porown_kart, c.kept > 0 ? 1 : 0);
+    }
+}
+
+TEST_F(StudyExchange, AComparisonIdThatIsNoWholeNumberRefusesTheFile) {
+    fillForExchange(*here.study, cShewhart);
+    here.study->id_substan = 3;
+    here.study->id_metody = 5;
+    const QString path = folder.filePath(QStringLiteral("karta.xml"));
+    ASSERT_TRUE(WriteXmlFile(*here.study, path, {}).ok());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray text = file.readAll();
+    ASSERT_TRUE(text.contains("<POROWN id=\"0\" />"));
+    text.replace("<POROWN id=\"0\" />", "<POROWN id=\"-4\" />");
+    file.resize(0);
+    file.write(text);
+    file.close();
+    const int studies = there.count("BADANIA");
+    const Result<int> refused = importFile(path, {31, 42, 7});
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("atrybutu id elementu POROWN")))
+        << refused.error().toStdString();
+    EXPECT_EQ(there.count("BADANIA"), studies);
 }

@@ -108,10 +108,12 @@ void ReadPointRow(const ColumnsByName& col, TLomiraV& study) {
     p.wart_v2 = numberValue(col("V2"));
     p.wart_v3 = numberValue(col("V3"));
     p.ile_usr = integerValue(col("ILE_USR"));
-    p.odrzucic = flagValue(col("ODRZUCIC"));
-    // Without rows of readings the point's flag is the only record of its one reading's.
-    if (!HasReadingRows(study))
+    // Without rows of readings the point's flag is the only record of its one reading's;
+    // studies of several readings keep theirs per reading.
+    if (!HasReadingRows(study)) {
+        p.odrzucic = flagValue(col("ODRZUCIC"));
         p.odrzuc_odczyt.at(1) = p.odrzucic;
+    }
     p.uwagi = cut(textValue(col("UWAGI")), 20);
     p.nr_proby = cut(textValue(col("NR_PROBY")), 20);
     p.id_osoby = integerValue(col("ID_OSOBY"));
