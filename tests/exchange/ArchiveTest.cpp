@@ -2,11 +2,17 @@
 #include "TempDatabase.h"
 #include "base/IniFile.h"
 #include "db/WriteTransaction.h"
+#include "exchange/archive/ArchiveMail.h"
 #include "exchange/archive/BackupSettings.h"
+#include "exchange/archive/BackupTarget.h"
 #include "exchange/archive/CheckedBackup.h"
+#include "exchange/archive/GbakBackup.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace lomira;
@@ -106,6 +112,94 @@ TEST_F(Archive, EngineFailureIsToldInPolish) {
     EXPECT_TRUE(made.error().startsWith(QStringLiteral("Archiwizacja bazy danych nie powiodła się.")))
         << made.error().toStdString();
     EXPECT_FALSE(QFile::exists(archivePath(QStringLiteral("a.fbk"))));
+}
+
+TEST_F(Archive, GbakBacksUpAClosedDatabaseAndReportsItsFailure) {
+    db.reset();
+    const QString gbak = FindGbak(QString());
+    ASSERT_TRUE(IsGbakProgram(gbak)) << gbak.toStdString();
+    const QString archive = archivePath(QStringLiteral("gbak kopia.fbk"));
+    const DatabaseLocation location = DatabaseLocation::parse(source.path());
+    const Status made = RunGbakBackup(gbak, location, archive, administrator(), {});
+    ASSERT_TRUE(made.ok()) << made.error().toStdString();
+    EXPECT_TRUE(QFile::exists(archive));
+
+    const Status failed = RunGbakBackup(gbak, DatabaseLocation::parse(archivePath(QStringLiteral("brak.baza"))),
+                                        archivePath(QStringLiteral("b.fbk")), administrator(), {});
+    ASSERT_FALSE(failed.ok());
+    EXPECT_TRUE(failed.error().startsWith(QStringLiteral("Archiwizacja programem gbak nie powiodła się.")));
+}
+
+TEST(GbakForms, ScriptQuotesPathsAndHoldsNoPassword) {
+    const QString local = GbakScript(QStringLiteral("/usr/bin/gbak"),
+                                     DatabaseLocation::parse(QStringLiteral("/dane/moja baza.fdb")),
+                                     QStringLiteral("/kopie/it's.fbk"), QStringLiteral("SYSDBA"));
+    EXPECT_EQ(local, QStringLiteral("#!/bin/sh\necho archiwizacja bazy danych\n"
+                                    "'/usr/bin/gbak' -b -user 'SYSDBA' '/dane/moja baza.fdb' "
+                                    "'/kopie/it'\\''s.fbk'\n"));
+    const QString remote = GbakScript(QStringLiteral("/usr/bin/gbak"),
+                                      DatabaseLocation::parse(QStringLiteral("serwer:/dane/l.fdb")),
+                                      QStringLiteral("/kopie/l.fbk"), QStringLiteral("SYSDBA"));
+    EXPECT_TRUE(remote.contains(QStringLiteral(" -fetch_password stdin 'serwer:/dane/l.fdb' ")));
+    EXPECT_FALSE(remote.contains(kDefaultAdministratorPassword));
+    EXPECT_EQ(GbakBackupArguments(DatabaseLocation::parse(QStringLiteral("/a b.fdb")),
+                                  QStringLiteral("/c.fbk"), QStringLiteral("SYSDBA")),
+              (QStringList{QStringLiteral("-b"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                           QStringLiteral("/a b.fdb"), QStringLiteral("/c.fbk")}));
+    EXPECT_FALSE(IsGbakProgram(QStringLiteral("/bin/sh")));
+}
+
+TEST(BackupTargets, DateOnceBeforeTheExtensionAndPublicFolder) {
+    const QString date = QStringLiteral("10-05-2024");
+    const struct {
+        const char* archive;
+        const char* named;
+    } cases[] = {{"/kopie/lomira.fbk", "/kopie/lomira10-05-2024.fbk"},
+                 {"/kopie/lomira", "/kopie/lomira10-05-2024"},
+                 {"/kopie.d/lomira", "/kopie.d/lomira10-05-2024"},
+                 {"/kopie/lomira10-05-2024.fbk", "/kopie/lomira10-05-2024.fbk"}};
+    for (const auto& c : cases) {
+        const QString once = WithDateInName(QString::fromUtf8(c.archive), date);
+        EXPECT_EQ(once, QString::fromUtf8(c.named));
+        EXPECT_EQ(WithDateInName(once, date), once);
+    }
+    EXPECT_FALSE(DateForFileName(QDate(2024, 5, 10)).contains(QRegularExpression(QStringLiteral("[/\\\\:]"))));
+    EXPECT_EQ(PublicFolderArchive(QStringLiteral("/home/ewa/Publiczny"), QStringLiteral("\"/lab/Bazy/lomira.baza\"")),
+              QStringLiteral("/home/ewa/Publiczny/lomira.fbk"));
+    EXPECT_EQ(ArchiveOnVolume({QStringLiteral("/media/ewa/USB"), QStringLiteral("USB")},
+                              QStringLiteral("/lab/lomira.baza")),
+              QStringLiteral("/media/ewa/USB/lomira.fbk"));
+}
+
+TEST(BackupTargets, UsbDevicesAreTheOnesBehindAUsbController) {
+    QTemporaryDir sys;
+    QDir root(sys.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("devices/pci0000:00/usb2/2-1/host6/block/sdb/sdb1")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("devices/pci0000:00/ata1/host0/block/sda/sda1")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("class/block")));
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("devices/pci0000:00/usb2/2-1/host6/block/sdb/sdb1")),
+                            root.filePath(QStringLiteral("class/block/sdb1"))));
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("devices/pci0000:00/ata1/host0/block/sda/sda1")),
+                            root.filePath(QStringLiteral("class/block/sda1"))));
+    const QString block = root.filePath(QStringLiteral("class/block"));
+    EXPECT_TRUE(IsUsbBlockDevice(QStringLiteral("/dev/sdb1"), block));
+    EXPECT_FALSE(IsUsbBlockDevice(QStringLiteral("/dev/sda1"), block));
+    EXPECT_FALSE(IsUsbBlockDevice(QStringLiteral("/dev/sdc1"), block));
+    EXPECT_FALSE(IsUsbBlockDevice(QStringLiteral("tmpfs"), block));
+}
+
+TEST(ArchiveMailForms, SubjectArgumentsAndAMissingArchive) {
+    EXPECT_EQ(ArchiveMailSubject(QStringLiteral("\"Lomira c/s\""), QDate(2024, 5, 10)),
+              QStringLiteral("Archiwum programu Lomira c/s  2024-05-10"));
+    EXPECT_EQ(ArchiveMailArguments(QStringLiteral("lab@example.org"), QStringLiteral("T"),
+                                   QStringLiteral("/kopie/a b.fbk")),
+              (QStringList{QStringLiteral("--utf8"), QStringLiteral("--subject"), QStringLiteral("T"),
+                           QStringLiteral("--attach"), QStringLiteral("/kopie/a b.fbk"),
+                           QStringLiteral("lab@example.org")}));
+    const Status sent = SendArchiveByMail(QStringLiteral("lab@example.org"), QStringLiteral("T"),
+                                          QStringLiteral("/brak/kopia.fbk"));
+    ASSERT_FALSE(sent.ok());
+    EXPECT_EQ(sent.error(), QStringLiteral("Nie znaleziono pliku /brak/kopia.fbk"));
 }
 
 TEST(DatabaseLocationParse, HostsAndLocalFiles) {

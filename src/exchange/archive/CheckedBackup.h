@@ -33,6 +33,7 @@ Status CheckArchiveName(const BackupRequest& request);
 Result<BackupReport> MakeCheckedBackup(const BackupRequest& request,
                                        const ServiceProgress& progress = {});
 
+// A path as typed, without its quotation marks and surrounding blanks.
 QString WithoutQuotes(const QString& text);
 
 } // namespace lomira
