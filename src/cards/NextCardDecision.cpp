@@ -126,6 +126,7 @@ Result<PorownanieZPoprzednia> PorownajZPoprzednia(TLomiraV& aktualna, TLomiraV& 
     using Wynik = Result<PorownanieZPoprzednia>;
     PorownanieZPoprzednia p;
     p.typ = aktualna.typ_danych;
+    p.poziomy = poziomy;
     if (!MaGraniceKarty(p.typ) || poprzednia.typ_danych != p.typ)
         return Wynik::failure(
             QStringLiteral("Porównać można tylko dwie karty kontrolne tego samego typu"));
@@ -167,6 +168,10 @@ void ProponujWartosci(PorownanieZPoprzednia& porownanie, TOpcjaUsredniania opcja
         propose(b, opcja);
 }
 
+double WartoscDlaNowejKarty(const BlokPorownania& blok, const WartoscNowejKarty& wartosc) {
+    return blok.rodzaj == BlokPorownania::bRozstepy ? R3(wartosc.wartosc()) : R4(wartosc.wartosc());
+}
+
 TWartNormat NormyNowejKarty(const PorownanieZPoprzednia& porownanie, bool jedenPoziomRozstepu) {
     TWartNormat norm;
     norm.przyjete = true;
@@ -174,14 +179,14 @@ TWartNormat NormyNowejKarty(const PorownanieZPoprzednia& porownanie, bool jedenP
         if (b.rodzaj == BlokPorownania::bRozstepy) {
             norm.przyjete = jedenPoziomRozstepu;
             norm.przyjete_r = true;
-            norm.odchyl2 = R3(b.srednia.wartosc());
-            norm.srednia2 = R3(b.odchyl.wartosc());
+            norm.odchyl2 = WartoscDlaNowejKarty(b, b.srednia);
+            norm.srednia2 = WartoscDlaNowejKarty(b, b.odchyl);
         } else if (&b != &porownanie.bloki.front()) {
-            norm.srednia2 = R4(b.srednia.wartosc());
-            norm.odchyl2 = R4(b.odchyl.wartosc());
+            norm.srednia2 = WartoscDlaNowejKarty(b, b.srednia);
+            norm.odchyl2 = WartoscDlaNowejKarty(b, b.odchyl);
         } else {
-            norm.srednia1 = R4(b.srednia.wartosc());
-            norm.odchyl1 = R4(b.odchyl.wartosc());
+            norm.srednia1 = WartoscDlaNowejKarty(b, b.srednia);
+            norm.odchyl1 = WartoscDlaNowejKarty(b, b.odchyl);
         }
     }
     return norm;

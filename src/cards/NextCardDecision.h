@@ -58,6 +58,8 @@ struct PorownanieZPoprzednia {
     // them so, and the repeatability SDs cannot be pooled when the units differ.
     bool rozstepProcentowy = false;
     bool rozneJednostkiRozstepu = false;
+    // The levels the critical values were read at.
+    TestProbabilities poziomy;
 };
 
 // Shown when the two repeated-samples cards chart their ranges in different units.
@@ -73,6 +75,10 @@ Result<PorownanieZPoprzednia> PorownajZPoprzednia(TLomiraV& aktualna, TLomiraV& 
 
 // Proposes again, as the option says, and makes every choice the proposal.
 void ProponujWartosci(PorownanieZPoprzednia& porownanie, TOpcjaUsredniania opcja);
+
+// A chosen value as the next card keeps it: to about four significant digits, a range value
+// to about three, as the proposal from one card rounds them.
+double WartoscDlaNowejKarty(const BlokPorownania& blok, const WartoscNowejKarty& wartosc);
 
 // The normative values of the next card from the chosen values: mean and SD into the first
 // pair (the lower range), the upper range into the second, and for a repeated-samples card

@@ -1,6 +1,7 @@
 #include "app/cli/KartaCommand.h"
 
 #include "app/cli/CardRequest.h"
+#include "app/cli/PreviousCardComparison.h"
 #include "app/cli/RecoveryCardOutput.h"
 #include "base/NumberFormat.h"
 #include "cards/CardComputation.h"
@@ -197,6 +198,7 @@ QString KartaCommand::help() const {
         "Użycie: lomira-cli karta --typ shewhart|slepa|zakres|powtorzone|cusum|odzysk\n"
         "         [--norm SREDNIA,SD] [--wzorzec P] [--zakres dolny|gorny]\n"
         "         [--rozstep bezwzgl|proc] [--sygnal] [--objetosci] [--p 95|99] [--json]\n"
+        "         [--poprzednia PLIK2 | --poprzednia-id N2] [--usrednianie razem|osobno]\n"
         "         (PLIK | --baza PLIK_BAZY --id N)\n\n"
         "Oblicza kartę kontrolną badania N zapisanego w bazie danych albo z PLIKU (\"-\"\n"
         "czyta standardowe wejście), w wierszu:\n"
@@ -222,10 +224,21 @@ QString KartaCommand::help() const {
         "  --objetosci odzysk: w wierszu stężenie próbki cs, objętość próbki Vs [ml],\n"
         "              stężenie wzorca cw, objętość dodatku Vw [ml] i odczyty\n"
         "  --p         poziom ufności rozkładu t (domyślnie z ustawień)\n"
+        "  --poprzednia, --poprzednia-id\n"
+        "              porównanie z poprzednią kartą tego samego typu (z PLIKU2 albo\n"
+        "              badanie N2 z --baza): testy T i F, decyzja i wartości normatywne\n"
+        "              proponowane dla kolejnej karty z granicami 2 i 3 S\n"
+        "  --usrednianie razem: średnia i SD z obu kart, gdy oba testy są spełnione\n"
+        "              (domyślnie); osobno: średnia wg testu T, SD wg testu F\n"
         "  --json      wynik w JSON: typ, n, srednia, sd, linia_centralna, granice_dolne,\n"
         "              granice_gorne, cusum, sygnaly, punkty_sygnalow (od 1), dla kart\n"
         "              powtórzeń także rozstep_bezwzgl, rozstep_proc, sd_powtarzalnosci,\n"
-        "              granice_rozstepu; wartości nieokreślone dla typu karty są null;\n"
+        "              granice_rozstepu; z poprzednią kartą poprzednia_karta: bloki\n"
+        "              (rodzaj, zakres, aktualna, poprzednia, t_obl, t_kryt, t_stopnie,\n"
+        "              test_t_zdany, f_obl, f_kryt, f_stopnie, test_f_zdany, srednia_obu,\n"
+        "              sd_wspolne, nowa_srednia, nowe_sd, zrodlo_sredniej, zrodlo_sd,\n"
+        "              granica_ostrzegawcza, granica_kontrolna) i wartosci_normatywne;\n"
+        "              wartości nieokreślone dla typu karty są null;\n"
         "              odzysk: typ, n, srednia i sd (odzysk, %), sd_sredniej,\n"
         "              odzysk_punktow (średni odzysk punktu, null bez dodatku wzorca lub bez\n"
         "              ważnego odczytu), granice_dolne, granice_gorne, regresja (a, b, r, n\n"
@@ -234,7 +247,8 @@ QString KartaCommand::help() const {
 
 int KartaCommand::run(const QStringList& rawArgs, CliContext& context) {
     const Result<CliArguments> parsed = CliArguments::parse(
-        rawArgs, CardRequestFlags() << QStringLiteral("--json"), CardRequestOptions());
+        rawArgs, CardRequestFlags() << QStringLiteral("--json"),
+        CardRequestOptions() + PreviousCardOptions());
     if (!parsed)
         return badInput(context, parsed.error());
     const Result<CardRequest> parsedRequest = ParseCardRequest(*parsed, context);
@@ -250,12 +264,22 @@ int KartaCommand::run(const QStringList& rawArgs, CliContext& context) {
     const Result<CardResult> result = compute(card, request);
     if (!result)
         return badInput(context, result.error());
-    if (parsed->has(QStringLiteral("--json")))
-        context.out << QJsonDocument(jsonReport(card, request, *result).toObject())
-                           .toJson(QJsonDocument::Compact)
-                    << '\n';
+    const bool json = parsed->has(QStringLiteral("--json"));
+    // The card's own output first: the comparison computes the card again.
+    QJsonObject jsonOut = json ? jsonReport(card, request, *result).toObject() : QJsonObject();
+    QString textOut = json ? QString() : textReport(card, request, *result, context.decimalSeparator);
+    if (WantsPreviousCard(*parsed)) {
+        const Result<PorownanieZPoprzednia> compared =
+            CompareWithPreviousCard(card, *parsed, request, context);
+        if (!compared)
+            return badInput(context, compared.error());
+        jsonOut.insert(QStringLiteral("poprzednia_karta"), PreviousCardJson(*compared));
+        textOut += PreviousCardText(*compared, context.decimalSeparator);
+    }
+    if (json)
+        context.out << QJsonDocument(jsonOut).toJson(QJsonDocument::Compact) << '\n';
     else
-        context.out << textReport(card, request, *result, context.decimalSeparator);
+        context.out << textOut;
     return kExitOk;
 }
 
