@@ -258,7 +258,10 @@ double TLomiraV::Stez_odzyskane(int i) const {
 
 double TLomiraV::SredniOdzysk(int i) const {
     const double added = dodatekOdzysku(i);
-    return added <= 0 ? 0 : Stez_odzyskane(i) / added * 100;
+    if (added <= 0 || IleWaznychOdczytow(i) == 0) {
+        return 0;
+    }
+    return Stez_odzyskane(i) / added * 100;
 }
 
 double TLomiraV::Odzysk(int i, int k) const {

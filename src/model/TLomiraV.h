@@ -50,7 +50,8 @@ public:
     bool Sa_rozne_dodatki_wzorca() const;
 
     // Recovery points: mean concentration found, the part of it the standard accounts for,
-    // and the recovery in per cent (0 for a point without an added amount).
+    // and the recovery in per cent (0 for a point without an added amount or without a valid
+    // reading).
     double Srednia_otrzymana(int i) const;
     double Stez_odzyskane(int i) const;
     double SredniOdzysk(int i) const;

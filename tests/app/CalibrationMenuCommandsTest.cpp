@@ -4,17 +4,21 @@
 #include "TempAppContext.h"
 #include "app/core/AppContext.h"
 #include "app/ui/ReportTools.h"
+#include "app/ui/TfrmJakRSD.h"
 #include "app/ui/TfrmLomira.h"
 #include "base/IniFile.h"
 #include "calc/RegressionReportOptions.h"
+#include "calc/TWariantWzoru.h"
 #include "db/study/TLomira.h"
 #include "reports/calibration/ui/TfrmOpcjeKPS.h"
 #include "reports/calibration/ui/TfrmOpcjeTabeliKrz.h"
 #include "reports/calibration/ui/TfrmPrzedzUfn.h"
 #include "reports/ui/TfrmPodglad.h"
+#include "reports/ui/TfrmTLista.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 using namespace lomira;
@@ -146,4 +150,94 @@ TEST_F(CalibrationMenuCommandsFixture, ReportContentsReachTheNextReport) {
         Lines(window->reports().script())
             .filter(QStringLiteral("|Odchylenie standardowe współczynnika przesunięcia|Sa|"))
             .isEmpty());
+}
+
+TEST_F(CalibrationMenuCommandsFixture, ARecoveryStudyShowsItsReportByTheResultsCommands) {
+    TLomira& s = *context.study();
+    s.Clear();
+    s.typ_danych = cKartaOdzysku;
+    s.Setile_powt(2);
+    s.Setile(1);
+    s.Punkt(1).wart_x = 1;
+    s.Punkt(1).wart_y = 2;
+    s.Punkt(1).odczyty[1] = 2.96;
+    s.Punkt(1).odczyty[2] = 3.04;
+    context.setOpenStudyId(7);
+    window->updateCommands();
+    EXPECT_FALSE(command("&Dane i wyniki ")->isVisible());
+    for (const char* text : {"Zestawienie", "&Dane i wyniki "}) {
+        window->reports().script().Clear();
+        EXPECT_TRUE(showsPreview(text)) << text;
+        EXPECT_TRUE(Lines(window->reports().script())
+                        .contains(QStringLiteral("Średni odzysk =                  100,00 %")))
+            << text;
+    }
+    s.Setile(0);
+    window->updateCommands();
+    EXPECT_FALSE(command("Zestawienie")->isEnabled());
+}
+
+TEST_F(CalibrationMenuCommandsFixture, DeviationOptionsOpenAsInUseAndOkStoresThem) {
+    openCurve(kStraight);
+    context.changeSettings([](StartupSettings& s) { s.precisionOfCalibrationOnly = true; });
+    const auto choose = [this](int item, bool ok) {
+        whenModal<TfrmJakRSD>([item, ok](TfrmJakRSD& options) {
+            EXPECT_EQ(options.windowTitle(),
+                      QStringLiteral("Opcje obliczania odchylenia standardowego"));
+            auto* hidden = options.findChild<QCheckBox*>(QStringLiteral("TylkoKalibrCb"));
+            ASSERT_NE(hidden, nullptr);
+            EXPECT_TRUE(hidden->isHidden());
+            EXPECT_TRUE(hidden->isChecked());
+            const QList<QRadioButton*> items = options.findChildren<QRadioButton*>();
+            ASSERT_EQ(items.size(), 2);
+            items.at(item)->setChecked(true);
+            ok ? options.accept() : options.reject();
+        });
+        command("Odchylenie stand. dla krzywej")->trigger();
+    };
+    const auto storedSource = [this] {
+        return IniFile(context.userSettingsFile())
+            .readInteger(QStringLiteral("OBLICZENIA"), QStringLiteral("RSD KRZYWEJ"), -1);
+    };
+
+    choose(1, true);
+    EXPECT_EQ(storedSource(), 1);
+    EXPECT_TRUE(IniFile(context.userSettingsFile())
+                    .readBool(QStringLiteral("OBLICZENIA"),
+                              QStringLiteral("PRECYZJA TYLKO KALIBRACJI"), false));
+    EXPECT_EQ(context.startupSettings().curveDeviationSource, 1);
+    EXPECT_TRUE(context.startupSettings().precisionOfCalibrationOnly);
+
+    // The window opens with the stored choice; cancelling keeps it.
+    whenModal<TfrmJakRSD>([](TfrmJakRSD& options) {
+        EXPECT_EQ(options.options().source, 1);
+        options.reject();
+    });
+    command("Odchylenie stand. dla krzywej")->trigger();
+    choose(0, false);
+    EXPECT_EQ(storedSource(), 1);
+    EXPECT_EQ(context.startupSettings().curveDeviationSource, 1);
+
+    choose(0, true);
+    EXPECT_EQ(storedSource(), 0);
+    EXPECT_EQ(context.startupSettings().curveDeviationSource, 0);
+}
+
+TEST_F(CalibrationMenuCommandsFixture, TheResultsCaptionNamesTheChosenFormulaWhileItsCurveIsOpen) {
+    openCurve(kStraight);
+    whenModal<TfrmTLista>([](TfrmTLista& list) {
+        list.Lista().setCurrentRow(kWielomian2st, QItemSelectionModel::ClearAndSelect);
+        list.accept();
+    });
+    window->chooseFormula();
+    const QString named = QStringLiteral("Dane i wyniki ") + FormulaNames().at(kWielomian2st);
+    QAction* results = command(named.toUtf8().constData());
+    ASSERT_NE(results, nullptr);
+    window->updateCommands();
+    EXPECT_EQ(results->text(), named);
+    ASSERT_TRUE(showsPreview(named.toUtf8().constData()));
+
+    context.setOpenStudyId(8);
+    window->updateCommands();
+    EXPECT_EQ(results->text(), QStringLiteral("&Dane i wyniki "));
 }

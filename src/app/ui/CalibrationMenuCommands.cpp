@@ -1,15 +1,19 @@
 #include "app/ui/CalibrationMenuCommands.h"
 
 #include "app/core/AppContext.h"
+#include "app/core/CardOptionsSettings.h"
 #include "app/core/CommandEnabling.h"
 #include "app/core/RightsCheck.h"
 #include "app/ui/CommandStateApply.h"
+#include "app/ui/TfrmJakRSD.h"
 #include "app/ui/ReportTools.h"
 #include "db/study/TLomira.h"
 #include "reports/calibration/CalibrationCommands.h"
 #include "reports/calibration/ui/TfrmOpcjeKPS.h"
 #include "reports/calibration/ui/TfrmOpcjeTabeliKrz.h"
 #include "reports/calibration/ui/TfrmPrzedzUfn.h"
+#include "reports/cards/RecoveryReport.h"
+#include "reports/script/ProgramFonts.h"
 #include "reports/ui/TfrmPodglad.h"
 
 #include <QAction>
@@ -21,6 +25,8 @@ namespace lomira {
 namespace {
 
 using CurveDocument = bool (*)(TLomiraV&, CalibrationCommandContext&);
+
+const QString kDaneIWyniki = QStringLiteral("&Dane i wyniki ");
 
 CalibrationReportSettings SettingsOf(AppContext& context, ReportTools& reports) {
     const StartupSettings& startup = context.startupSettings();
@@ -57,7 +63,11 @@ void CalibrationMenuCommands::addTables(QMenu* tables) {
             show(*study, command);
         };
     };
-    m_daneIWyniki = add(tables, QStringLiteral("&Dane i wyniki "), document(ShowRegressionReport));
+    m_daneIWyniki = add(tables, kDaneIWyniki,
+                        [this, curve = document(ShowRegressionReport)] {
+                            if (!showRecoveryReport())
+                                curve();
+                        });
     m_korelacja =
         add(tables, QStringLiteral("Po&równanie korelacji"), document(ShowCorrelationComparison));
     m_liniowosc = add(tables, QStringLiteral("Test &liniowości"), document(ShowLinearityTest));
@@ -69,18 +79,44 @@ void CalibrationMenuCommands::addTables(QMenu* tables) {
 void CalibrationMenuCommands::addOptions(QMenu* options) {
     add(options, QStringLiteral("Wykrywalność i oznaczalność"), [this] { editLimits(); });
     add(options, QStringLiteral("Zawartość wydruku obliczeń"), [this] { editReportContents(); });
+    add(options, QStringLiteral("Odchylenie stand. dla krzywej"), [this] {
+        TfrmJakRSD window(m_context, m_parent);
+        window.exec();
+    });
 }
 
 void CalibrationMenuCommands::addSummary(QToolBar* bar) {
     bar->addAction(m_zestawienie);
 }
 
-void CalibrationMenuCommands::apply(const CommandEnabling& enabling) const {
+void CalibrationMenuCommands::showFormula(const QString& formula) {
+    m_daneIWyniki->setText(QStringLiteral("Dane i wyniki ") + formula);
+    m_formulaShownFor = m_context.openStudyId();
+}
+
+void CalibrationMenuCommands::apply(const CommandEnabling& enabling) {
+    // The caption names a chosen formula only while its study stays open.
+    if (m_formulaShownFor != 0 && m_formulaShownFor != m_context.openStudyId()) {
+        m_daneIWyniki->setText(kDaneIWyniki);
+        m_formulaShownFor = 0;
+    }
     ApplyCommandState(m_daneIWyniki, enabling.daneIWyniki);
     ApplyCommandState(m_korelacja, enabling.krzywaOnly);
     ApplyCommandState(m_liniowosc, enabling.testLiniowosci);
     ApplyCommandState(m_pasmo, enabling.krzywaOnly);
-    ApplyCommandState(m_zestawienie, enabling.krzywaOnly);
+    // The tool bar's button stays in place; a recovery study shows its own report by it.
+    ApplyCommandState(m_zestawienie, CommandState{enabling.daneIWyniki.enabled, true});
+}
+
+bool CalibrationMenuCommands::showRecoveryReport() {
+    TLomira* study = m_context.study();
+    if (!study || m_context.openStudyId() == 0 || study->typ_danych != cKartaOdzysku)
+        return false;
+    ReportTools& tools = m_reports();
+    ShowRecoveryReport(tools.script(), tools.preview(), *study,
+                       CardReportSettingsZUstawien(m_context.startupSettings(),
+                                                   ReadProgramFonts(tools.userSettings())));
+    return true;
 }
 
 void CalibrationMenuCommands::showBand() {

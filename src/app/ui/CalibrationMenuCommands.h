@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 class QAction;
@@ -16,7 +17,9 @@ struct CommandEnabling;
 // The documents and options of the open calibration curve: in "Tabele"
 // "&Dane i wyniki ", "Po&równanie korelacji", "Test &liniowości" and
 // "Przedział ufności dla krzywej", the tool bar's "Zestawienie", and in
-// "Opcje" "Wykrywalność i oznaczalność" and "Zawartość wydruku obliczeń".
+// "Opcje" "Wykrywalność i oznaczalność", "Zawartość wydruku obliczeń" and
+// "Odchylenie stand. dla krzywej". For a recovery study "&Dane i wyniki " and
+// "Zestawienie" show its recovery report.
 class CalibrationMenuCommands {
 public:
     CalibrationMenuCommands(AppContext& context, std::function<ReportTools&()> reports,
@@ -25,10 +28,15 @@ public:
     void addTables(QMenu* tables);
     void addOptions(QMenu* options);
     void addSummary(QToolBar* bar);
-    void apply(const CommandEnabling& enabling) const;
+    // The formula chosen for the open curve, named in the caption of "&Dane i wyniki "
+    // until another study is opened.
+    void showFormula(const QString& formula);
+    void apply(const CommandEnabling& enabling);
 
 private:
     template <typename Command> QAction* add(QMenu* menu, const QString& text, Command command);
+    // The results of a recovery study; false for any other study.
+    bool showRecoveryReport();
     void showBand();
     void editLimits();
     void editReportContents();
@@ -41,6 +49,7 @@ private:
     QAction* m_liniowosc = nullptr;
     QAction* m_pasmo = nullptr;
     QAction* m_zestawienie = nullptr;
+    int m_formulaShownFor = 0;
 };
 
 } // namespace lomira
