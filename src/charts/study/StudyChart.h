@@ -1,0 +1,36 @@
+#pragma once
+
+#include "charts/study/StudyChartContent.h"
+
+#include <QString>
+
+namespace lomira {
+
+class TRGraph;
+
+// One study chart on a chart component, for as long as it is shown: it fills the component,
+// reads the chart's own settings file from the settings folder (none when the folder is
+// empty), applies the study's scale record of the chart and records the chart again on
+// every repaint. Afterwards it keeps what the user changed.
+class WykresBadania {
+public:
+    WykresBadania(TRGraph& rd, TrescWykresu tresc, QString folderUstawien);
+
+    const TrescWykresu& tresc() const { return m_tresc; }
+    QString plikUstawien() const;
+
+    // The repaint: `korytarz` is the window's corridor switch.
+    void Rysuj(bool korytarz);
+
+    // After the window closes: the settings file is written when the appearance was edited,
+    // the scale goes back to the study always for calibration and recovery charts, for the
+    // others when edited. False when the settings file could not be written.
+    bool Zakoncz(bool edytowano);
+
+private:
+    TRGraph& m_rd;
+    TrescWykresu m_tresc;
+    QString m_folder;
+};
+
+} // namespace lomira
