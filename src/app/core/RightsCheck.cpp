@@ -40,4 +40,11 @@ bool EditCheck(const Rights& rights, int owner, Prompt& prompt) {
     return false;
 }
 
+bool AdministratorRefusal(const Rights& rights, Prompt& prompt) {
+    if (rights.level == RightsLevel::Administrator)
+        return true;
+    prompt.warning(QStringLiteral("Nie masz uprawnień do tej operacji"), QString());
+    return false;
+}
+
 } // namespace lomira

@@ -27,5 +27,7 @@ bool IsForeignStudyMark(const Rights& rights, int owner);
 // The checks that tell the user and give false when the command must stop.
 bool ViewingOnlyRefusal(const Rights& rights, Prompt& prompt);
 bool EditCheck(const Rights& rights, int owner, Prompt& prompt);
+// The administrator-only commands: the rights refusal below that level.
+bool AdministratorRefusal(const Rights& rights, Prompt& prompt);
 
 } // namespace lomira

@@ -178,6 +178,8 @@ void TfrmLomira::buildMenus() {
     m_hiddenPanel->setCheckable(true);
     connect(m_hiddenPanel, &QAction::toggled, this, &TfrmLomira::setSelectionPanelHidden);
 
+    m_databaseTools.addTo(menuBar()->addMenu(QStringLiteral("Narzędzia")), m_context, this);
+
     m_styleMenu = menuBar()->addMenu(QStringLiteral("Styl okna"));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Pomoc"));

@@ -3,6 +3,7 @@
 #include "app/core/CommandEnabling.h"
 #include "app/ui/CalibrationMenuCommands.h"
 #include "app/ui/CardReportCommands.h"
+#include "app/ui/DatabaseToolsCommands.h"
 #include "app/ui/StudyCommands.h"
 #include "app/ui/StudyListModel.h"
 
@@ -154,6 +155,7 @@ private:
     QAction* m_importXmlAction = nullptr;
     QAction* m_exportXmlAction = nullptr;
     CardReportCommands m_cardReports;
+    DatabaseToolsCommands m_databaseTools;
     CalibrationMenuCommands m_calibration;
     QMenu* m_saveRangeMenu = nullptr;
     QMenu* m_marginsMenu = nullptr;

@@ -1,0 +1,95 @@
+#include "TempAppContext.h"
+#include "app/ui/DatabaseToolsCommands.h"
+#include "base/IniFile.h"
+#include "db/TDataM.h"
+#include "exchange/archive/BackupSettings.h"
+#include "exchange/archive/BackupTarget.h"
+#include "exchange/ui/TfrmBackup.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+using namespace lomira::test;
+
+namespace {
+
+class BackupWindow : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(temp.connectFreshDatabase()); }
+
+    BackupWindowSetup setup() {
+        return {temp.context().databaseSettings().path,
+                temp.context().userSettingsFile(),
+                temp.folders().ProgramFolder(),
+                temp.filePath(QStringLiteral("Publiczny")),
+                QStringLiteral("Lomira"),
+                {QStringLiteral("SYSDBA"), kDefaultAdministratorPassword}};
+    }
+    QString recordedDate() {
+        return IniFile(temp.context().userSettingsFile())
+            .readString(QStringLiteral("BACKUP"), QStringLiteral("DATE"), QString());
+    }
+
+    TempAppContext temp;
+};
+
+TEST_F(BackupWindow, BacksUpTheProgramsOpenDatabaseAndShowsTheDateOnlyAfterward) {
+    ASSERT_TRUE(temp.context().dataModule()->isConnected());
+    TfrmBackup window(setup(), temp.prompt(), [](const QString&) {});
+    EXPECT_EQ(window.BazaEd()->text(), temp.context().databaseSettings().path);
+    EXPECT_EQ(window.DestEd()->text(),
+              WithExtension(temp.context().databaseSettings().path, QStringLiteral(".fbk")));
+    EXPECT_TRUE(window.LastBackupLabel()->text().isEmpty());
+
+    window.DestEd()->setText(temp.filePath(QStringLiteral("kopia*.fbk")));
+    EXPECT_FALSE(window.archiwizuj());
+    EXPECT_TRUE(recordedDate().isEmpty());
+    EXPECT_EQ(temp.prompt().shown().back().text, QStringLiteral("Nazwa pliku nie może zawierać \"*\""));
+
+    window.DestEd()->setText(QLatin1Char('"') + temp.filePath(QStringLiteral("kopia bazy.fbk")) +
+                             QLatin1Char('"'));
+    ASSERT_TRUE(window.archiwizuj()) << temp.prompt().messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QFile::exists(temp.filePath(QStringLiteral("kopia bazy.fbk"))));
+    EXPECT_EQ(temp.prompt().shown().back().caption, QStringLiteral("Gotowe"));
+    EXPECT_FALSE(recordedDate().isEmpty());
+    EXPECT_TRUE(window.LastBackupLabel()->text().startsWith(QStringLiteral("Ostatnia archiwizacja: 0 godzin  temu (")));
+
+    // The next opening proposes the archive made last.
+    TfrmBackup again(setup(), temp.prompt(), [](const QString&) {});
+    EXPECT_EQ(again.DestEd()->text(), temp.filePath(QStringLiteral("kopia bazy.fbk")));
+}
+
+TEST_F(BackupWindow, TargetCommandsChangeOnlyTheArchiveField) {
+    TfrmBackup window(setup(), temp.prompt(), [](const QString&) {});
+    window.BazaEd()->setText(QStringLiteral("/lab/Bazy/lomira.baza"));
+    window.wstawFolderPubliczny();
+    EXPECT_EQ(window.DestEd()->text(), temp.filePath(QStringLiteral("Publiczny/lomira.fbk")));
+    window.dodajDate();
+    const QString dated = window.DestEd()->text();
+    EXPECT_EQ(dated, temp.filePath(QStringLiteral("Publiczny/lomira")) +
+                         DateForFileName(QDate::currentDate()) + QStringLiteral(".fbk"));
+    window.dodajDate();
+    EXPECT_EQ(window.DestEd()->text(), dated);
+    EXPECT_EQ(window.BazaEd()->text(), QStringLiteral("/lab/Bazy/lomira.baza"));
+}
+
+TEST_F(BackupWindow, MailOfAMissingArchiveIsRefusedBeforeAskingTheAddress) {
+    TfrmBackup window(setup(), temp.prompt(), [](const QString&) {});
+    window.DestEd()->setText(temp.filePath(QStringLiteral("brak.fbk")));
+    window.wyslijEmail();
+    ASSERT_EQ(temp.prompt().shown().size(), 1u);
+    EXPECT_EQ(temp.prompt().shown().front().text,
+              QStringLiteral("Nie znaleziono pliku ") + temp.filePath(QStringLiteral("brak.fbk")));
+}
+
+TEST_F(BackupWindow, OnlyAnAdministratorOpensIt) {
+    temp.context().persons().workViewingOnly();
+    OpenBackupWindow(temp.context(), nullptr);
+    ASSERT_EQ(temp.prompt().shown().size(), 1u);
+    EXPECT_EQ(temp.prompt().shown().front().caption, QStringLiteral("Nie masz uprawnień do tej operacji"));
+}
+
+} // namespace
