@@ -33,10 +33,24 @@ function(lomira_automoc_if_needed target)
   endforeach()
 endfunction()
 
+# A clean build spends most of its time loading the precompiled headers and
+# parsing the project's own headers once per source file; compiling a target's
+# sources in batches pays that once per batch. Incremental builds would
+# recompile a whole batch for one edited file, so this is for clean builds.
+function(lomira_unity_build_if_chosen target)
+  if(LOMIRA_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+    # A test fixture in an anonymous namespace is fine in its own file but is
+    # reported once the file is included into a batch.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # Every project target is remembered so that the shared precompiled headers
 # can be given to all of them once they are all declared.
 function(lomira_register_target target)
   lomira_automoc_if_needed(${target})
+  lomira_unity_build_if_chosen(${target})
   set_property(GLOBAL APPEND PROPERTY LOMIRA_TARGETS ${target})
 endfunction()
 

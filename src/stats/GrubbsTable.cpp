@@ -11,9 +11,9 @@ namespace lomira {
 
 namespace {
 
-constexpr int kFirstRow = 3;
-constexpr int kLastRow = 50;
-constexpr std::size_t kRows = kLastRow - kFirstRow + 1;
+constexpr int kFirstGrubbsN = 3;
+constexpr int kLastGrubbsN = 50;
+constexpr std::size_t kRows = kLastGrubbsN - kFirstGrubbsN + 1;
 
 // Columns 2 and 3 from the published tables for n = 3..50. Rows that broke the
 // monotone course of a column (A2 at n = 26, A3 at 16, B2 at 16 and 26) are
@@ -46,9 +46,9 @@ static_assert(tables::kGrubbsSingleA.size() == kRows && tables::kGrubbsSingleB.s
 } // namespace
 
 double GrubbsKryt(Tprawd_testu level, int n, int column) {
-    if (n < kFirstRow)
+    if (n < kFirstGrubbsN)
         return 0;
-    const auto row = static_cast<std::size_t>(std::min(n, kLastRow) - kFirstRow);
+    const auto row = static_cast<std::size_t>(std::min(n, kLastGrubbsN) - kFirstGrubbsN);
     const bool b = level == Tprawd_testu::p99;
     switch (column) {
     case 1:

@@ -6,10 +6,10 @@ namespace lomira {
 
 namespace {
 
-constexpr int kMaxDegrees = 255;
+constexpr int kLastTabulatedDegrees = 255;
 
 bool inTable(int nu) {
-    return nu >= 1 && nu <= kMaxDegrees;
+    return nu >= 1 && nu <= kLastTabulatedDegrees;
 }
 
 } // namespace

@@ -1,14 +1,11 @@
 #include "charts/TRealDrawing.h"
 
+#include "QStringPrinter.h"
 #include "ScriptedPrompt.h"
 #include "charts/FixedMetricsCanvas.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 #include <limits>
 

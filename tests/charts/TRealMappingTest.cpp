@@ -1,13 +1,10 @@
+#include "QStringPrinter.h"
 #include "ScriptedPrompt.h"
 #include "base/Prompt.h"
 #include "charts/TRealDrawing.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 #include <limits>
 

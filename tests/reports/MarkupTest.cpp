@@ -1,11 +1,9 @@
 #include "reports/text/Markup.h"
 
+#include "QStringPrinter.h"
+
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace lomira {
 

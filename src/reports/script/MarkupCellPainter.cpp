@@ -1,5 +1,6 @@
 #include "reports/script/MarkupCellPainter.h"
 
+#include "base/RoundToInt.h"
 #include "reports/text/Markup.h"
 
 #include <QFontMetrics>
@@ -23,10 +24,6 @@ qsizetype pieceLength(const QString& text) {
             return at + 1;
     }
     return text.size();
-}
-
-int roundToInt(long double value) {
-    return static_cast<int>(std::lround(value));
 }
 
 QFont withSize(const QFont& font, long double factor) {

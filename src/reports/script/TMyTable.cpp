@@ -1,5 +1,6 @@
 #include "reports/script/TMyTable.h"
 
+#include "base/RoundToInt.h"
 #include "reports/script/ReportMetrics.h"
 
 #include <QFontMetricsF>
@@ -10,10 +11,6 @@
 namespace lomira {
 
 namespace {
-
-int roundToInt(long double value) {
-    return static_cast<int>(std::lround(value));
-}
 
 const ReportFont kNoFont;
 
