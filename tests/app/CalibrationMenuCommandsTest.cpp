@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QListWidget>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 

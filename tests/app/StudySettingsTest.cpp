@@ -143,21 +143,37 @@ TEST_F(StudySettingsFixture, WithoutASettingsFileTheDefaultsHold) {
     EXPECT_EQ(study.TytulWykrP.value(0), QStringLiteral("Lomira kalibracji"));
 }
 
-TEST_F(StudySettingsFixture, TheDeviationChoiceIsStoredAndTheOpenStudyFollowsIt) {
+TEST_F(StudySettingsFixture, TheDeviationOptionsAreStoredAndTheOpenStudyFollowsThem) {
     ASSERT_NO_FATAL_FAILURE(start(false));
     openedCurve();
 
-    app.prompt().answer(std::nullopt);
-    EXPECT_FALSE(ChooseCurveDeviationSource(context));
-    EXPECT_FALSE(QFile::exists(context.userSettingsFile()));
-
-    app.prompt().answer(1);
-    EXPECT_TRUE(ChooseCurveDeviationSource(context));
-    EXPECT_EQ(IniFile(context.userSettingsFile())
-                  .readInteger(QStringLiteral("OBLICZENIA"), QStringLiteral("RSD KRZYWEJ"), 0),
+    EXPECT_TRUE(StoreCurveDeviationOptions(context, {1, true}));
+    const IniFile stored(context.userSettingsFile());
+    EXPECT_EQ(stored.readInteger(QStringLiteral("OBLICZENIA"), QStringLiteral("RSD KRZYWEJ"), 0),
               1);
+    EXPECT_TRUE(stored.readBool(QStringLiteral("OBLICZENIA"),
+                                QStringLiteral("PRECYZJA TYLKO KALIBRACJI"), false));
+    EXPECT_EQ(CurrentCurveDeviationOptions(context).source, 1);
+    EXPECT_TRUE(CurrentCurveDeviationOptions(context).calibrationOnly);
     TLomira& study = *context.study();
     ASSERT_TRUE(study.Obliczenie_krzywej(kLiniowa));
     EXPECT_EQ(study.nn, kPoints * kReadings);
-    EXPECT_EQ(app.prompt().shown().back().caption, QStringLiteral("Odchylenie stand. dla krzywej"));
+    // Only the calibration's own precision: the result's readings add nothing.
+    EXPECT_DOUBLE_EQ(study.Delta(0.25, 3).ustd, study.Delta(0.25, 0).ustd);
+}
+
+TEST_F(StudySettingsFixture, DeviationOptionsThatCannotBeWrittenAreNotTakenIntoUse) {
+    ASSERT_NO_FATAL_FAILURE(start(false));
+    openedCurve();
+    // A folder where the settings file should be: nothing can be written there.
+    ASSERT_TRUE(QDir().mkpath(context.userSettingsFile()));
+
+    EXPECT_FALSE(StoreCurveDeviationOptions(context, {1, true}));
+    ASSERT_FALSE(app.prompt().shown().empty());
+    EXPECT_EQ(app.prompt().shown().back().caption, QStringLiteral("Błąd zapisu ustawień"));
+    EXPECT_EQ(CurrentCurveDeviationOptions(context).source, 0);
+    EXPECT_FALSE(CurrentCurveDeviationOptions(context).calibrationOnly);
+    TLomira& study = *context.study();
+    ASSERT_TRUE(study.Obliczenie_krzywej(kLiniowa));
+    EXPECT_EQ(study.nn, kPoints);
 }

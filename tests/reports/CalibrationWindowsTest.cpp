@@ -8,13 +8,13 @@
 #include "reports/calibration/ui/TfrmPrzedzUfn.h"
 #include "reports/script/ReportScript.h"
 #include "reports/script/ShowReport.h"
+#include "reports/ui/TPopupGrid.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -120,20 +120,21 @@ protected:
         EXPECT_TRUE(study.Obliczenie_krzywej(kLiniowa));
     }
 
-    void Type(int row, const QString& text) { grid()->item(row, 1)->setText(text); }
-    QString Cell(int row, int col) { return grid()->item(row, col)->text(); }
-    QTableWidget* grid() { return Child<QTableWidget>(window, "pg"); }
+    void Type(int row, const QString& text) { EXPECT_TRUE(grid()->acceptInput(row, 1, text)); }
+    QString Cell(int row, int col) { return grid()->cells().cell(row, col); }
+    TPopupGrid* grid() { return Child<TPopupGrid>(window, "pg"); }
 
     StudyEnvironment env;
     TLomiraV study{env};
     ReportScript script;
     Viewer viewer;
-    TfrmPrzedzUfn window{study, CalibrationReportSettings{}, script, viewer};
+    ScriptedPrompt prompt;
+    TfrmPrzedzUfn window{study, CalibrationReportSettings{}, script, viewer, prompt};
 };
 
 TEST_F(TfrmPrzedzUfnTest, ConcentrationsAndReadingsGiveTheirIntervals) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Przedział ufności dla krzywej kalibracji"));
-    EXPECT_EQ(grid()->horizontalHeaderItem(1)->text(), QStringLiteral("Stężenie"));
+    EXPECT_EQ(grid()->cells().header(1), QStringLiteral("Stężenie"));
     Type(0, QStringLiteral("2,5"));
     Type(2, QStringLiteral(" 1 0 "));
     Type(3, QStringLiteral("brak"));
@@ -145,7 +146,7 @@ TEST_F(TfrmPrzedzUfnTest, ConcentrationsAndReadingsGiveTheirIntervals) {
     EXPECT_EQ(Cell(3, 2), QString());
 
     Child<QButtonGroup>(window, "CoRg")->button(1)->click();
-    EXPECT_EQ(grid()->horizontalHeaderItem(1)->text(), QStringLiteral("Absorbancja"));
+    EXPECT_EQ(grid()->cells().header(1), QStringLiteral("Absorbancja"));
     Type(0, QStringLiteral("7.0"));
     window.recalculate();
     EXPECT_EQ(Cell(0, 2), QStringLiteral("3,49"));
@@ -168,6 +169,26 @@ TEST_F(TfrmPrzedzUfnTest, InputWithDigitsThatIsNoNumberGivesQuestionMarks) {
     EXPECT_EQ(Cell(1, 4), QStringLiteral("?"));
 }
 
+TEST_F(TfrmPrzedzUfnTest, OnlyTheInputIsTypedAndResultsStandRightAligned) {
+    TGridModel& cells = grid()->cells();
+    Type(0, QStringLiteral("2,5"));
+    Type(1, QStringLiteral("brak"));
+    window.recalculate();
+    EXPECT_TRUE(prompt.shown().empty());
+    for (int col = 2; col < 5; ++col) {
+        EXPECT_FALSE(cells.flags(cells.index(0, col)).testFlag(Qt::ItemIsEditable)) << col;
+        EXPECT_EQ(cells.data(cells.index(0, col), Qt::TextAlignmentRole).toInt(),
+                  static_cast<int>(Qt::AlignRight | Qt::AlignVCenter))
+            << col;
+    }
+    EXPECT_TRUE(cells.flags(cells.index(0, 1)).testFlag(Qt::ItemIsEditable));
+    EXPECT_FALSE(cells.flags(cells.index(0, 0)).testFlag(Qt::ItemIsEditable));
+    // A cut over the whole row leaves the results alone.
+    grid()->CutToClipboard(TGridRect{0, 0, 0, 4});
+    EXPECT_TRUE(Cell(0, 1).isEmpty());
+    EXPECT_EQ(Cell(0, 2), QStringLiteral("5,03"));
+}
+
 TEST_F(TfrmPrzedzUfnTest, TypingRecomputesAfterAPause) {
     Type(0, QStringLiteral("2,5"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return !Cell(0, 2).isEmpty(); }, 3000));
@@ -175,7 +196,7 @@ TEST_F(TfrmPrzedzUfnTest, TypingRecomputesAfterAPause) {
 
 TEST_F(TfrmPrzedzUfnTest, RowsFollowTheNumberOfPointsAndTheReportCopiesThem) {
     Child<QSpinBox>(window, "ilePktse")->setValue(3);
-    EXPECT_EQ(grid()->rowCount(), 3);
+    EXPECT_EQ(grid()->cells().rowCount(), 3);
     EXPECT_EQ(Cell(2, 0), QStringLiteral("3"));
     window.showReport();
     EXPECT_TRUE(viewer.text.isEmpty());

@@ -59,6 +59,46 @@ TEST_F(PopupGrid, CutEmptiesOnlyModifiableCells) {
     EXPECT_EQ(grid.cells().cell(0, 1), QString());
 }
 
+TEST_F(PopupGrid, HooksGiveTheShownTextFontAlignmentAndWhatMayBeChanged) {
+    TGridModel& cells = grid.cells();
+    cells.setCell(1, 1, QStringLiteral("2,5"));
+    cells.setCell(1, 2, QStringLiteral("5,03"));
+    QFont bold;
+    bold.setBold(true);
+    cells.setDisplayedTextOf([](int, int col) -> std::optional<QString> {
+        return col == 2 ? std::optional<QString>(QStringLiteral("= 5,03")) : std::nullopt;
+    });
+    cells.setFontOf([bold](int row, int) -> std::optional<QFont> {
+        return row == 1 ? std::optional<QFont>(bold) : std::nullopt;
+    });
+    cells.setAlignmentOf([](int, int col) -> std::optional<Qt::Alignment> {
+        return col == 2 ? std::optional<Qt::Alignment>(Qt::AlignRight) : std::nullopt;
+    });
+    cells.setModifiableOf([](int, int col) { return col != 2; });
+
+    const QModelIndex computed = cells.index(1, 2);
+    EXPECT_EQ(cells.data(computed, Qt::DisplayRole).toString(), QStringLiteral("= 5,03"));
+    EXPECT_EQ(cells.data(computed, Qt::EditRole).toString(), QStringLiteral("5,03"));
+    EXPECT_EQ(cells.data(cells.index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("2,5"));
+    EXPECT_TRUE(cells.data(computed, Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(cells.data(cells.index(0, 1), Qt::FontRole).isValid());
+    EXPECT_EQ(cells.data(computed, Qt::TextAlignmentRole).toInt(),
+              static_cast<int>(Qt::AlignRight));
+    EXPECT_EQ(cells.data(cells.index(1, 0), Qt::TextAlignmentRole).toInt(),
+              static_cast<int>(Qt::AlignCenter))
+        << "row numbers stay centred";
+    EXPECT_FALSE(cells.data(cells.index(1, 1), Qt::TextAlignmentRole).isValid());
+    EXPECT_FALSE(cells.flags(computed).testFlag(Qt::ItemIsEditable));
+    EXPECT_TRUE(cells.flags(cells.index(1, 1)).testFlag(Qt::ItemIsEditable));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("8\t9"));
+    ASSERT_TRUE(grid.PasteFromClipboard({1, 1, 1, 1}, false));
+    EXPECT_EQ(cells.cell(1, 1), QStringLiteral("8"));
+    EXPECT_EQ(cells.cell(1, 2), QStringLiteral("5,03"));
+    grid.resize(300, 200);
+    EXPECT_FALSE(grid.grab().isNull());
+}
+
 TEST_F(PopupGrid, BadInputIsReportedAndKeptForRetyping) {
     EXPECT_FALSE(grid.acceptInput(0, 1, QStringLiteral("abc")));
     EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("To nie jest liczba: abc!")});

@@ -6,22 +6,23 @@
 
 namespace lomira {
 
-bool ChooseCurveDeviationSource(AppContext& context) {
-    Prompt& prompt = context.prompt();
-    const std::optional<int> chosen = prompt.chooseItem(
-        QStringLiteral("Odchylenie stand. dla krzywej"),
-        QStringLiteral("Odchylenie standardowe krzywej z powtórzeniami obliczać:"),
-        {QStringLiteral("Z uśrednionych odczytów"), QStringLiteral("Z pojedynczych odczytów")},
-        context.startupSettings().curveDeviationSource);
-    if (!chosen)
-        return false;
+CurveDeviationOptions CurrentCurveDeviationOptions(AppContext& context) {
+    const StartupSettings& settings = context.startupSettings();
+    return {settings.curveDeviationSource, settings.precisionOfCalibrationOnly};
+}
+
+bool StoreCurveDeviationOptions(AppContext& context, const CurveDeviationOptions& options) {
     IniFile settings(context.userSettingsFile());
-    if (!WriteCurveDeviationSource(settings, *chosen)) {
-        prompt.error(QStringLiteral("Błąd zapisu ustawień"),
-                     QStringLiteral("Nie można zapisać pliku %1").arg(context.userSettingsFile()));
+    if (!WriteCurveDeviationOptions(settings, options.source, options.calibrationOnly)) {
+        context.prompt().error(
+            QStringLiteral("Błąd zapisu ustawień"),
+            QStringLiteral("Nie można zapisać pliku %1").arg(context.userSettingsFile()));
         return false;
     }
-    context.changeSettings([&chosen](StartupSettings& s) { s.curveDeviationSource = *chosen; });
+    context.changeSettings([&options](StartupSettings& s) {
+        s.curveDeviationSource = options.source;
+        s.precisionOfCalibrationOnly = options.calibrationOnly;
+    });
     return true;
 }
 

@@ -4,10 +4,19 @@ namespace lomira {
 
 class AppContext;
 
-// "Odchylenie stand. dla krzywej": whether the standard deviation of a curve with repeated
-// readings comes from the means of the points or from every reading. The choice is written
-// to the user settings file and every study computes with it at once. False when the user
-// cancelled or the file could not be written (the user has been told).
-bool ChooseCurveDeviationSource(AppContext& context);
+// How a curve's standard deviation and a result's uncertainty are obtained: `source` 0 from
+// the means of each point's readings, 1 from every reading; `calibrationOnly` leaves the
+// result's own readings out of its uncertainty.
+struct CurveDeviationOptions {
+    int source = 0;
+    bool calibrationOnly = false;
+};
+
+CurveDeviationOptions CurrentCurveDeviationOptions(AppContext& context);
+
+// Writes the options to the user settings file, and every study computes with them at
+// once. False when the file could not be written (the user has been told); the
+// settings in use are then unchanged.
+bool StoreCurveDeviationOptions(AppContext& context, const CurveDeviationOptions& options);
 
 } // namespace lomira

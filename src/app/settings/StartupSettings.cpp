@@ -9,6 +9,8 @@ namespace {
 constexpr int kMaxSortFieldLength = 10;
 const QString kCalculationsSection = QStringLiteral("OBLICZENIA");
 const QString kCurveDeviationKey = QStringLiteral("RSD KRZYWEJ");
+const QString kCalibrationOnlyKey = QStringLiteral("PRECYZJA TYLKO KALIBRACJI");
+const QString kRepeatedCardSection = QStringLiteral("KARTA PROB POWTORZONYCH");
 const QString kColumnWidthSection = QStringLiteral("DBGRID");
 const QString kColumnWidthPrefix = QStringLiteral("WIDTH_COL_");
 
@@ -22,8 +24,31 @@ bool isUsableColumnWidth(int width) {
     return width > 20 && width < 600;
 }
 
-bool WriteCurveDeviationSource(IniFile& userSettings, int source) {
-    return userSettings.writeInteger(kCalculationsSection, kCurveDeviationKey, source);
+bool WriteCurveDeviationOptions(IniFile& userSettings, int source, bool calibrationOnly) {
+    return userSettings.writeInteger(kCalculationsSection, kCurveDeviationKey, source) &&
+           userSettings.writeBool(kCalculationsSection, kCalibrationOnlyKey, calibrationOnly);
+}
+
+RepeatedCardOptions RepeatedCardOptionsOf(const StartupSettings& settings) {
+    return {settings.repeatedCardAbsoluteR, settings.repeatedCardLimits,
+            settings.repeatedCardRangeLimits, settings.repeatedCardDrawLimits};
+}
+
+void SetRepeatedCardOptions(StartupSettings& settings, const RepeatedCardOptions& options) {
+    settings.repeatedCardAbsoluteR = options.absoluteR;
+    settings.repeatedCardLimits = options.limits;
+    settings.repeatedCardRangeLimits = options.rangeLimits;
+    settings.repeatedCardDrawLimits = options.drawLimits;
+}
+
+bool WriteRepeatedCardOptions(IniFile& userSettings, const RepeatedCardOptions& options) {
+    return userSettings.writeBool(kRepeatedCardSection, QStringLiteral("ABS(R%)"),
+                                  options.absoluteR) &&
+           userSettings.writeBool(kRepeatedCardSection, QStringLiteral("GRANICE"), options.limits) &&
+           userSettings.writeInteger(kRepeatedCardSection, QStringLiteral("GRANICE ROZSTĘPU"),
+                                     options.rangeLimits) &&
+           userSettings.writeBool(kRepeatedCardSection, QStringLiteral("RYSOWAC GRANICE"),
+                                  options.drawLimits);
 }
 
 bool WriteColumnWidths(IniFile& userSettings, const QList<int>& widths) {
@@ -58,7 +83,7 @@ StartupSettings ReadStartupSettings(const IniFile& ini) {
     s.wallpaperStretched = boolean("TAPETA", "ROZCIAGNIETA", false);
     s.chartEditorSavesOnExit = boolean("EDYTOR_WYKRESU", "ZAPISUJ_USTAWIENIA_PRZY_WYJSCIU", true);
     s.curveDeviationSource = ini.readInteger(kCalculationsSection, kCurveDeviationKey, 0);
-    s.precisionOfCalibrationOnly = boolean("OBLICZENIA", "PRECYZJA TYLKO KALIBRACJI", false);
+    s.precisionOfCalibrationOnly = ini.readBool(kCalculationsSection, kCalibrationOnlyKey, false);
     s.detectionLimitMultiplier =
         positiveOr(real("obliczenia", "mnożnik granicy wykrywalności", 3), 3);
     s.quantificationLimitMultiplier =

@@ -46,10 +46,22 @@ struct StartupSettings {
 
 StartupSettings ReadStartupSettings(const IniFile& userSettings);
 
+// The options of repeated-samples cards, as "Opcje karty prób powtórzonych" edits them.
+struct RepeatedCardOptions {
+    bool absoluteR = true;  // "ABS(R%)"
+    bool limits = true;     // "GRANICE": the report prints the limits
+    int rangeLimits = 0;    // "GRANICE ROZSTĘPU": 0 from the SD of the ranges, 1 Rśr * factor
+    bool drawLimits = true; // "RYSOWAC GRANICE": the range chart gets its limit lines
+};
+RepeatedCardOptions RepeatedCardOptionsOf(const StartupSettings& settings);
+void SetRepeatedCardOptions(StartupSettings& settings, const RepeatedCardOptions& options);
+bool WriteRepeatedCardOptions(IniFile& userSettings, const RepeatedCardOptions& options);
+
 // A stored column width is applied only inside this open range.
 bool isUsableColumnWidth(int width);
-// "RSD KRZYWEJ": 0 from the means of each point's readings, 1 from every reading.
-bool WriteCurveDeviationSource(IniFile& userSettings, int source);
+// "RSD KRZYWEJ": 0 from the means of each point's readings, 1 from every reading;
+// "PRECYZJA TYLKO KALIBRACJI": the uncertainty of a result leaves out its own readings.
+bool WriteCurveDeviationOptions(IniFile& userSettings, int source, bool calibrationOnly);
 // The study list's column widths in column order, as the next start reads them back.
 bool WriteColumnWidths(IniFile& userSettings, const QList<int>& widths);
 

@@ -126,7 +126,7 @@ void CalibrationMenuCommands::showBand() {
         return;
     ReportTools& tools = m_reports();
     TfrmPrzedzUfn window(*study, SettingsOf(m_context, tools), tools.script(), tools.preview(),
-                         m_parent);
+                         m_context.prompt(), m_parent);
     window.exec();
 }
 

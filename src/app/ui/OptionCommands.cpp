@@ -4,6 +4,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/RightsCheck.h"
 #include "app/ui/ReportTools.h"
+#include "app/ui/TfrmOpcjeKPP.h"
 #include "db/ui/TfrmRaportOsob.h"
 #include "db/ui/TfrmWskazn.h"
 #include "reports/script/ProgramFonts.h"
@@ -30,6 +31,16 @@ void editTestOptions(AppContext& context, QWidget* parent) {
     if (window.exec() == QDialog::Accepted)
         context.changeSettings(
             [&window](StartupSettings& s) { s.probabilities = window.probabilities(); });
+}
+
+void editRepeatedCardOptions(AppContext& context, QWidget* parent) {
+    if (!ViewingOnlyRefusal(RightsOf(context.persons()), context.prompt()))
+        return;
+    TfrmOpcjeKPP window(context.userSettingsFile(), context.prompt(),
+                        RepeatedCardOptionsOf(context.startupSettings()), parent);
+    if (window.exec() == QDialog::Accepted)
+        context.changeSettings(
+            [&window](StartupSettings& s) { SetRepeatedCardOptions(s, window.options()); });
 }
 
 void editFonts(AppContext& context, QWidget* parent) {

@@ -5,7 +5,6 @@
 #include "app/settings/StartupSettings.h"
 #include "model/StudyTypes.h"
 #include "app/core/AppContext.h"
-#include "app/core/CurveDeviationChoice.h"
 #include "app/core/DatabaseLocationEditor.h"
 #include "app/core/StudyListQuery.h"
 #include "app/entry/ui/TfrmOpcjeKart.h"
@@ -65,7 +64,11 @@ TfrmLomira::TfrmLomira(AppContext& context, std::function<void(int)> progress,
     , m_firstShown(std::move(firstShown))
     , m_commands(context, dataEntry, this)
     , m_hasDataEntry(static_cast<bool>(dataEntry))
-    , m_calibration(context, [this]() -> ReportTools& { return reports(); }, this) {
+    , m_calibration(context, [this]() -> ReportTools& { return reports(); }, this)
+    , m_comparison(
+          context, [this]() -> ReportTools& { return reports(); },
+          [this] { return m_dixonReport->isChecked(); },
+          [this](const QString& text) { m_rightsPanel->setText(text); }, this) {
     setWindowTitle(QStringLiteral("\"LOMIRA c/s\""));
     resize(1000, 680);
     progress(10);
@@ -103,6 +106,7 @@ void TfrmLomira::buildMenus() {
             &QAction::triggered, this, [this] { saveRange(zDolny); });
     connect(m_saveRangeMenu->addAction(QStringLiteral("Próbki &górnego zakresu")),
             &QAction::triggered, this, [this] { saveRange(zGorny); });
+    m_comparison.addChoice(files);
     action(files, QStringLiteral("Ostatnio otwierane"), &TfrmLomira::showHistory);
     files->addSeparator();
     m_importXmlAction = files->addAction(QStringLiteral("&Import z XML"));
@@ -134,6 +138,7 @@ void TfrmLomira::buildMenus() {
     m_formulaAction = action(tables, QStringLiteral("&Wybór wzoru"), &TfrmLomira::chooseFormula);
     m_cardReports.addTo(tables, m_context, [this]() -> ReportTools& { return reports(); });
     m_calibration.addTables(tables);
+    m_comparison.addTests(tables);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Opcje"));
     connect(options->addAction(QStringLiteral("Lista wskaźników")), &QAction::triggered, this,
@@ -158,14 +163,14 @@ void TfrmLomira::buildMenus() {
                     this);
                 window.exec();
             });
+    connect(options->addAction(QStringLiteral("Karta &prób powtórzonych")), &QAction::triggered,
+            this, [this] { editRepeatedCardOptions(m_context, this); });
     connect(options->addAction(QStringLiteral("Testy")), &QAction::triggered, this,
             [this] { editTestOptions(m_context, this); });
     connect(options->addAction(QStringLiteral("&Czcionki")), &QAction::triggered, this,
             [this] { editFonts(m_context, this); });
     QAction* location = options->addAction(QStringLiteral("Lokalizacja bazy danych"));
     connect(location, &QAction::triggered, this, &TfrmLomira::editDatabaseLocation);
-    connect(options->addAction(QStringLiteral("Odchylenie stand. dla krzywej")),
-            &QAction::triggered, this, [this] { ChooseCurveDeviationSource(m_context); });
     m_calibration.addOptions(options);
     m_dixonReport = options->addAction(QStringLiteral("Wyświetlać raport z testu Dixona"));
     m_dixonReport->setCheckable(true);

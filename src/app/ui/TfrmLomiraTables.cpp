@@ -17,6 +17,7 @@ void TfrmLomira::chooseFormula() {
         index < 0)
         return;
     study->domyslny_wzor = static_cast<TWariantWzoru>(index);
+    m_calibration.showFormula(names.at(index));
 }
 
 } // namespace lomira

@@ -22,14 +22,29 @@ bool TGridModel::inside(int row, int col) const {
 QVariant TGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !inside(index.row(), index.column()))
         return {};
+    const int row = index.row();
+    const int col = index.column();
+    if (role == Qt::DisplayRole && m_displayedTextOf) {
+        if (const std::optional<QString> shown = m_displayedTextOf(row, col))
+            return *shown;
+    }
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return cell(index.row(), index.column());
+        return cell(row, col);
     if (role == Qt::BackgroundRole && m_backgroundOf) {
-        if (const std::optional<QColor> colour = m_backgroundOf(index.row(), index.column()))
+        if (const std::optional<QColor> colour = m_backgroundOf(row, col))
             return *colour;
     }
-    if (role == Qt::TextAlignmentRole && index.column() < m_fixedCols)
-        return QVariant::fromValue(Qt::AlignCenter);
+    if (role == Qt::FontRole && m_fontOf) {
+        if (const std::optional<QFont> font = m_fontOf(row, col))
+            return *font;
+    }
+    if (role == Qt::TextAlignmentRole) {
+        if (const std::optional<Qt::Alignment> a = m_alignmentOf ? m_alignmentOf(row, col)
+                                                                 : std::nullopt)
+            return static_cast<int>(*a);
+        if (col < m_fixedCols)
+            return static_cast<int>(Qt::AlignCenter);
+    }
     return {};
 }
 
@@ -64,7 +79,8 @@ void TGridModel::setReadOnly(bool readOnly) {
 }
 
 bool TGridModel::CanModify(int row, int col) const {
-    return !m_readOnly && inside(row, col) && col >= m_fixedCols;
+    return !m_readOnly && inside(row, col) && col >= m_fixedCols &&
+           (!m_modifiableOf || m_modifiableOf(row, col));
 }
 
 void TGridModel::setSize(int rows, int cols) {

@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -19,6 +20,11 @@ class TGridModel : public QAbstractTableModel {
 public:
     using DataTypeOf = std::function<TDataType(int row, int col)>;
     using ColourOf = std::function<std::optional<QColor>(int row, int col)>;
+    using AlignmentOf = std::function<std::optional<Qt::Alignment>(int row, int col)>;
+    using FontOf = std::function<std::optional<QFont>(int row, int col)>;
+    // The text a cell shows in place of the one it holds (and is edited as).
+    using DisplayedTextOf = std::function<std::optional<QString>(int row, int col)>;
+    using ModifiableOf = std::function<bool(int row, int col)>;
 
     explicit TGridModel(QObject* parent = nullptr);
 
@@ -51,6 +57,12 @@ public:
     void setDataTypeOf(DataTypeOf f) { m_dataTypeOf = std::move(f); }
     TDataType dataType(int row, int col) const;
     void setBackgroundOf(ColourOf f) { m_backgroundOf = std::move(f); }
+    // Where none is given, row numbers are centred and other cells left-aligned.
+    void setAlignmentOf(AlignmentOf f) { m_alignmentOf = std::move(f); }
+    void setFontOf(FontOf f) { m_fontOf = std::move(f); }
+    void setDisplayedTextOf(DisplayedTextOf f) { m_displayedTextOf = std::move(f); }
+    // Cells outside the fixed columns that the user may not change (computed results).
+    void setModifiableOf(ModifiableOf f) { m_modifiableOf = std::move(f); }
     // Tells the views that colours that depend on other state have changed.
     void repaintAll();
 
@@ -67,6 +79,10 @@ private:
     bool m_readOnly = false;
     DataTypeOf m_dataTypeOf;
     ColourOf m_backgroundOf;
+    AlignmentOf m_alignmentOf;
+    FontOf m_fontOf;
+    DisplayedTextOf m_displayedTextOf;
+    ModifiableOf m_modifiableOf;
 };
 
 } // namespace lomira

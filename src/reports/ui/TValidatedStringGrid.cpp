@@ -30,6 +30,14 @@ QIcon ellipsisIcon(const QWidget& editor) {
 
 } // namespace
 
+// The markup painter knows left, centre and right.
+TAlignment markupAlignment(const QVariant& alignment) {
+    const Qt::Alignment a = Qt::Alignment::fromInt(alignment.toInt());
+    if (a.testFlag(Qt::AlignRight))
+        return taRightJustify;
+    return a.testFlag(Qt::AlignHCenter) ? taCenter : taLeftJustify;
+}
+
 // Paints cells through the markup painter and hands typed texts to the grid's check.
 class GridCellDelegate : public QStyledItemDelegate {
 public:
@@ -55,9 +63,10 @@ public:
         else if (fixed)
             painter->fillRect(option.rect, palette.button());
         painter->setPen(selected ? palette.highlightedText().color() : palette.text().color());
-        painter->setFont(option.font);
+        const QVariant font = index.data(Qt::FontRole);
+        painter->setFont(font.isValid() ? font.value<QFont>() : option.font);
         PaintMarkupCell(*painter, option.rect, index.data(Qt::DisplayRole).toString(),
-                        fixed ? taCenter : taLeftJustify, false);
+                        markupAlignment(index.data(Qt::TextAlignmentRole)), false);
         painter->restore();
     }
 

@@ -3,6 +3,7 @@
 #include "model/TLomiraV.h"
 #include "reports/calibration/ConfidenceBandReport.h"
 #include "reports/script/ShowReport.h"
+#include "reports/ui/TPopupGrid.h"
 #include "stats/StudentT.h"
 
 #include <QButtonGroup>
@@ -13,8 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
@@ -43,18 +44,13 @@ std::optional<double> ParseInput(const QString& text) {
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
-QTableWidgetItem* ResultItem(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
 } // namespace
 
 TfrmPrzedzUfn::TfrmPrzedzUfn(TLomiraV& study, CalibrationReportSettings settings,
-                             ReportScript& script, ReportViewer& viewer, QWidget* parent)
+                             ReportScript& script, ReportViewer& viewer, Prompt& prompt,
+                             QWidget* parent)
     : QDialog(parent)
+    , m_prompt(prompt)
     , m_study(study)
     , m_settings(std::move(settings))
     , m_script(script)
@@ -102,8 +98,21 @@ void TfrmPrzedzUfn::buildControls() {
     m_wzorLbl->setObjectName(QStringLiteral("wzorLbl"));
     layout->addWidget(m_wzorLbl);
 
-    m_pg = new QTableWidget(0, kColumns, this);
+    m_pg = new TPopupGrid(m_prompt, this);
     m_pg->setObjectName(QStringLiteral("pg"));
+    TGridModel& cells = m_pg->cells();
+    cells.setSize(0, kColumns);
+    cells.setFixedColumns(1);
+    // Whatever is typed is taken: a row without a digit is skipped, any other that is no
+    // number shows "?".
+    m_pg->setOnValidateInput([](int, int, const QString&) { return true; });
+    cells.setModifiableOf([](int, int col) { return col == kInputColumn; });
+    cells.setAlignmentOf([](int, int col) -> std::optional<Qt::Alignment> {
+        if (col > kInputColumn)
+            return Qt::AlignRight | Qt::AlignVCenter;
+        return std::nullopt;
+    });
+    m_pg->SetExtraMenuItems(0b1);
     m_pg->verticalHeader()->hide();
     m_pg->horizontalHeader()->setMinimumHeight(kHeaderHeight);
     for (int c = 0; c < kColumns; ++c)
@@ -135,10 +144,12 @@ void TfrmPrzedzUfn::buildControls() {
         setTitles();
         recalculate();
     });
-    connect(m_pg, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (item->column() == kInputColumn)
-            m_timer->start();
-    });
+    connect(&cells, &TGridModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                if (!m_filling && topLeft.column() <= kInputColumn &&
+                    bottomRight.column() >= kInputColumn)
+                    m_timer->start();
+            });
     connect(m_timer, &QTimer::timeout, this, &TfrmPrzedzUfn::recalculate);
     connect(m_raport, &QPushButton::clicked, this, &TfrmPrzedzUfn::showReport);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -149,48 +160,41 @@ BandInput TfrmPrzedzUfn::mode() const {
 }
 
 void TfrmPrzedzUfn::setTitles() {
-    m_pg->setHorizontalHeaderLabels(ConfidenceBandTitles(mode()));
+    m_pg->cells().setHeaders(ConfidenceBandTitles(mode()));
 }
 
 void TfrmPrzedzUfn::setRowCount(int rows) {
-    const QSignalBlocker quiet(m_pg);
-    const int before = m_pg->rowCount();
-    m_pg->setRowCount(rows);
-    for (int r = before; r < rows; ++r) {
-        m_pg->setItem(r, 0, ResultItem(QString::number(r + 1)));
-        m_pg->setItem(r, kInputColumn, new QTableWidgetItem);
-        for (int c = kInputColumn + 1; c < kColumns; ++c)
-            m_pg->setItem(r, c, ResultItem(QString()));
-    }
+    m_pg->ChangeRowCount(rows, true, false);
 }
 
 void TfrmPrzedzUfn::recalculate() {
-    const int rows = m_pg->rowCount();
-    const auto input = [this](int r) { return m_pg->item(r, kInputColumn)->text(); };
+    TGridModel& cells = m_pg->cells();
+    const int rows = cells.rowCount();
+    const auto input = [&cells](int r) { return cells.cell(r, kInputColumn); };
     bool any = false;
     for (int r = 0; r < rows && !any; ++r)
         any = HasDigit(input(r));
     if (!any)
         return;
-    const QSignalBlocker quiet(m_pg);
+    const QScopedValueRollback filling(m_filling, true);
     const double t = TKryt95(m_study.nF());
     const int m = m_precCb->isChecked() ? m_mSe->value() : 0;
     const QChar separator = m_study.Ustawienia().decimalSeparator;
     m_rows.clear();
     for (int r = 0; r < rows; ++r) {
         for (int c = kInputColumn + 1; c < kColumns; ++c)
-            m_pg->item(r, c)->setText(QString());
+            cells.setCell(r, c, QString());
         if (!HasDigit(input(r)))
             continue;
         const std::optional<double> value = ParseInput(input(r));
-        QStringList cells{QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("?")};
+        QStringList texts{QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("?")};
         if (value) {
             m_rows.push_back(
                 ConfidenceBandRow(m_study, m_study.ZaleznoscLog, mode(), *value, m, t));
-            cells = BandRowTexts(m_rows.back(), separator);
+            texts = BandRowTexts(m_rows.back(), separator);
         }
-        for (int c = 0; c < cells.size(); ++c)
-            m_pg->item(r, kInputColumn + 1 + c)->setText(cells.at(c));
+        for (int c = 0; c < texts.size(); ++c)
+            cells.setCell(r, kInputColumn + 1 + c, texts.at(c));
     }
 }
 

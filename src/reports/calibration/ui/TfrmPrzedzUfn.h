@@ -11,13 +11,13 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
 class QTimer;
 
 namespace lomira {
 
 class Prompt;
 class ReportScript;
+class TPopupGrid;
 class ReportViewer;
 class TLomiraV;
 
@@ -29,7 +29,7 @@ class TfrmPrzedzUfn : public QDialog {
     Q_OBJECT
 public:
     TfrmPrzedzUfn(TLomiraV& study, CalibrationReportSettings settings, ReportScript& script,
-                  ReportViewer& viewer, QWidget* parent = nullptr);
+                  ReportViewer& viewer, Prompt& prompt, QWidget* parent = nullptr);
 
     BandInput mode() const;
     // Fills the result columns of every row whose input holds a digit; does
@@ -43,6 +43,7 @@ private:
     void setRowCount(int rows);
     void setTitles();
 
+    Prompt& m_prompt;
     TLomiraV& m_study;
     CalibrationReportSettings m_settings;
     ReportScript& m_script;
@@ -54,9 +55,11 @@ private:
     QSpinBox* m_mSe = nullptr;
     QButtonGroup* m_CoRg = nullptr;
     QLabel* m_wzorLbl = nullptr;
-    QTableWidget* m_pg = nullptr;
+    TPopupGrid* m_pg = nullptr;
     QPushButton* m_raport = nullptr;
     QTimer* m_timer = nullptr;
+    // Results being written: no recalculation is due.
+    bool m_filling = false;
 };
 
 } // namespace lomira

@@ -1,0 +1,113 @@
+#include "DriveWindow.h"
+#include "TempAppContext.h"
+#include "app/core/AppContext.h"
+#include "app/core/CardOptionsSettings.h"
+#include "app/ui/TfrmLomira.h"
+#include "app/ui/TfrmOpcjeKPP.h"
+#include "base/IniFile.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+using lomira::test::actionNamed;
+using lomira::test::whenModal;
+
+namespace {
+
+struct RepeatedCardOptionsFixture : ::testing::Test {
+    lomira::test::TempAppContext app;
+    AppContext& context = app.context();
+    std::unique_ptr<TfrmLomira> window;
+
+    void SetUp() override {
+        ASSERT_TRUE(app.connectFreshDatabase());
+        window = std::make_unique<TfrmLomira>(
+            context, [](int) {}, [] {});
+    }
+
+    // Opens the options from the main window, shows `wanted` and closes with OK or Anuluj;
+    // gives what the window showed on opening.
+    RepeatedCardOptions edit(const RepeatedCardOptions& wanted, bool ok) {
+        RepeatedCardOptions shown;
+        whenModal<TfrmOpcjeKPP>([&](TfrmOpcjeKPP& options) {
+            EXPECT_EQ(options.windowTitle(), QStringLiteral("Opcje karty prób powtórzonych"));
+            shown = options.options();
+            const auto box = [&options](const char* name) {
+                return options.findChild<QCheckBox*>(QString::fromLatin1(name));
+            };
+            box("AbsCb")->setChecked(wanted.absoluteR);
+            box("GraniceCb")->setChecked(wanted.limits);
+            box("RysujCb")->setChecked(wanted.drawLimits);
+            options.findChild<QButtonGroup*>(QStringLiteral("GraniceRozstepuRg"))
+                ->button(wanted.rangeLimits)
+                ->setChecked(true);
+            ok ? options.accept() : options.reject();
+        });
+        QAction* command = actionNamed(*window, QStringLiteral("Karta &prób powtórzonych"));
+        EXPECT_NE(command, nullptr);
+        if (command)
+            command->trigger();
+        return shown;
+    }
+
+    void expectInUse(const RepeatedCardOptions& expected) {
+        const StartupSettings& s = context.startupSettings();
+        EXPECT_EQ(s.repeatedCardAbsoluteR, expected.absoluteR);
+        EXPECT_EQ(s.repeatedCardLimits, expected.limits);
+        EXPECT_EQ(s.repeatedCardRangeLimits, expected.rangeLimits);
+        EXPECT_EQ(s.repeatedCardDrawLimits, expected.drawLimits);
+        const OpcjeKart cards = OpcjeKartZUstawien(s);
+        EXPECT_EQ(cards.rozstepBezwzgl, expected.absoluteR);
+        EXPECT_EQ(cards.metodaGranicRozstepu, expected.rangeLimits);
+        EXPECT_EQ(cards.rysujGraniceRozstepu, expected.drawLimits);
+    }
+};
+
+void expectSame(const RepeatedCardOptions& a, const RepeatedCardOptions& b) {
+    EXPECT_EQ(a.absoluteR, b.absoluteR);
+    EXPECT_EQ(a.limits, b.limits);
+    EXPECT_EQ(a.rangeLimits, b.rangeLimits);
+    EXPECT_EQ(a.drawLimits, b.drawLimits);
+}
+
+} // namespace
+
+TEST_F(RepeatedCardOptionsFixture, OkStoresEveryOptionAndTheCardsUseThemAtOnce) {
+    const RepeatedCardOptions defaults;
+    const RepeatedCardOptions changed{false, false, 1, false};
+    expectSame(edit(changed, true), defaults);
+    expectInUse(changed);
+    // The next start reads the same options back.
+    expectSame(RepeatedCardOptionsOf(ReadStartupSettings(IniFile(context.userSettingsFile()))),
+               changed);
+
+    // The window opens with the options in use; Anuluj keeps them.
+    expectSame(edit(defaults, false), changed);
+    expectInUse(changed);
+
+    const RepeatedCardOptions some{true, false, 0, true};
+    expectSame(edit(some, true), changed);
+    expectInUse(some);
+    expectSame(RepeatedCardOptionsOf(ReadStartupSettings(IniFile(context.userSettingsFile()))),
+               some);
+}
+
+TEST_F(RepeatedCardOptionsFixture, OptionsThatCannotBeWrittenKeepTheWindowOpenAndChangeNothing) {
+    // A folder where the settings file should be: nothing can be written there.
+    ASSERT_TRUE(QDir().mkpath(context.userSettingsFile()));
+    bool stayedOpen = false;
+    whenModal<TfrmOpcjeKPP>([&stayedOpen](TfrmOpcjeKPP& options) {
+        options.findChild<QCheckBox*>(QStringLiteral("AbsCb"))->setChecked(false);
+        options.accept();
+        stayedOpen = options.isVisible();
+        options.reject();
+    });
+    actionNamed(*window, QStringLiteral("Karta &prób powtórzonych"))->trigger();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(app.prompt().shown().back().caption, QStringLiteral("Błąd zapisu ustawień"));
+    expectInUse(RepeatedCardOptions{});
+}
