@@ -1,0 +1,106 @@
+#include "tools/sql/SqlResult.h"
+
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+#include <xlsxwriter.h>
+
+namespace lomira {
+
+SqlResult SqlResult::read(QSqlQuery& query) {
+    SqlResult result;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i) {
+        result.fields << record.fieldName(i);
+        result.types << record.field(i).metaType();
+    }
+    while (query.next()) {
+        if (result.rows.size() == kMaxConsoleRows) {
+            result.truncated = true;
+            break;
+        }
+        QVariantList row;
+        row.reserve(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            row << query.value(i);
+        result.rows << row;
+    }
+    return result;
+}
+
+QString SqlResult::cellText(const QVariant& value) {
+    if (value.isNull())
+        return QString();
+    if (value.typeId() == QMetaType::QByteArray)
+        return QStringLiteral("(BLOB %1 bajtów)").arg(value.toByteArray().size());
+    return value.toString();
+}
+
+bool SqlResult::isNumeric(qsizetype column) const {
+    switch (types.value(column).id()) {
+    case QMetaType::Short:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString ResultAsText(const SqlResult& result, bool withNames) {
+    QString text;
+    if (withNames) {
+        for (const QString& field : result.fields)
+            text += field + QLatin1Char('\t');
+        text += QStringLiteral("\r\n");
+    }
+    for (const QVariantList& row : result.rows) {
+        QStringList values;
+        for (const QVariant& value : row)
+            values << SqlResult::cellText(value).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        text += values.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+Status SaveResultXlsx(const SqlResult& result, const QString& path) {
+    const QByteArray file = path.toLocal8Bit();
+    lxw_workbook* book = workbook_new(file.constData());
+    if (book == nullptr)
+        return Status::failure(QStringLiteral("Błąd : nie można utworzyć pliku ") + path);
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    for (qsizetype c = 0; c < result.fields.size(); ++c) {
+        const auto col = static_cast<lxw_col_t>(c);
+        qsizetype width = result.fields.at(c).size();
+        for (const QVariantList& row : result.rows)
+            width = std::max(width, SqlResult::cellText(row.value(c)).size());
+        worksheet_set_column(sheet, col, col, static_cast<double>(std::min<qsizetype>(width + 2, 60)),
+                             nullptr);
+        const QByteArray name = result.fields.at(c).toUtf8();
+        worksheet_write_string(sheet, 0, col, name.constData(), nullptr);
+    }
+    for (qsizetype r = 0; r < result.rows.size(); ++r) {
+        const QVariantList& row = result.rows.at(r);
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            const auto xr = static_cast<lxw_row_t>(r + 1);
+            const auto xc = static_cast<lxw_col_t>(c);
+            if (row.at(c).isNull())
+                continue;
+            if (result.isNumeric(c)) {
+                worksheet_write_number(sheet, xr, xc, row.at(c).toDouble(), nullptr);
+            } else {
+                const QByteArray text = SqlResult::cellText(row.at(c)).toUtf8();
+                worksheet_write_string(sheet, xr, xc, text.constData(), nullptr);
+            }
+        }
+    }
+    const lxw_error error = workbook_close(book);
+    if (error != LXW_NO_ERROR)
+        return Status::failure(QStringLiteral("Błąd : ") + QString::fromUtf8(lxw_strerror(error)));
+    return success();
+}
+
+} // namespace lomira
