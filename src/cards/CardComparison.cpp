@@ -1,5 +1,7 @@
 #include "cards/CardComparison.h"
 
+#include "cards/CardComputation.h"
+#include "cards/RangeCard.h"
 #include "stats/FisherF.h"
 #include "stats/StudentT.h"
 #include "stats/VarianceTests.h"
@@ -10,6 +12,20 @@ namespace lomira {
 
 double SeriaKarty::odchyl() const {
     return wariancja > 0 ? std::sqrt(wariancja) : 0.0;
+}
+
+Result<SeriaKarty> ObliczSerieKarty(TLomiraV& karta, TZakresy zakres, const OpcjeKart& opcje) {
+    karta.Srodowisko().biezacyZakres = zakres;
+    if (const Status obliczona = Obliczenie_karty(karta, opcje); !obliczona)
+        return Result<SeriaKarty>::failure(TytulBleduKarty(karta.typ_danych) +
+                                           QStringLiteral(": ") + obliczona.error());
+    SeriaKarty s;
+    s.n = karta.typ_danych == cKartaZakresu
+              ? static_cast<int>(PunktyZakresu(karta, zakres).size())
+              : karta.ile();
+    s.srednia = karta.srednia;
+    s.wariancja = karta.odchyl * karta.odchyl;
+    return s;
 }
 
 QString TytulBleduPorownania() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/Result.h"
+#include "cards/CardOptions.h"
+#include "model/TLomiraV.h"
 #include "stats/TestProbabilities.h"
 
 #include <QString>
@@ -15,6 +17,10 @@ struct SeriaKarty {
     double wariancja = 0;
     double odchyl() const;
 };
+
+// Computes the card (the given range of an analytical-range card, which stays its current
+// range) and takes the values it charts; fails with the card's caption and reason.
+Result<SeriaKarty> ObliczSerieKarty(TLomiraV& karta, TZakresy zakres, const OpcjeKart& opcje);
 
 // Student's t of the two means against the two-sided value for n1 + n2 - 2 degrees of
 // freedom; passes when t is below it.

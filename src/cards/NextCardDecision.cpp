@@ -3,7 +3,6 @@
 #include "base/IniFile.h"
 #include "base/NumberFormat.h"
 #include "cards/CardComputation.h"
-#include "cards/RangeCard.h"
 
 namespace lomira {
 
@@ -11,20 +10,6 @@ namespace {
 
 const QString kSekcja = QStringLiteral("TWORZENIE NOWEJ KARTY Z DWOCH POPRZEDNICH");
 const QString kKlucz = QStringLiteral("OPCJA USREDNIANIA");
-
-Result<SeriaKarty> obliczSerie(TLomiraV& karta, TZakresy zakres, const OpcjeKart& opcje) {
-    karta.Srodowisko().biezacyZakres = zakres;
-    if (const Status obliczona = Obliczenie_karty(karta, opcje); !obliczona)
-        return Result<SeriaKarty>::failure(TytulBleduKarty(karta.typ_danych) +
-                                           QStringLiteral(": ") + obliczona.error());
-    SeriaKarty s;
-    s.n = karta.typ_danych == cKartaZakresu
-              ? static_cast<int>(PunktyZakresu(karta, zakres).size())
-              : karta.ile();
-    s.srednia = karta.srednia;
-    s.wariancja = karta.odchyl * karta.odchyl;
-    return s;
-}
 
 SeriaKarty serieRozstepow(const TLomiraV& karta, bool procentowy) {
     SeriaKarty s;
@@ -132,10 +117,10 @@ Result<PorownanieZPoprzednia> PorownajZPoprzednia(TLomiraV& aktualna, TLomiraV& 
             QStringLiteral("Porównać można tylko dwie karty kontrolne tego samego typu"));
     const bool zakresy = p.typ == cKartaZakresu;
     for (const TZakresy zakres : zakresy ? std::vector{zDolny, zGorny} : std::vector{zDolny}) {
-        const Result<SeriaKarty> a = obliczSerie(aktualna, zakres, opcje);
+        const Result<SeriaKarty> a = ObliczSerieKarty(aktualna, zakres, opcje);
         if (!a)
             return Wynik::failure(a.error());
-        const Result<SeriaKarty> b = obliczSerie(poprzednia, zakres, opcje);
+        const Result<SeriaKarty> b = ObliczSerieKarty(poprzednia, zakres, opcje);
         if (!b)
             return Wynik::failure(b.error());
         Result<BlokPorownania> wartosci = blok(BlokPorownania::bWartosci, *a, *b, poziomy, true);
