@@ -55,6 +55,10 @@ QColor toQColor(TColor color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+TColor fromQColor(const QColor& color) {
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
 QFont toQFont(const CanvasFont& font, int dpi) {
     QFont qfont(font.name);
     const long double pixels = std::nearbyint(static_cast<long double>(font.size) * dpi / 72.0L);

@@ -10,6 +10,7 @@ class QPainter;
 namespace lomira {
 
 QColor toQColor(TColor color);
+TColor fromQColor(const QColor& color);
 
 // The Qt font for a canvas font at a resolution: the size in points becomes a
 // pixel size, so every device (screen, image, SVG, PDF, printer) gets the same

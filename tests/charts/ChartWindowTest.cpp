@@ -1,0 +1,256 @@
+#include "ScriptedPrompt.h"
+#include "base/IniFile.h"
+#include "charts/ChartExportName.h"
+#include "charts/ChartZoomSteps.h"
+#include "charts/ui/TfrmEditGraph.h"
+#include "charts/ui/TfrmWykresEd.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace lomira {
+namespace {
+
+TEST(ChartZoom, KeysStepWithinTheirLimits) {
+    EXPECT_NEAR(ZoomAfterPlus(2.9), 3.1, 1e-12);
+    EXPECT_EQ(ZoomAfterPlus(3.0), 3.0);
+    EXPECT_NEAR(ZoomAfterMinus(0.6), 0.4, 1e-12);
+    EXPECT_EQ(ZoomAfterMinus(0.5), 0.5);
+    EXPECT_FALSE(AcceptablePrintScale(10));
+    EXPECT_TRUE(AcceptablePrintScale(10.5));
+}
+
+struct NameCase {
+    const char* chosen;
+    int filter;
+    const char* written; // empty: refused
+};
+
+class ExportNameCases : public testing::TestWithParam<NameCase> {};
+
+TEST_P(ExportNameCases, TakeTheTypeFromTheNameOrTheFilter) {
+    const NameCase c = GetParam();
+    test::ScriptedPrompt prompt;
+    const auto name = ChartExportFileName(QString::fromUtf8(c.chosen), c.filter, prompt);
+    if (*c.written) {
+        ASSERT_TRUE(name.has_value());
+        EXPECT_EQ(*name, QString::fromUtf8(c.written));
+        EXPECT_TRUE(prompt.shown().empty());
+    } else {
+        EXPECT_FALSE(name.has_value());
+        ASSERT_EQ(prompt.shown().size(), 1u);
+        EXPECT_EQ(prompt.shown().front().caption, QStringLiteral("Niewłaściwe rozszerzenie pliku"));
+        EXPECT_EQ(prompt.shown().front().text,
+                  QStringLiteral("Podano rozszerzenie pliku \".gif\" nie występujące na liście "
+                                 "typów plików graficznych"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ExportNameCases,
+    testing::Values(NameCase{"/tmp/wykres", 0, "/tmp/wykres.PNG"},
+                    NameCase{"/tmp/wykres", 3, "/tmp/wykres.SVG"},
+                    NameCase{"/tmp/wykres.jpeg", 0, "/tmp/wykres.jpeg"},
+                    NameCase{"/tmp/wykres.Pdf", 0, "/tmp/wykres.Pdf"},
+                    NameCase{"/tmp/wykres.bmp", 4, "/tmp/wykres.bmp"},
+                    NameCase{"/tmp/wykres.gif", 0, ""}));
+
+// The chart window around a small chart recorded by its repaint callback;
+// each test acts while the window is shown and closes it.
+class ChartWindow : public testing::Test {
+protected:
+    ChartWindow()
+        : settings(folder.filePath(QStringLiteral("lomira_cs.ini"))) {
+        window = std::make_unique<TfrmWykresEd>(prompt, settings, ChartFontNames{});
+    }
+
+    void redraw() {
+        ++repaints;
+        TRGraph& rd = window->RD();
+        rd.Clear_Uni(true);
+        rd.Axis[axBottom].ApplyAutoScale(0, 10);
+        rd.Axis[axLeft].ApplyAutoScale(3, 7.9);
+        rd.SetGrid();
+        rd.DrawAxis();
+        rd.DrawExtraLines();
+        rd.DrawTitle();
+        rd.setReady(true);
+    }
+
+    // Shows the window and runs `act` while it is shown, then closes it.
+    int show(const std::function<void()>& act, const TKontrWykr& controls, int parts = epGranice) {
+        QTimer::singleShot(0, window.get(), [this, act] {
+            act();
+            window->accept();
+        });
+        return window->ShowModal([this] { redraw(); }, controls, parts);
+    }
+
+    QTemporaryDir folder;
+    IniFile settings;
+    test::ScriptedPrompt prompt;
+    std::unique_ptr<TfrmWykresEd> window;
+    int repaints = 0;
+};
+
+const TKontrWykr kCalibration{kZoom, kKratka, kRamka, kEdWykrRegr, kWMF, kFit, kSkalaX, kSkalaY,
+                              kSkalaDruk};
+
+TEST_F(ChartWindow, OpeningRecordsTheChartAndShowsItsAxisMaxima) {
+    show([&] {
+        EXPECT_EQ(repaints, 1);
+        EXPECT_EQ(window->axisXField()->text(), QStringLiteral("12"));
+        EXPECT_EQ(window->axisYField()->text(), QStringLiteral("8"));
+        EXPECT_TRUE(window->RD().ready());
+        EXPECT_EQ(window->RD().PrintGrid, window->switches().kratka);
+    }, kCalibration);
+    EXPECT_FALSE(window->edytowano());
+    EXPECT_FALSE(window->titlesChanged());
+}
+
+TEST_F(ChartWindow, AxisMaximumFromTheToolBar) {
+    show([&] {
+        window->axisXField()->setText(QStringLiteral("20,5"));
+        Q_EMIT window->axisXField()->returnPressed();
+        // Not above the minimum: refused.
+        window->axisYField()->setText(QStringLiteral("2"));
+        Q_EMIT window->axisYField()->returnPressed();
+    }, kCalibration);
+    const TRAxis& x = window->RD().Axis[axBottom];
+    EXPECT_FALSE(x.AutMax);
+    EXPECT_EQ(x.Stop, 20.5);
+    EXPECT_EQ(x.Max(), 20.5);
+    EXPECT_TRUE(window->RD().Axis[axLeft].AutMax);
+    EXPECT_EQ(prompt.messages(), QStringList({"maksimum musi być wyższe od minimum"}));
+    EXPECT_EQ(repaints, 2);
+    EXPECT_TRUE(window->edytowano());
+}
+
+TEST_F(ChartWindow, PrintScaleAboveTenOnlyChangesTheZoom) {
+    show([&] {
+        const double zoom = window->RD().Zoom;
+        window->ApplyPrintScale(10);
+        EXPECT_EQ(window->RD().Zoom, zoom);
+        window->ApplyPrintScale(window->RD().Scale(2));
+        EXPECT_NEAR(window->RD().Zoom, 2, 0.1);
+        EXPECT_GE(repaints, 2);
+    }, kCalibration);
+}
+
+TEST_F(ChartWindow, ExportWritesTheChosenTypeOrRefusesTheName) {
+    show([&] {
+        EXPECT_TRUE(window->ExportTo(folder.filePath(QStringLiteral("wykres")), 0));
+        EXPECT_TRUE(window->ExportTo(folder.filePath(QStringLiteral("wykres.svg")), 0));
+        EXPECT_TRUE(window->ExportTo(folder.filePath(QStringLiteral("wykres.pdf")), 0));
+        EXPECT_FALSE(window->ExportTo(folder.filePath(QStringLiteral("wykres.gif")), 0));
+    }, kCalibration);
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("wykres.PNG"))).size() > 0);
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("wykres.svg"))).size() > 0);
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("wykres.pdf"))).size() > 0);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("wykres.gif"))));
+    EXPECT_EQ(prompt.shown().size(), 1u);
+}
+
+TEST_F(ChartWindow, EditorScaleFieldsRefuseWhatCannotBeDrawn) {
+    show([&] {
+        TfrmEditGraph& editor = *window->editor();
+        editor.selectAxis(axLeft);
+        EXPECT_FALSE(editor.applyMinimum(QStringLiteral("8")));
+        EXPECT_FALSE(editor.applyMaximum(QStringLiteral("2,5")));
+        EXPECT_FALSE(editor.applyStep(QStringLiteral("0")));
+        EXPECT_FALSE(editor.applyStep(QStringLiteral("0,000001")));
+        EXPECT_TRUE(editor.applyMinimum(QStringLiteral("3")));
+        EXPECT_TRUE(editor.applyStep(QStringLiteral("0,25")));
+    }, kCalibration);
+    const TRAxis& y = window->RD().Axis[axLeft];
+    EXPECT_FALSE(y.AutMin);
+    EXPECT_EQ(y.Start, 3);
+    EXPECT_EQ(y.Min(), 3);
+    EXPECT_FALSE(y.AutIncr);
+    EXPECT_EQ(y.Step(), 0.25);
+    EXPECT_EQ(prompt.messages(),
+              QStringList({"Minimum musi być mniejsze od maksimum",
+                           "maksimum musi być wyższe od minimum", "skok musi być większy od zera",
+                           "Skok jest za mały: oś miałaby więcej niż 5000 podziałek"}));
+    EXPECT_TRUE(window->edytowano());
+}
+
+TEST_F(ChartWindow, ClearingAnAutomaticBoxKeepsTheScaleWhereItWas) {
+    show([&] {
+        TfrmEditGraph& editor = *window->editor();
+        editor.selectAxis(axBottom);
+        editor.setAutomatic(1, false);
+        editor.setAutomatic(2, false);
+    }, kCalibration);
+    const TRAxis& x = window->RD().Axis[axBottom];
+    EXPECT_FALSE(x.AutMax);
+    EXPECT_EQ(x.Stop, 12);
+    EXPECT_EQ(x.Increment, 2);
+    EXPECT_EQ(x.Max(), 12);
+}
+
+TEST_F(ChartWindow, EditorControlsChangeTheChart) {
+    show([&] {
+        TfrmEditGraph& editor = *window->editor();
+        editor.findChild<QDoubleSpinBox*>(QStringLiteral("lewa"))->setValue(20);
+        editor.findChild<QCheckBox*>(QStringLiteral("frame"))->setChecked(true);
+        editor.addExtraLine();
+        editor.setExtraLineValue(QStringLiteral("6,5"));
+        editor.setExtraLineCaption(QStringLiteral("UCL"));
+    }, kCalibration);
+    const TRGraph& rd = window->RD();
+    EXPECT_EQ(rd.LeftMargC, 20);
+    EXPECT_TRUE(rd.Border.visible);
+    EXPECT_TRUE(window->switches().ramka);
+    ASSERT_EQ(rd.Extralines.Count(), 1);
+    EXPECT_FALSE(rd.Extralines.ELine(0).visible);
+    EXPECT_EQ(rd.Extralines.ELine(0).value, 6.5);
+    EXPECT_EQ(rd.Extralines.Text(0), QStringLiteral("UCL"));
+    EXPECT_TRUE(window->edytowano());
+}
+
+TEST_F(ChartWindow, ExtraLineValueWithoutALineIsTold) {
+    show([&] { window->editor()->setExtraLineValue(QStringLiteral("1")); }, kCalibration);
+    EXPECT_EQ(prompt.messages(), QStringList({"Nie zaznaczono linii"}));
+}
+
+TEST_F(ChartWindow, TitleChangesAreReportedAtClosing) {
+    show([&] { window->RD().Axis[axLeft].Title.Text = QStringLiteral("Absorbancja"); },
+         kCalibration);
+    EXPECT_TRUE(window->titlesChanged());
+}
+
+TEST_F(ChartWindow, RestoringDefaultsRecordsTheChartAgain) {
+    show([&] {
+        window->RD().LeftMargC = 33;
+        const int before = repaints;
+        window->editor()->restoreDefaults();
+        EXPECT_EQ(repaints, before + 1);
+    }, kCalibration);
+    EXPECT_EQ(window->RD().LeftMargC, 14);
+}
+
+TEST_F(ChartWindow, WindowSettingsAreWrittenWhenItCloses) {
+    show([&] {
+        window->resize(900, 600);
+        window->editor()->setSaveOnExit(false);
+    }, kCalibration);
+    window.reset();
+    EXPECT_EQ(settings.readInteger(QStringLiteral("graphwindow"), QStringLiteral("WIDTH"), 0), 900);
+    EXPECT_EQ(settings.readInteger(QStringLiteral("graphwindow"), QStringLiteral("HEIGHT"), 0), 600);
+    EXPECT_FALSE(settings.readBool(QStringLiteral("EDYTOR_WYKRESU"),
+                                   QStringLiteral("ZAPISUJ_USTAWIENIA_PRZY_WYJSCIU"), true));
+}
+
+} // namespace
+} // namespace lomira
