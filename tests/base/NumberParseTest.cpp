@@ -8,25 +8,25 @@ using namespace lomira;
 
 namespace {
 
-const QChar kComma(QLatin1Char(','));
+const QChar kDecimalComma(QLatin1Char(','));
 
 TEST(ParseNumber, ReadsTheSeparatorAndIgnoresDigitGroupBlanks) {
-    EXPECT_DOUBLE_EQ(ParseNumber(QStringLiteral("1 234,5"), kComma), 1234.5);
-    EXPECT_DOUBLE_EQ(ParseNumber(QStringLiteral("1\u00a0234,5"), kComma), 1234.5);
-    EXPECT_DOUBLE_EQ(ParseNumber(QStringLiteral(" 2.5 "), kComma), 2.5);
-    EXPECT_DOUBLE_EQ(ParseNumber(QStringLiteral("-1,5E-3"), kComma), -0.0015);
+    EXPECT_DOUBLE_EQ(ParseNumber(QStringLiteral("1 234,5"), kDecimalComma), 1234.5);
+    EXPECT_DOUBLE_EQ(ParseNumber(QStringLiteral("1\u00a0234,5"), kDecimalComma), 1234.5);
+    EXPECT_DOUBLE_EQ(ParseNumber(QStringLiteral(" 2.5 "), kDecimalComma), 2.5);
+    EXPECT_DOUBLE_EQ(ParseNumber(QStringLiteral("-1,5E-3"), kDecimalComma), -0.0015);
 }
 
 TEST(ParseNumber, TextWithoutANumberGivesZero) {
-    EXPECT_EQ(ParseNumber(QStringLiteral("abc"), kComma), 0.0);
-    EXPECT_EQ(ParseNumber(QString(), kComma), 0.0);
-    EXPECT_EQ(ParseNumber(QStringLiteral("12,5x"), kComma), 0.0);
+    EXPECT_EQ(ParseNumber(QStringLiteral("abc"), kDecimalComma), 0.0);
+    EXPECT_EQ(ParseNumber(QString(), kDecimalComma), 0.0);
+    EXPECT_EQ(ParseNumber(QStringLiteral("12,5x"), kDecimalComma), 0.0);
 }
 
 TEST(ParseNumberChecked, ReportsWhatIsNotANumber) {
-    EXPECT_DOUBLE_EQ(ParseNumberChecked(QStringLiteral("12,5"), kComma).value(), 12.5);
+    EXPECT_DOUBLE_EQ(ParseNumberChecked(QStringLiteral("12,5"), kDecimalComma).value(), 12.5);
     for (const char* bad : {"12,5x", "", "  ", "1e400", "nan", "1,2,3"}) {
-        const Result<double> result = ParseNumberChecked(QString::fromUtf8(bad), kComma);
+        const Result<double> result = ParseNumberChecked(QString::fromUtf8(bad), kDecimalComma);
         EXPECT_FALSE(result.ok()) << bad;
         EXPECT_TRUE(result.error().startsWith(QStringLiteral("To nie jest liczba: "))) << bad;
     }

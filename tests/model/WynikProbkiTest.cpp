@@ -13,7 +13,7 @@ namespace {
 // Five levels of three readings; the expected values below were computed apart from the
 // program, from the textbook formulas of the straight line and its inverse uncertainty
 // (t for 3 degrees of freedom as the program's tables hold it: 3.1824 at 95 %, 5.8409 at 99 %).
-void FillCurve(TLomiraV& s) {
+void FillStraightLineCurve(TLomiraV& s) {
     const double readings[5][3] = {{0.101, 0.105, 0.098},
                                    {0.198, 0.203, 0.207},
                                    {0.305, 0.299, 0.310},
@@ -96,7 +96,7 @@ TEST(WynikProbki, StraightLineGivesXWithStandardAndExpandedUncertainty) {
         env.regresja.precisionOfCalibrationOnly = c.tylkoKalibracja;
         env.regresja.probabilities.t = c.p;
         TLomiraV s(env);
-        FillCurve(s);
+        FillStraightLineCurve(s);
         ASSERT_TRUE(s.Obliczenie_krzywej(kLiniowa));
         const TWynikProbki w = ObliczWynikProbki(s, c.odczyty);
         ASSERT_TRUE(w.ok()) << c.name;
@@ -113,7 +113,7 @@ TEST(WynikProbki, StraightLineGivesXWithStandardAndExpandedUncertainty) {
 TEST(WynikProbki, SampleWithoutReadingsHasNoResult) {
     StudyEnvironment env;
     TLomiraV s(env);
-    FillCurve(s);
+    FillStraightLineCurve(s);
     ASSERT_TRUE(s.Obliczenie_krzywej(kLiniowa));
     for (const OdczytyProbki& odczyty : {OdczytyProbki{}, OdczytyProbki{kPusta, kPusta}}) {
         const TWynikProbki w = ObliczWynikProbki(s, odczyty);

@@ -16,7 +16,7 @@ namespace lomira {
 
 namespace {
 
-constexpr int kHeaderRows = 2;
+constexpr int kFunctionTableHeaderRows = 2;
 constexpr std::array<int, 6> kWidths{140, 250, 92, 92, 64, 64};
 
 QString OptionalFixed(const std::optional<double>& v, QChar separator) {
@@ -26,7 +26,7 @@ QString OptionalFixed(const std::optional<double>& v, QChar separator) {
 std::shared_ptr<TMyTable> FunctionsTable(const LinearityTest& test, const TLomiraV& study,
                                          const CalibrationReportSettings& settings) {
     auto table =
-        std::make_shared<TMyTable>(6, kHeaderRows + static_cast<int>(test.funkcje.size()),
+        std::make_shared<TMyTable>(6, kFunctionTableHeaderRows + static_cast<int>(test.funkcje.size()),
                                    std::make_shared<const ReportFont>(settings.tableFont()));
     for (std::size_t c = 0; c < kWidths.size(); ++c)
         table->colWidth[c] = kWidths[c];
@@ -41,7 +41,7 @@ std::shared_ptr<TMyTable> FunctionsTable(const LinearityTest& test, const TLomir
 
     const QChar separator = study.Ustawienia().decimalSeparator;
     const int kx = study.Koma3cyfX();
-    int r = kHeaderRows + 1;
+    int r = kFunctionTableHeaderRows + 1;
     for (const LinearityRow& row : test.funkcje) {
         table->InsertCellL(1, r, FormulaNamesMarkup().at(row.wzor));
         table->InsertCellL(2, r, row.rownanie);
@@ -53,7 +53,7 @@ std::shared_ptr<TMyTable> FunctionsTable(const LinearityTest& test, const TLomir
         }
         ++r;
     }
-    table->Wstaw_typowa_siatke(kHeaderRows);
+    table->Wstaw_typowa_siatke(kFunctionTableHeaderRows);
     return table;
 }
 

@@ -9,6 +9,9 @@ namespace lomira {
 // a PDF file. Painting scales from these units to the device.
 inline constexpr double kLayoutUnitsPerInch = 96.0;
 
+// RTF measures in twips, 1440 an inch.
+inline constexpr double kTwipsPerUnit = 1440.0 / kLayoutUnitsPerInch;
+
 // Lays the document out at 96 dots per inch, without a frame margin. The
 // measuring device lives as long as the document.
 void UseReportLayoutResolution(QTextDocument& document);

@@ -19,8 +19,6 @@ namespace lomira {
 
 namespace {
 
-constexpr double kTwipsPerUnit = 15.0;
-
 QByteArray number(double value) {
     return QByteArray::number(std::lround(value));
 }

@@ -2,6 +2,7 @@
 
 #include "base/Cp1250.h"
 #include "reports/preview/PageFields.h"
+#include "reports/preview/ReportLayoutResolution.h"
 #include "reports/preview/RtfStory.h"
 #include "reports/preview/RtfTokenizer.h"
 #include "reports/text/Markup.h"
@@ -15,8 +16,6 @@
 namespace lomira {
 
 namespace {
-
-constexpr double kTwipsPerUnit = 15.0; // 1440 twips an inch, 96 units an inch
 
 // Code page 1252 where it differs from Latin-1.
 constexpr std::array<char16_t, 32> kCp1252High = {
