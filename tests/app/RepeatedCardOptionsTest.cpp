@@ -5,11 +5,17 @@
 #include "app/ui/TfrmLomira.h"
 #include "app/ui/TfrmOpcjeKPP.h"
 #include "base/IniFile.h"
+#include "db/persons/PasswordHash.h"
+#include "db/persons/SecurityOptions.h"
+#include "db/persons/TListaOsob.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace lomira;
@@ -110,4 +116,39 @@ TEST_F(RepeatedCardOptionsFixture, OptionsThatCannotBeWrittenKeepTheWindowOpenAn
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(app.prompt().shown().back().caption, QStringLiteral("Błąd zapisu ustawień"));
     expectInUse(RepeatedCardOptions{});
+}
+
+TEST_F(RepeatedCardOptionsFixture, AViewerIsRefusedTheOptions) {
+    const auto person = [](int id, const char* name, RightsLevel level) {
+        TDaneOsoby p;
+        p.id = id;
+        p.nazwisko = QString::fromLatin1(name);
+        p.login = p.nazwisko.toUpper();
+        p.passwordHash = hashPassword(QStringLiteral("haslo"));
+        p.uprawnienia = level;
+        p.hasLoginData = true;
+        return p;
+    };
+    context.persons().setPersons({person(1, "Kowalska", RightsLevel::Administrator),
+                                  person(2, "Nowak", RightsLevel::Viewing)});
+    SecurityOptions options;
+    options.logowanie_wymagane = true;
+    context.persons().setOptions(options);
+    ASSERT_TRUE(
+        context.persons().checkCredentials(QStringLiteral("nowak"), QStringLiteral("haslo"), {}));
+
+    bool opened = false;
+    // Should the window open after all, it is closed so that the test cannot hang.
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = true;
+            modal->close();
+        }
+    });
+    actionNamed(*window, QStringLiteral("Karta &prób powtórzonych"))->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(app.prompt().shown().empty());
+    expectInUse(RepeatedCardOptions{});
+    EXPECT_FALSE(QFile::exists(context.userSettingsFile()));
 }
