@@ -73,6 +73,7 @@ SheetOutcome ExpressionSheet::evaluate(const QStringList& lines, const ResultFor
         }
         const double value = static_cast<double>(parser.ParseValue());
         outcome.lastValue = value;
+        outcome.results.push_back({i + 1, name, value});
         if (equals >= 0) {
             outcome.namedValues.back().value = value;
             m_history << QStringLiteral("Wynik: ") + name + QStringLiteral(" = ") +

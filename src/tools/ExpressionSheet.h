@@ -29,9 +29,17 @@ struct LineError {
     QString message; // "Błąd w wyrażeniu matematycznym \r...\rLinia nr N"
 };
 
+// The value of one line that had one; `name` is empty for a line without "=".
+struct LineResult {
+    int lineNo = 0;
+    QString name;
+    double value = 0;
+};
+
 // What one "Oblicz" gave.
 struct SheetOutcome {
     std::vector<NamedValue> namedValues;
+    std::vector<LineResult> results;
     std::vector<LineError> errors;
     bool hasResult = false; // the last evaluated line had a value
     double lastValue = 0;
