@@ -2,10 +2,9 @@
 
 #include "app/cli/CardDocuments.h"
 #include "app/cli/CliArguments.h"
-#include "app/cli/CurvePointsFile.h"
+#include "app/cli/CurveSource.h"
 #include "app/cli/RaportJson.h"
 #include "app/cli/ReportFileOutput.h"
-#include "app/cli/StoredCurve.h"
 #include "app/settings/StartupSettings.h"
 #include "base/AppFolders.h"
 #include "base/IniFile.h"
@@ -43,45 +42,6 @@ Result<std::vector<double>> Numbers(const QStringList& texts, QChar separator) {
     }
     return numbers;
 }
-
-// The curve of the command: from a points file under the command-line method,
-// or read from a database.
-class CurveSource {
-public:
-    Result<TLomiraV*> open(const CliArguments& parsed, StudyEnvironment& env, CliContext& context) {
-        const auto database = parsed.value(QStringLiteral("--baza"));
-        const auto id = parsed.value(QStringLiteral("--id"));
-        const QStringList& files = parsed.positional();
-        if (database) {
-            if (!id || files.size() != 1)
-                return Result<TLomiraV*>::failure(
-                    QStringLiteral("Z opcją --baza podaj --id N i żadnego pliku z punktami"));
-            const Result<int> number =
-                parseInteger(*id, QStringLiteral("Numer badania"), 1, 2147483647);
-            if (!number)
-                return Result<TLomiraV*>::failure(number.error());
-            auto stored = StoredCurve::open(*database, *number, env, context.err);
-            if (!stored)
-                return Result<TLomiraV*>::failure(stored.error());
-            m_stored = std::move(stored).value();
-            return static_cast<TLomiraV*>(&m_stored->study());
-        }
-        if (id || files.size() != 2)
-            return Result<TLomiraV*>::failure(QStringLiteral(
-                "Podaj jeden plik z punktami (\"-\" to standardowe wejście) albo --baza i --id"));
-        m_method = std::make_unique<CommandLineMethod>(parsed.has(QStringLiteral("--log")));
-        env.nazwy = m_method.get();
-        m_file = std::make_unique<TLomiraV>(env);
-        if (const Status read = ReadCurvePoints(*m_file, files.at(1), context); !read)
-            return Result<TLomiraV*>::failure(read.error());
-        return m_file.get();
-    }
-
-private:
-    std::unique_ptr<StoredCurve> m_stored;
-    std::unique_ptr<CommandLineMethod> m_method;
-    std::unique_ptr<TLomiraV> m_file;
-};
 
 int WriteJson(CliContext& context, const QJsonObject& json) {
     context.out << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
@@ -175,7 +135,8 @@ int RaportCommand::run(const QStringList& args, CliContext& context) {
     env.regresja.precisionOfCalibrationOnly = startup.precisionOfCalibrationOnly;
     env.regresja.decimalSeparator = context.decimalSeparator;
     CurveSource source;
-    const Result<TLomiraV*> opened = source.open(*parsed, env, context);
+    const Result<TLomiraV*> opened =
+        source.open(*parsed, parsed->positional().mid(1), env, context);
     if (!opened)
         return badInput(context, opened.error());
     TLomiraV& study = **opened;

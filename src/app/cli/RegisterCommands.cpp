@@ -8,6 +8,7 @@
 #include "app/cli/KrzywaCommand.h"
 #include "app/cli/OdrzutyCommand.h"
 #include "app/cli/RaportCommand.h"
+#include "app/cli/WykresCommand.h"
 #include "app/cli/WynikCommand.h"
 
 namespace lomira::cli {
@@ -19,6 +20,7 @@ void RegisterCommands(CliDispatcher& dispatcher) {
     dispatcher.add(std::make_unique<WynikCommand>());
     dispatcher.add(std::make_unique<RaportCommand>());
     dispatcher.add(std::make_unique<KartaCommand>());
+    dispatcher.add(std::make_unique<WykresCommand>());
     dispatcher.add(std::make_unique<EksportCommand>());
     dispatcher.add(std::make_unique<ImportCommand>());
     dispatcher.add(std::make_unique<HasloCommand>());

@@ -127,6 +127,7 @@ void poczatekRysunku(TRGraph& rd, double panel) {
 void tlo(TRGraph& rd) {
     if (rd.BackColor == clWhite)
         return;
+    rd.SetBrushStyle(bsSolid);
     rd.SetBrushColor(rd.BackColor);
     rd.FillRect(0, 0, kRamka, kRamka);
 }

@@ -1,0 +1,88 @@
+#include "app/cli/ChartPictureFile.h"
+
+#include "charts/DrawingExport.h"
+#include "charts/TRealDrawing.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace lomira::cli {
+
+namespace {
+
+QString extension(const QString& path) {
+    return QFileInfo(path).suffix().toLower();
+}
+
+Status written(bool ok, const QString& path) {
+    if (ok)
+        return success();
+    return Status::failure(QStringLiteral("Nie udało się zapisać wykresu do pliku %1").arg(path));
+}
+
+Status writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    const bool ok = !bytes.isEmpty() && file.open(QIODevice::WriteOnly) &&
+                    file.write(bytes) == bytes.size() && file.flush();
+    return written(ok, path);
+}
+
+Status sizedPng(DrawingExport& exporter, const QString& path, QSize size) {
+    const QImage natural = exporter.RenderBitmap(1, QImage::Format_RGB32);
+    if (natural.isNull())
+        return written(false, path);
+    const double zoom = std::min(static_cast<double>(size.width()) / natural.width(),
+                                 static_cast<double>(size.height()) / natural.height());
+    const QImage chart = exporter.RenderBitmap(zoom, QImage::Format_RGB32);
+    if (chart.isNull())
+        return written(false, path);
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        const QImage fitted = chart.size().boundedTo(size) == chart.size()
+                                  ? chart
+                                  : chart.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawImage((size.width() - fitted.width()) / 2,
+                          (size.height() - fitted.height()) / 2, fitted);
+    }
+    return written(picture.save(path, "PNG"), path);
+}
+
+// The SVG keeps its view box; only the size it asks to be shown at changes.
+Status sizedSvg(DrawingExport& exporter, const QString& path, QSize size) {
+    QString svg = QString::fromUtf8(exporter.RenderSvg());
+    static const QRegularExpression root(QStringLiteral("<svg\\b[^>]*>"));
+    const QRegularExpressionMatch match = root.match(svg);
+    if (!match.hasMatch())
+        return written(false, path);
+    QString tag = match.captured();
+    static const QRegularExpression width(QStringLiteral("\\swidth=\"[^\"]*\""));
+    static const QRegularExpression height(QStringLiteral("\\sheight=\"[^\"]*\""));
+    tag.remove(width).remove(height);
+    tag.insert(4, QStringLiteral(" width=\"%1\" height=\"%2\"").arg(size.width()).arg(size.height()));
+    svg.replace(match.capturedStart(), match.capturedLength(), tag);
+    return writeBytes(path, svg.toUtf8());
+}
+
+} // namespace
+
+bool IsChartPictureFile(const QString& path) {
+    const QString e = extension(path);
+    return e == QLatin1String("png") || e == QLatin1String("svg") || e == QLatin1String("pdf");
+}
+
+Status SaveChartPicture(TRealDrawing& drawing, const QString& path, std::optional<QSize> size) {
+    DrawingExport exporter(drawing, ExportSettings{});
+    const QString e = extension(path);
+    if (e == QLatin1String("pdf"))
+        return written(exporter.SavetoPDF(path, PageMarginsMM{}), path);
+    if (e == QLatin1String("svg"))
+        return size ? sizedSvg(exporter, path, *size) : written(exporter.SavetoSVG(path), path);
+    return size ? sizedPng(exporter, path, *size) : written(exporter.SavetoPNG(path), path);
+}
+
+} // namespace lomira::cli
