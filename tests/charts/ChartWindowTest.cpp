@@ -6,6 +6,7 @@
 #include "charts/ui/TfrmWykresEd.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -217,6 +218,28 @@ TEST_F(ChartWindow, EditorControlsChangeTheChart) {
     EXPECT_EQ(rd.Extralines.ELine(0).value, 6.5);
     EXPECT_EQ(rd.Extralines.Text(0), QStringLiteral("UCL"));
     EXPECT_TRUE(window->edytowano());
+}
+
+// What the editor changes is what the chart's settings file keeps.
+TEST_F(ChartWindow, EditedAppearanceGoesThroughTheSettingsFile) {
+    window->RD().Series.Add(QStringLiteral("punkty"));
+    show([&] {
+        TfrmEditGraph& editor = *window->editor();
+        editor.findChild<QDoubleSpinBox*>(QStringLiteral("dolna"))->setValue(17.5);
+        editor.findChild<QComboBox*>(QStringLiteral("shape"))->setCurrentIndex(znTrojkat);
+        editor.selectAxis(axBottom);
+        editor.findChild<QCheckBox*>(QStringLiteral("grid"))->setChecked(false);
+    }, kCalibration);
+    const QString file = folder.filePath(QStringLiteral("WYKR_KRZ.INI"));
+    ASSERT_TRUE(window->RD().SavetoIni(file));
+    test::ScriptedPrompt otherPrompt;
+    TRGraph loaded(otherPrompt);
+    loaded.Series.Add(QStringLiteral("punkty"));
+    loaded.LoadfromIni(file);
+    EXPECT_EQ(loaded.BottomMargC, 17.5);
+    EXPECT_EQ(loaded.Series.Marks(0).shape, znTrojkat);
+    EXPECT_FALSE(window->RD().PrintGrid);
+    EXPECT_FALSE(window->switches().kratka);
 }
 
 TEST_F(ChartWindow, ExtraLineValueWithoutALineIsTold) {

@@ -128,6 +128,22 @@ TEST_F(Chart, AxisTitlesAndHiddenAxes) {
     EXPECT_TRUE(texts(dtTextCentUni).contains(QStringLiteral("Stężenie [mg/l]")));
 }
 
+TEST_F(Chart, LogarithmicAxisTicksEveryDecade) {
+    TRAxis& y = chart.Axis[axLeft];
+    y.Logarithmic = true;
+    y.AutoMin = 1;
+    y.AutoMax = 1000;
+    chart.Axis[axRight].visible = false;
+    chart.DrawAxis();
+    EXPECT_EQ(texts(dtTextRightUni), QStringList({"1", "10", "100", "1000"}));
+    EXPECT_EQ(linesBetween(70, chart.LogPosY(100), 70 - 8.4, chart.LogPosY(100)), 1);
+    // Nine minor ticks in each decade above the first.
+    int minor = 0;
+    for (const TDrawItem& item : recorded(dtLine))
+        minor += item.av1 == 70 && qFuzzyCompare(item.av3, 70 - 4.2);
+    EXPECT_EQ(minor, 27);
+}
+
 TEST_F(Chart, BottomTicksAskWhetherTheyAreShown) {
     chart.Axis[axRight].visible = false;
     chart.Axis[axTop].visible = false;
