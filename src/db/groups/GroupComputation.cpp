@@ -1,0 +1,89 @@
+#include "db/groups/GroupComputation.h"
+
+#include "base/NumberFormat.h"
+#include "cards/CardComparison.h"
+#include "db/DatabaseError.h"
+#include "db/study/TLomira.h"
+
+namespace lomira {
+
+namespace {
+
+Result<TLomiraP> memberCard(TLomira& karta, const OpcjeKart& opcje, const TGrupaKart& grupa,
+                            int id) {
+    using Loaded = Result<TLomiraP>;
+    try {
+        if (!karta.Odczyt_bad(id))
+            return Loaded::failure(QStringLiteral("W bazie nie ma karty o numerze %1.").arg(id));
+    } catch (const DatabaseError& error) {
+        return Loaded::failure(
+            QStringLiteral("Błąd odczytu karty %1:\n%2").arg(id).arg(error.message()));
+    }
+    if (karta.typ_danych != grupa.typ || karta.id_substan != grupa.idWsk)
+        return Loaded::failure(
+            QStringLiteral("Karta %1 nie jest kartą tego rodzaju i tej substancji co grupa.")
+                .arg(id));
+    const Result<SeriaKarty> seria = ObliczSerieKarty(karta, zDolny, opcje);
+    if (!seria)
+        return Loaded::failure(QStringLiteral("Karta %1: ").arg(id) + seria.error());
+    TLomiraP k;
+    k.id = id;
+    k.data = karta.data_pocz.date();
+    k.symbol = karta.symbol;
+    k.n = seria->n;
+    k.srednia = seria->srednia;
+    k.odchyl = seria->odchyl();
+    return k;
+}
+
+} // namespace
+
+Result<WynikGrupy> ObliczGrupe(TDataM& dataModule, TLomira& karta, const OpcjeKart& opcje,
+                               int idGrupy, bool zapisz) {
+    using Wynik = Result<WynikGrupy>;
+    GroupStore store(dataModule);
+    const Result<std::optional<TGrupaKart>> row = store.Read(idGrupy);
+    if (!row)
+        return Wynik::failure(row.error());
+    if (!row->has_value())
+        return Wynik::failure(QStringLiteral("W bazie nie ma grupy o numerze %1.").arg(idGrupy));
+    WynikGrupy w;
+    w.grupa = **row;
+    const Result<std::vector<TSkladnikGrupy>> members = store.Members(idGrupy);
+    if (!members)
+        return Wynik::failure(members.error());
+    w.skladniki = *members;
+
+    Toblicz_grupe& g = w.obliczenie;
+    g.Dodaj_pocz(w.grupa.typ, w.grupa.srednia.value_or(0), w.grupa.sd.value_or(0), w.grupa.nPocz);
+    g.P = w.grupa.P == 99 ? Tprawd_testu::p99 : Tprawd_testu::p95;
+    g.opis = w.grupa.opis;
+    g.data_proj = w.grupa.data;
+    for (const TSkladnikGrupy& m : w.skladniki) {
+        const Result<TLomiraP> k = memberCard(karta, opcje, w.grupa, m.idKarty);
+        if (!k)
+            return Wynik::failure(k.error());
+        g.wskaznik = karta.Substancja();
+        g.metoda = karta.metodyka();
+        g.Dodaj_karte(*k);
+    }
+    if (const Status pass = g.Oblicz(); !pass)
+        return Wynik::failure(pass.error());
+    for (std::size_t i = 0; i < w.skladniki.size(); ++i) {
+        const TLomiraP& k = g.karta(static_cast<int>(i) + 1);
+        w.skladniki[i].odrzucSre = !k.przyjeta_sr;
+        w.skladniki[i].odrzucOdc = !k.przyjete_odchyl;
+        if (k.fNieobliczalne)
+            w.bezF.push_back(k.id);
+    }
+    w.grupa.wyliczSr = RoundSignificant(4, g.wspolna_srednia);
+    w.grupa.wyliczSd = RoundSignificant(3, g.wspolne_odchyl);
+    if (zapisz)
+        if (const Status saved =
+                store.SaveResults(idGrupy, w.grupa.wyliczSr, w.grupa.wyliczSd, w.skladniki);
+            !saved)
+            return Wynik::failure(saved.error());
+    return w;
+}
+
+} // namespace lomira

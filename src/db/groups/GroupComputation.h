@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/Result.h"
+#include "cards/CardGroup.h"
+#include "cards/CardOptions.h"
+#include "db/groups/GroupStore.h"
+
+#include <vector>
+
+namespace lomira {
+
+class TDataM;
+class TLomira;
+
+// A stored group computed: its row, its members with the flags the pass gave them, and
+// the pass itself; cards that could not be read or computed are named in `pominiete`.
+struct WynikGrupy {
+    TGrupaKart grupa;
+    std::vector<TSkladnikGrupy> skladniki;
+    Toblicz_grupe obliczenie;
+    // Members whose F could not be computed (no spread): "Nie można obliczyć F".
+    std::vector<int> bezF;
+};
+
+// Reads group idGrupy and its members, reads and computes every member card in `karta`
+// (an analytical-range card by its lower range) and runs the pass with the group's start
+// values and level (99 for P = 99, else 95). A refusal of the pass (no members, start n
+// not above 1, start SD 0) or a member that cannot be read or computed fails with the
+// reason and stores nothing; on success, with `zapisz`, the computed mean (4 significant
+// digits) and SD (3) and each member's flags are stored in one transaction.
+Result<WynikGrupy> ObliczGrupe(TDataM& dataModule, TLomira& karta, const OpcjeKart& opcje,
+                               int idGrupy, bool zapisz);
+
+} // namespace lomira

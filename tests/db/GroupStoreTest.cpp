@@ -1,0 +1,205 @@
+#include "db/groups/GroupStore.h"
+
+#include "ScriptedPrompt.h"
+#include "base/NumberFormat.h"
+#include "TempDatabase.h"
+#include "db/WriteTransaction.h"
+#include "db/groups/GroupComputation.h"
+#include "db/persons/TListaOsob.h"
+#include "db/study/ListaOsobPersons.h"
+#include "db/study/TLomira.h"
+
+#include <gtest/gtest.h>
+
+using namespace lomira;
+
+namespace {
+
+class GroupStoreFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = temp.connect(prompt);
+        ASSERT_TRUE(db);
+        WriteTransaction write(*db);
+        db->execute(SqlStatement(
+            QStringLiteral("INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')")));
+        db->execute(SqlStatement(
+            QStringLiteral("INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (4, 3, 'UV')")));
+        db->execute(
+            SqlStatement(QStringLiteral("INSERT INTO OSOBY (ID, NAZWISKO) VALUES (2, 'Nowak')")));
+        write.commit();
+        TDaneOsoby osoba;
+        osoba.id = 2;
+        persons.setPersons({osoba});
+        study = std::make_unique<TLomira>(env, *db, studyPersons, absR);
+    }
+
+    // Stores a mean card of substance 3 with the values.
+    void storeCard(int id, const std::vector<double>& values) {
+        TLomira& card = *study;
+        card.Clear();
+        card.typ_danych = cShewhart;
+        card.id_substan = 3;
+        card.id_metody = 4;
+        card.id_osoby = 2;
+        card.symbol = QStringLiteral("K%1").arg(id);
+        card.data_pocz = card.data_kon = QDateTime(QDate(2026, 1, id), QTime());
+        card.Setile(static_cast<int>(values.size()));
+        for (int i = 1; i <= card.ile(); ++i)
+            card.Punkt(i).wart_x = card.Punkt(i).wart_y = values[static_cast<std::size_t>(i - 1)];
+        const Status saved = card.Zapis_bad(id);
+        ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+    }
+
+    TGrupaKart group(double sd = 1) {
+        TGrupaKart g;
+        g.typ = cShewhart;
+        g.idWsk = 3;
+        g.idMetody = 4;
+        g.srednia = 10;
+        g.sd = sd;
+        g.nPocz = 20;
+        g.opis = QStringLiteral("Grupa roczna");
+        g.data = QDate(2026, 2, 1);
+        g.P = 95;
+        return g;
+    }
+
+    test::ScriptedPrompt prompt;
+    test::TempDatabase temp;
+    std::unique_ptr<TDataM> db;
+    TListaOsob persons;
+    ListaOsobPersons studyPersons{persons};
+    StudyEnvironment env;
+    bool absR = false;
+    std::unique_ptr<TLomira> study;
+};
+
+} // namespace
+
+TEST_F(GroupStoreFixture, GroupAndMembersRoundTrip) {
+    GroupStore store(*db);
+    TGrupaKart g = group();
+    g.opcZerowa = 1;
+    g.idKartyZ = 7;
+    g.daneKarty = QStringLiteral("K7 2025-12-01 Nowak");
+    g.idWzorca = 2;
+    g.symbolWz = QStringLiteral("CRM-1");
+    const Result<int> id = store.Create(g);
+    ASSERT_TRUE(id.ok()) << id.error().toStdString();
+    EXPECT_EQ(g.id, *id);
+    storeCard(1, {10, 11, 9});
+    storeCard(2, {10, 12, 8});
+    storeCard(3, {10, 10.5, 9.5});
+    const std::vector<TSkladnikGrupy> members{
+        {3, QDate(2026, 1, 3), QStringLiteral("K3"), 0, true, false},
+        {1, QDate(2026, 1, 1), QStringLiteral("K1"), 0, false, true}};
+    ASSERT_TRUE(store.SaveMembers(g, members).ok());
+
+    const auto back = store.Read(*id);
+    ASSERT_TRUE(back.ok() && back->has_value());
+    const TGrupaKart& r = **back;
+    EXPECT_EQ(r.typ, g.typ);
+    EXPECT_EQ(r.idWsk, 3);
+    EXPECT_EQ(r.idMetody, 4);
+    EXPECT_EQ(r.opcZerowa, 1);
+    EXPECT_EQ(r.idKartyZ, 7);
+    EXPECT_EQ(r.daneKarty, g.daneKarty);
+    EXPECT_EQ(r.idWzorca, 2);
+    EXPECT_EQ(r.symbolWz, g.symbolWz);
+    EXPECT_EQ(r.srednia, g.srednia);
+    EXPECT_EQ(r.sd, g.sd);
+    EXPECT_EQ(r.nPocz, 20);
+    EXPECT_EQ(r.opis, g.opis);
+    EXPECT_EQ(r.data, g.data);
+    EXPECT_EQ(r.P, 95);
+    EXPECT_FALSE(r.wyliczSr.has_value());
+
+    auto read = store.Members(*id);
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read->size(), 2u);
+    EXPECT_EQ((*read)[0].idKarty, 3);
+    EXPECT_EQ((*read)[0].symbol, QStringLiteral("K3"));
+    EXPECT_EQ((*read)[0].data, QDate(2026, 1, 3));
+    EXPECT_TRUE((*read)[0].odrzucSre);
+    EXPECT_FALSE((*read)[0].odrzucOdc);
+    EXPECT_EQ((*read)[1].idKarty, 1);
+    EXPECT_TRUE((*read)[1].odrzucOdc);
+
+    // A shorter list replaces the longer one; a change of the row is stored whole.
+    ASSERT_TRUE(
+        store.SaveMembers(g, {members[1], {2, QDate(), QStringLiteral("K2"), 0, false, false}})
+            .ok());
+    read = store.Members(*id);
+    ASSERT_EQ(read->size(), 2u);
+    EXPECT_EQ((*read)[0].idKarty, 1);
+    EXPECT_EQ((*read)[1].idKarty, 2);
+    g.P = 99;
+    g.sd.reset();
+    g.opis = QStringLiteral("Zmieniona");
+    ASSERT_TRUE(store.Save(g).ok());
+    EXPECT_EQ((*store.Read(*id))->P, 99);
+    EXPECT_FALSE((*store.Read(*id))->sd.has_value());
+    EXPECT_EQ((*store.Read(*id))->opis, QStringLiteral("Zmieniona"));
+
+    EXPECT_EQ(store.List(cShewhart, 3)->size(), 1u);
+    EXPECT_EQ(store.List(cKartaProbSlepych, std::nullopt)->size(), 0u);
+    EXPECT_EQ(store.List(std::nullopt, std::nullopt)->size(), 1u);
+    ASSERT_TRUE(store.Delete(*id).ok());
+    EXPECT_FALSE(store.Read(*id)->has_value());
+    EXPECT_EQ(test::firstInteger(*db, QStringLiteral("SELECT COUNT(*) FROM SKLADN_GRUP")), 0);
+}
+
+TEST_F(GroupStoreFixture, ComputedGroupStoresItsValuesAndFlags) {
+    GroupStore store(*db);
+    TGrupaKart g = group();
+    ASSERT_TRUE(store.Create(g).ok());
+    storeCard(1, {9, 10, 11, 10, 9, 11});             // SD about 0.89: admitted
+    storeCard(2, {4, 16, 7, 13, 10, 10, 2, 18});      // SD about 5.5: refused by F
+    storeCard(3, {10.2, 9.2, 11.2, 10.2, 9.7, 10.7}); // admitted
+    ASSERT_TRUE(store
+                    .SaveMembers(g, {{1, {}, QStringLiteral("K1"), 0, false, false},
+                                     {2, {}, QStringLiteral("K2"), 0, false, false},
+                                     {3, {}, QStringLiteral("K3"), 0, false, false}})
+                    .ok());
+    const Result<WynikGrupy> w = ObliczGrupe(*db, *study, OpcjeKart{}, g.id, true);
+    ASSERT_TRUE(w.ok()) << w.error().toStdString();
+    EXPECT_EQ(w->obliczenie.n_odchyl - 1, 2);
+    EXPECT_EQ(w->obliczenie.n_srednia - 1, 3);
+    const auto read = store.Members(g.id);
+    ASSERT_EQ(read->size(), 3u);
+    EXPECT_FALSE((*read)[0].odrzucOdc);
+    EXPECT_TRUE((*read)[1].odrzucOdc);
+    EXPECT_FALSE((*read)[1].odrzucSre);
+    EXPECT_FALSE((*read)[2].odrzucOdc);
+    const TGrupaKart back = **store.Read(g.id);
+    EXPECT_DOUBLE_EQ(*back.wyliczSr, RoundSignificant(4, w->obliczenie.wspolna_srednia));
+    EXPECT_DOUBLE_EQ(*back.wyliczSd, RoundSignificant(3, w->obliczenie.wspolne_odchyl));
+}
+
+TEST_F(GroupStoreFixture, RefusedGroupStoresNothing) {
+    GroupStore store(*db);
+    TGrupaKart g = group(0);
+    ASSERT_TRUE(store.Create(g).ok());
+    storeCard(1, {9, 10, 11});
+    ASSERT_TRUE(store.SaveMembers(g, {{1, {}, QStringLiteral("K1"), 0, false, false}}).ok());
+    const Result<WynikGrupy> w = ObliczGrupe(*db, *study, OpcjeKart{}, g.id, true);
+    ASSERT_FALSE(w.ok());
+    EXPECT_EQ(w.error(),
+              QStringLiteral("Odchylenie standardowe wartości początkowych musi być większe od 0"));
+    EXPECT_FALSE((*store.Read(g.id))->wyliczSr.has_value());
+    // A member that is not a card of the group's kind is named.
+    g.sd = 1;
+    ASSERT_TRUE(store.Save(g).ok());
+    ASSERT_TRUE(store.SaveMembers(g, {{1, {}, {}, 0, false, false}}).ok());
+    study->Clear();
+    study->typ_danych = cKartaProbSlepych;
+    study->id_substan = 3;
+    study->id_osoby = 2;
+    study->Setile(3);
+    ASSERT_TRUE(study->Zapis_bad(5).ok());
+    ASSERT_TRUE(store.SaveMembers(g, {{5, {}, {}, 0, false, false}}).ok());
+    const Result<WynikGrupy> wrong = ObliczGrupe(*db, *study, OpcjeKart{}, g.id, true);
+    ASSERT_FALSE(wrong.ok());
+    EXPECT_TRUE(wrong.error().contains(QStringLiteral("Karta 5"))) << wrong.error().toStdString();
+}
