@@ -3,8 +3,10 @@
 #include "charts/ChartExportName.h"
 #include "charts/ChartZoomSteps.h"
 #include "charts/ui/TfrmEditGraph.h"
+#include "charts/ui/RealDrawingWidget.h"
 #include "charts/ui/TfrmWykresEd.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -145,6 +148,18 @@ TEST_F(ChartWindow, PrintScaleAboveTenOnlyChangesTheZoom) {
         window->ApplyPrintScale(window->RD().Scale(2));
         EXPECT_NEAR(window->RD().Zoom, 2, 0.1);
         EXPECT_GE(repaints, 2);
+    }, kCalibration);
+}
+
+TEST_F(ChartWindow, CtrlWheelOverTheChartZooms) {
+    show([&] {
+        const double zoom = window->zoomField()->value();
+        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window->chartWidget(), &wheel);
+        EXPECT_NEAR(window->zoomField()->value(),
+                    zoom + 0.1 * QApplication::wheelScrollLines(), 1e-9);
+        EXPECT_EQ(window->RD().Zoom, window->zoomField()->value());
     }, kCalibration);
 }
 

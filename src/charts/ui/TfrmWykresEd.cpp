@@ -530,16 +530,6 @@ void TfrmWykresEd::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TfrmWykresEd::wheelEvent(QWheelEvent* event) {
-    if (!(event->modifiers() & Qt::ControlModifier)) {
-        QDialog::wheelEvent(event);
-        return;
-    }
-    const int notches = event->angleDelta().y() / 120;
-    setZoom(m_zoom->value() + notches * kWheelZoomStep * QApplication::wheelScrollLines());
-    event->accept();
-}
-
 void TfrmWykresEd::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     if (m_rd.AutoSize) {
@@ -551,8 +541,17 @@ void TfrmWykresEd::resizeEvent(QResizeEvent* event) {
 bool TfrmWykresEd::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_widget)
         return QDialog::eventFilter(watched, event);
-    // Dragging the chart scrolls the area.
+    // Dragging the chart scrolls the area; Ctrl + the wheel zooms, the wheel
+    // alone scrolls as in any scrolled area.
     switch (event->type()) {
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (!(wheel->modifiers() & Qt::ControlModifier))
+            break;
+        const int notches = wheel->angleDelta().y() / 120;
+        setZoom(m_zoom->value() + notches * kWheelZoomStep * QApplication::wheelScrollLines());
+        return true;
+    }
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->modifiers() & Qt::ControlModifier)
