@@ -263,8 +263,8 @@ TEST_F(StudyExchange, ACardKeepsItsComparisonCardOnlyWhenThisDatabaseHoldsThatCa
         int fileId;
         int kept;
     };
-    for (const Case c : {Case{105, 105}, Case{106, 0}, Case{107, 0}, Case{108, 0}, Case{109, 0}, Case{77, 0},
-                         Case{0, 0}}) {
+    for (const Case c : {Case{105, 105}, Case{106, 0}, Case{107, 0}, Case{108, 0}, Case{109, 0},
+                         Case{77, 0}, Case{0, 0}}) {
         SCOPED_TRACE(c.fileId);
         fillForExchange(*here.study, cShewhart);
         here.study->id_substan = 3;

@@ -44,7 +44,8 @@ void SetRepeatedCardOptions(StartupSettings& settings, const RepeatedCardOptions
 bool WriteRepeatedCardOptions(IniFile& userSettings, const RepeatedCardOptions& options) {
     return userSettings.writeBool(kRepeatedCardSection, QStringLiteral("ABS(R%)"),
                                   options.absoluteR) &&
-           userSettings.writeBool(kRepeatedCardSection, QStringLiteral("GRANICE"), options.limits) &&
+           userSettings.writeBool(kRepeatedCardSection, QStringLiteral("GRANICE"),
+                                  options.limits) &&
            userSettings.writeInteger(kRepeatedCardSection, QStringLiteral("GRANICE ROZSTĘPU"),
                                      options.rangeLimits) &&
            userSettings.writeBool(kRepeatedCardSection, QStringLiteral("RYSOWAC GRANICE"),

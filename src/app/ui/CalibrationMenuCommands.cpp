@@ -5,8 +5,8 @@
 #include "app/core/CommandEnabling.h"
 #include "app/core/RightsCheck.h"
 #include "app/ui/CommandStateApply.h"
-#include "app/ui/TfrmJakRSD.h"
 #include "app/ui/ReportTools.h"
+#include "app/ui/TfrmJakRSD.h"
 #include "db/study/TLomira.h"
 #include "reports/calibration/CalibrationCommands.h"
 #include "reports/calibration/ui/TfrmOpcjeKPS.h"
@@ -63,11 +63,10 @@ void CalibrationMenuCommands::addTables(QMenu* tables) {
             show(*study, command);
         };
     };
-    m_daneIWyniki = add(tables, kDaneIWyniki,
-                        [this, curve = document(ShowRegressionReport)] {
-                            if (!showRecoveryReport())
-                                curve();
-                        });
+    m_daneIWyniki = add(tables, kDaneIWyniki, [this, curve = document(ShowRegressionReport)] {
+        if (!showRecoveryReport())
+            curve();
+    });
     m_korelacja =
         add(tables, QStringLiteral("Po&równanie korelacji"), document(ShowCorrelationComparison));
     m_liniowosc = add(tables, QStringLiteral("Test &liniowości"), document(ShowLinearityTest));

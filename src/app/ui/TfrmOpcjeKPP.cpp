@@ -21,8 +21,8 @@ TfrmOpcjeKPP::TfrmOpcjeKPP(QString userSettingsFile, Prompt& prompt,
     , m_prompt(prompt) {
     setWindowTitle(QStringLiteral("Opcje karty prób powtórzonych"));
     auto* layout = new QVBoxLayout(this);
-    m_abs = addBox("AbsCb", QStringLiteral("Obliczać wartość absolutną rozstępu "),
-                   current.absoluteR);
+    m_abs =
+        addBox("AbsCb", QStringLiteral("Obliczać wartość absolutną rozstępu "), current.absoluteR);
     auto* note = new QLabel(
         QStringLiteral("Uwaga: wartość absolutna jest obliczana zawsze dla kart wielu poziomow"),
         this);

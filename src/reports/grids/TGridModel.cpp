@@ -39,8 +39,8 @@ QVariant TGridModel::data(const QModelIndex& index, int role) const {
             return *font;
     }
     if (role == Qt::TextAlignmentRole) {
-        if (const std::optional<Qt::Alignment> a = m_alignmentOf ? m_alignmentOf(row, col)
-                                                                 : std::nullopt)
+        if (const std::optional<Qt::Alignment> a =
+                m_alignmentOf ? m_alignmentOf(row, col) : std::nullopt)
             return static_cast<int>(*a);
         if (col < m_fixedCols)
             return static_cast<int>(Qt::AlignCenter);
