@@ -85,11 +85,13 @@ TEST_F(BackupWindow, MailOfAMissingArchiveIsRefusedBeforeAskingTheAddress) {
               QStringLiteral("Nie znaleziono pliku ") + temp.filePath(QStringLiteral("brak.fbk")));
 }
 
-TEST_F(BackupWindow, OnlyAnAdministratorOpensIt) {
+TEST_F(BackupWindow, OnlyAnAdministratorOpensItOrTheSqlConsole) {
     temp.context().persons().workViewingOnly();
     OpenBackupWindow(temp.context(), nullptr);
-    ASSERT_EQ(temp.prompt().shown().size(), 1u);
-    EXPECT_EQ(temp.prompt().shown().front().caption, QStringLiteral("Nie masz uprawnień do tej operacji"));
+    OpenSqlConsole(temp.context(), nullptr);
+    ASSERT_EQ(temp.prompt().shown().size(), 2u);
+    for (const ScriptedPrompt::Shown& shown : temp.prompt().shown())
+        EXPECT_EQ(shown.caption, QStringLiteral("Nie masz uprawnień do tej operacji"));
 }
 
 } // namespace

@@ -4,8 +4,12 @@
 #include "app/core/RightsCheck.h"
 #include "app/help/ShowHelpPage.h"
 #include "exchange/ui/TfrmBackup.h"
+#include "tools/sql/SqlHistory.h"
+#include "tools/ui/TfrmSQL.h"
 
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStandardPaths>
 
@@ -33,9 +37,35 @@ void OpenBackupWindow(AppContext& context, QWidget* parent) {
     window.exec();
 }
 
+void OpenSqlConsole(AppContext& context, QWidget* parent) {
+    if (!AdministratorRefusal(RightsOf(context.persons()), context.prompt()))
+        return;
+    const QString programFolder = context.folders().ProgramFolder();
+    SqlConsoleSetup setup{context.databaseSettings(),
+                          &context.persons(),
+                          context.builtInAccounts(),
+                          programFolder,
+                          SqlHistoryFile(programFolder),
+                          [parent]() -> std::optional<QString> {
+                              bool accepted = false;
+                              const QString password = QInputDialog::getText(
+                                  parent, QStringLiteral("Hasło do pełnego dostępu przez SQL"),
+                                  QStringLiteral("Hasło administratora:"), QLineEdit::Password,
+                                  QString(), &accepted);
+                              if (!accepted)
+                                  return std::nullopt;
+                              return password;
+                          }};
+    TfrmSQL window(std::move(setup), context.prompt(), parent);
+    if (window.isReady())
+        window.exec();
+}
+
 void DatabaseToolsCommands::addTo(QMenu* tools, AppContext& context, QWidget* parent) {
     QObject::connect(tools->addAction(QStringLiteral("&Archiwizacja")), &QAction::triggered,
                      parent, [&context, parent] { OpenBackupWindow(context, parent); });
+    QObject::connect(tools->addAction(QStringLiteral("SQL")), &QAction::triggered, parent,
+                     [&context, parent] { OpenSqlConsole(context, parent); });
 }
 
 } // namespace lomira

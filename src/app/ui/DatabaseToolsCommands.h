@@ -7,7 +7,7 @@ namespace lomira {
 
 class AppContext;
 
-// The "Narzędzia" commands that work on the whole database: "&Archiwizacja".
+// The "Narzędzia" commands that work on the whole database: "&Archiwizacja", "SQL".
 // Each is the administrator's alone.
 class DatabaseToolsCommands {
 public:
@@ -16,5 +16,7 @@ public:
 
 // "&Archiwizacja": the backup window on the program's database.
 void OpenBackupWindow(AppContext& context, QWidget* parent);
+// "SQL": the console on its own connection to the program's database.
+void OpenSqlConsole(AppContext& context, QWidget* parent);
 
 } // namespace lomira

@@ -22,8 +22,19 @@ SqlResult SqlResult::read(QSqlQuery& query) {
         }
         QVariantList row;
         row.reserve(record.count());
-        for (int i = 0; i < record.count(); ++i)
-            row << query.value(i);
+        for (int i = 0; i < record.count(); ++i) {
+            // CHAR columns (the system tables' names among them) come padded to
+            // their length, in bytes of the connection's character set.
+            const QVariant value = query.value(i);
+            if (value.typeId() == QMetaType::QString) {
+                QString text = value.toString();
+                while (text.endsWith(QLatin1Char(' ')))
+                    text.chop(1);
+                row << text;
+            } else {
+                row << value;
+            }
+        }
         result.rows << row;
     }
     return result;

@@ -1,0 +1,132 @@
+#include "ScriptedPrompt.h"
+#include "TempDatabase.h"
+#include "db/persons/PasswordHash.h"
+#include "tools/ui/TfrmSQL.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+using namespace lomira::test;
+
+namespace {
+
+class SqlConsoleWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        program = database.connect(prompt);
+        TDaneOsoby boss{QStringLiteral("Kowalska"), QStringLiteral("Anna"), QString(),
+                        QStringLiteral("KIEROWNIK"), hashPassword(QStringLiteral("szef-1")), 1,
+                        RightsLevel::Administrator, true};
+        persons.setPersons({boss});
+        ASSERT_TRUE(persons.checkCredentials(QStringLiteral("kierownik"), QStringLiteral("szef-1"), {}));
+    }
+
+    SqlConsoleSetup setup() {
+        return {database.settings(), &persons, {}, folder.path(),
+                folder.filePath(QStringLiteral("zapytania.sql")),
+                [this]() -> std::optional<QString> { return typedPassword; }};
+    }
+
+    ScriptedPrompt prompt;
+    TempDatabase database;
+    std::unique_ptr<TDataM> program;
+    TListaOsob persons;
+    QTemporaryDir folder;
+    std::optional<QString> typedPassword;
+};
+
+TEST_F(SqlConsoleWindow, QueryFillsTheGridAndTheHistoryOutlivesTheWindow) {
+    {
+        TfrmSQL window(setup(), prompt);
+        ASSERT_TRUE(window.isReady());
+        EXPECT_FALSE(window.PoprzedniBtn()->isEnabled());
+        window.Skrypt()->setPlainText(
+            QStringLiteral("// osoby\nSELECT ID, NAZWISKO FROM OSOBY ORDER BY ID"));
+        window.otworz();
+        EXPECT_TRUE(window.WynikPanel()->title().startsWith(QStringLiteral("Czas wykonania zapytania ")));
+        EXPECT_EQ(window.Wynik()->columnCount(), 2);
+        EXPECT_EQ(window.Wynik()->horizontalHeaderItem(1)->text(), QStringLiteral("NAZWISKO"));
+
+        window.Skrypt()->setPlainText(QStringLiteral("SELECT * FROM BRAK"));
+        window.otworz();
+        EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Błąd podczas wykonania zapytania"));
+
+        window.Skrypt()->setPlainText(QStringLiteral("DELETE FROM OSOBY"));
+        window.otworz();
+        EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Niebiezpieczna składnia zapytania"));
+        EXPECT_EQ(prompt.shown().back().text,
+                  QStringLiteral("skrypt zawiera słowo modyfikujące bazę danych :DELETE"));
+        EXPECT_TRUE(window.PoprzedniBtn()->isEnabled());
+        window.poprzedni();
+        EXPECT_EQ(window.Skrypt()->toPlainText(),
+                  QStringLiteral("// osoby\nSELECT ID, NAZWISKO FROM OSOBY ORDER BY ID"));
+        EXPECT_TRUE(window.NastepnyBtn()->isEnabled());
+    }
+    TfrmSQL again(setup(), prompt);
+    again.poprzedni();
+    EXPECT_EQ(again.Skrypt()->toPlainText(), QStringLiteral("SELECT * FROM BRAK"));
+}
+
+TEST_F(SqlConsoleWindow, ScriptsNeedThePasswordAndStayUncommittedUntilCommit) {
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM OSOBY WHERE ID = 77");
+    {
+        TfrmSQL window(setup(), prompt);
+        EXPECT_TRUE(window.UruchomBtn()->isHidden());
+        typedPassword = QStringLiteral("zle");
+        window.udostepnijModyfikowanie();
+        EXPECT_EQ(prompt.shown().back().text, QStringLiteral("Błędne hasło"));
+        EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Czynność nie będzie wykonana"));
+        EXPECT_TRUE(window.UruchomBtn()->isHidden());
+
+        typedPassword = QStringLiteral("szef-1");
+        window.udostepnijModyfikowanie();
+        EXPECT_FALSE(window.UruchomBtn()->isHidden());
+        EXPECT_FALSE(window.CommitBtn()->isHidden());
+        window.ListaSkryptowCb()->setChecked(true);
+        window.Skrypt()->setPlainText(
+            QStringLiteral("INSERT INTO OSOBY (ID, NAZWISKO) VALUES (77, 'Lis');;"
+                           "UPDATE OSOBY SET IMIE = 'Jan' WHERE ID = 77;"));
+        window.uruchomSkrypt();
+        EXPECT_EQ(window.PostepLabel()->text(), QStringLiteral("OK"));
+        EXPECT_EQ(firstInteger(*program, count), 0);
+    }
+    EXPECT_EQ(firstInteger(*program, count), 0);
+
+    TfrmSQL window(setup(), prompt);
+    typedPassword = QStringLiteral("szef-1");
+    window.udostepnijModyfikowanie();
+    window.Skrypt()->setPlainText(QStringLiteral("INSERT INTO OSOBY (ID, NAZWISKO) VALUES (77, 'Lis')"));
+    window.uruchomSkrypt();
+    window.wykonajCommit();
+    EXPECT_EQ(firstInteger(*program, count), 1);
+}
+
+TEST_F(SqlConsoleWindow, ExportNeedsAResultAndCopyingUsesTabs) {
+    TfrmSQL window(setup(), prompt);
+    window.zapiszDoExcela();
+    EXPECT_EQ(prompt.shown().back().text, QStringLiteral("Zapytanie nie jest aktywne"));
+    window.Skrypt()->setPlainText(QStringLiteral("SELECT 1 AS A, 'x' AS B FROM RDB$DATABASE"));
+    window.otworz();
+    window.kopiuj(true);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("A\tB\t\r\n1\tx\r\n"));
+    const QString path = folder.filePath(QStringLiteral("wynik.xlsx"));
+    prompt.answer(path);
+    window.zapiszDoExcela();
+    EXPECT_TRUE(QFile::exists(path));
+
+    prompt.answer(QStringLiteral("osoby"));
+    window.strukturaTabeli();
+    EXPECT_EQ(window.WynikPanel()->title(), QStringLiteral("OSOBY"));
+    EXPECT_GT(window.Wynik()->rowCount(), 2);
+}
+
+} // namespace
