@@ -41,6 +41,11 @@ bool writeGridPen(TMyInifile& ini, const QString& section, const TChartGridRect&
     return ini.WriteLine(section, kLine, TLineProp{grid.color, grid.width, grid.style});
 }
 
+// Margins that leave no plot between them (a hand-edited file) are not taken.
+double marginOr(double value, double fallback) {
+    return value >= 0 && value < 50 ? value : fallback;
+}
+
 TAlignment alignmentOr(int value, TAlignment fallback) {
     return value >= taLeftJustify && value <= taCenter ? static_cast<TAlignment>(value)
                                                        : fallback;
@@ -81,10 +86,12 @@ void TRGraph::readSettings(const TMyInifile& ini, int range) {
             ini.ReadAxis(kAxisSections[side], Axis[side]);
     }
     const QString margins = QStringLiteral("MARGINS");
-    LeftMargC = ini.readFloat(margins, QStringLiteral("LEFT"), LeftMargC);
-    TopMargC = ini.readFloat(margins, QStringLiteral("TOP"), TopMargC);
-    RightMargC = ini.readFloat(margins, QStringLiteral("RIGHT"), RightMargC);
-    BottomMargC = ini.readFloat(margins, QStringLiteral("BOTTOM"), BottomMargC);
+    LeftMargC = marginOr(ini.readFloat(margins, QStringLiteral("LEFT"), LeftMargC), LeftMargC);
+    TopMargC = marginOr(ini.readFloat(margins, QStringLiteral("TOP"), TopMargC), TopMargC);
+    RightMargC =
+        marginOr(ini.readFloat(margins, QStringLiteral("RIGHT"), RightMargC), RightMargC);
+    BottomMargC =
+        marginOr(ini.readFloat(margins, QStringLiteral("BOTTOM"), BottomMargC), BottomMargC);
     ini.ReadLine(QStringLiteral("PANEL_FRAME"), kLine, Border.Line);
     BackColor = ini.readInteger(QStringLiteral("PANEL"), QStringLiteral("BACKGROUND_COLOR"),
                                 BackColor);

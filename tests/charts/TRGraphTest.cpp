@@ -425,6 +425,10 @@ TEST(ChartSettings, GroupsNotAskedForAndMissingKeysKeepTheirValues) {
         ini.writeInteger(QStringLiteral("LEFT_AXIS"), QStringLiteral("LABELS_FONT_SIZE"), 20);
         ini.writeString(QStringLiteral("LEFT_AXIS"), QStringLiteral("TITLE_ALIGN"),
                         QStringLiteral("7"));
+        ini.writeFloat(QStringLiteral("MARGINS"), QStringLiteral("LEFT"), 80);
+        ini.writeFloat(QStringLiteral("MARGINS"), QStringLiteral("RIGHT"), 20);
+        ini.writeInteger(QStringLiteral("LEFT_AXIS"), QStringLiteral("MINOR_TICS_COUNT"),
+                         1000000000);
     }
     TRGraph few(prompt);
     few.LoadfromIni(partial);
@@ -432,6 +436,16 @@ TEST(ChartSettings, GroupsNotAskedForAndMissingKeysKeepTheirValues) {
     EXPECT_EQ(few.Axis[axLeft].Labels.font.name, QStringLiteral("Arial"));
     EXPECT_EQ(few.Axis[axLeft].Title.align, taCenter);
     EXPECT_EQ(few.Axis[axLeft].Line.width, 2);
+    // A margin that leaves no plot is not taken; a minor count from a hand-edited
+    // file draws at most a hundred ticks an interval.
+    EXPECT_EQ(few.LeftMargC, 14);
+    EXPECT_EQ(few.RightMargC, 20);
+    few.Axis[axLeft].ApplyAutoScale(0, 10);
+    few.Axis[axRight].visible = false;
+    few.Axis[axTop].visible = false;
+    few.Axis[axBottom].visible = false;
+    few.DrawAxis();
+    EXPECT_LT(few.DrawList.Count(), 100 * 8);
 
     // No file at all: nothing changes, nothing is said.
     TRGraph none(prompt);
