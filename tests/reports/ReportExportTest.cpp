@@ -1,6 +1,7 @@
 #include "reports/preview/ReportExport.h"
 
 #include "SampleReport.h"
+#include "TestPageLayout.h"
 #include "reports/preview/HeaderFooterDocuments.h"
 #include "reports/preview/PageFields.h"
 #include "reports/preview/RtfReader.h"
@@ -18,9 +19,6 @@
 using namespace lomira;
 
 namespace {
-
-const QPageLayout kA4{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(13, 15, 10, 10),
-                      QPageLayout::Millimeter};
 
 // The text of every page of a PDF file, as poppler's pdftotext reads it.
 QStringList pdfPages(const QString& path) {
@@ -45,7 +43,7 @@ protected:
         for (lines = 40;; lines += 10) {
             test::FillSampleReport(script, lines);
             BuildReportDocument(script, body);
-            if (ReportPaginator(body, kA4, decoration).pageCount() == 3)
+            if (ReportPaginator(body, kTestA4, decoration).pageCount() == 3)
                 break;
         }
     }
@@ -61,7 +59,7 @@ protected:
 };
 
 TEST_F(ReportExport, PdfHoldsThePreviewPagesWithTheirHeadersFootersAndNumbers) {
-    ASSERT_TRUE(SaveRichDocument(file("raport.pdf"), body, kA4, decoration));
+    ASSERT_TRUE(SaveRichDocument(file("raport.pdf"), body, kTestA4, decoration));
     const QStringList pages = pdfPages(file("raport.pdf"));
     ASSERT_EQ(pages.size(), 3);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Raport z obliczeń krzywej")));
@@ -85,7 +83,7 @@ TEST_F(ReportExport, PdfHoldsThePreviewPagesWithTheirHeadersFootersAndNumbers) {
 TEST_F(ReportExport, FirstPageNumberMovesThePageNumbers) {
     decoration.headerPlacement = ppAllPages;
     decoration.fields.firstPageNumber = 5;
-    ASSERT_TRUE(SaveRichDocument(file("raport.pdf"), body, kA4, decoration));
+    ASSERT_TRUE(SaveRichDocument(file("raport.pdf"), body, kTestA4, decoration));
     const QStringList pages = pdfPages(file("raport.pdf"));
     ASSERT_EQ(pages.size(), 3);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Strona 5 z 3")));
@@ -93,7 +91,7 @@ TEST_F(ReportExport, FirstPageNumberMovesThePageNumbers) {
 }
 
 TEST_F(ReportExport, RtfReopensWithItsBodyHeaderAndFooter) {
-    ASSERT_TRUE(SaveRichDocument(file("raport.rtf"), body, kA4, decoration));
+    ASSERT_TRUE(SaveRichDocument(file("raport.rtf"), body, kTestA4, decoration));
     QTextDocument reopened;
     QTextDocument reopenedHeader;
     QTextDocument reopenedFooter;
@@ -105,7 +103,7 @@ TEST_F(ReportExport, RtfReopensWithItsBodyHeaderAndFooter) {
 }
 
 TEST_F(ReportExport, HtmlKeepsTextIndicesAndTheTable) {
-    ASSERT_TRUE(SaveRichDocument(file("raport.html"), body, kA4, decoration));
+    ASSERT_TRUE(SaveRichDocument(file("raport.html"), body, kTestA4, decoration));
     QFile html(file("raport.html"));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(html.readAll());
@@ -115,7 +113,7 @@ TEST_F(ReportExport, HtmlKeepsTextIndicesAndTheTable) {
 }
 
 TEST_F(ReportExport, AFolderThatDoesNotExistIsReported) {
-    const Status saved = SaveRichDocument(file("brak/raport.rtf"), body, kA4, decoration);
+    const Status saved = SaveRichDocument(file("brak/raport.rtf"), body, kTestA4, decoration);
     EXPECT_FALSE(saved);
     EXPECT_TRUE(saved.error().startsWith(QStringLiteral("Nie można zapisać pliku")));
 }

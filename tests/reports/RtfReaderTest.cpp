@@ -1,6 +1,7 @@
 #include "reports/preview/RtfReader.h"
 
 #include "SampleReport.h"
+#include "TestPageLayout.h"
 #include "reports/preview/HeaderFooterSettings.h"
 #include "reports/preview/PageFields.h"
 #include "reports/preview/RtfDocumentWriter.h"
@@ -19,9 +20,6 @@
 using namespace lomira;
 
 namespace {
-
-const QPageLayout kA4{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(13, 15, 10, 10),
-                      QPageLayout::Millimeter};
 
 // The runs of a document in order with what a reader must keep of them.
 QStringList runsOf(const QTextDocument& document) {
@@ -131,13 +129,13 @@ TEST(RtfDocumentWriter, ASavedReportReopensUnchanged) {
     test::FillSampleReport(script, 3);
     QTextDocument report;
     BuildReportDocument(script, report);
-    const QByteArray saved = WriteRtfDocument(report, kA4);
+    const QByteArray saved = WriteRtfDocument(report, kTestA4);
     QTextDocument reopened;
     ASSERT_TRUE(RtfReader().read(saved, reopened));
     EXPECT_EQ(reopened.toPlainText().toStdString(), report.toPlainText().toStdString());
     EXPECT_EQ(runsOf(reopened).join(u'|').toStdString(), runsOf(report).join(u'|').toStdString());
     // What is read back writes the same file again.
-    EXPECT_EQ(WriteRtfDocument(reopened, kA4).toStdString(), saved.toStdString());
+    EXPECT_EQ(WriteRtfDocument(reopened, kTestA4).toStdString(), saved.toStdString());
 }
 
 TEST(RtfDocumentWriter, HeaderAndFooterAreSavedWithLiveFields) {
@@ -148,7 +146,7 @@ TEST(RtfDocumentWriter, HeaderAndFooterAreSavedWithLiveFields) {
     QTextCursor cursor(&footer);
     InsertField(cursor, QStringLiteral("DATA"));
     const QByteArray saved =
-        WriteRtfDocument(body, kA4, RtfHeaderFooter{&header, ppFirstPage, &footer, ppAllPages, 5});
+        WriteRtfDocument(body, kTestA4, RtfHeaderFooter{&header, ppFirstPage, &footer, ppAllPages, 5});
     EXPECT_TRUE(saved.contains("{\\field{\\*\\fldinst PAGE}"));
     EXPECT_TRUE(saved.contains("{\\field{\\*\\fldinst DATE"));
     EXPECT_TRUE(saved.contains("\\titlepg"));
@@ -181,7 +179,7 @@ TEST_P(RtfDocumentWriterSection, EveryTextReachesEveryKindOfPageItBelongsOn) {
     const QTextDocument header(QStringLiteral("Nagłówek"));
     const QTextDocument footer(QStringLiteral("Stopka"));
     const QString saved = QString::fromLatin1(WriteRtfDocument(
-        body, kA4,
+        body, kTestA4,
         RtfHeaderFooter{&header, GetParam().headerPlacement, &footer, GetParam().footerPlacement,
                         1}));
     QStringList found;

@@ -8,7 +8,6 @@ namespace lomira {
 
 namespace {
 
-constexpr int kLoginLength = 30;
 // The scrambling only keeps login names from being read at a glance; the
 // password hash is what protects the account, so the key may live here.
 const QByteArray kKey = "L0m1ra-0s0by";
@@ -28,7 +27,7 @@ Tencode scrambler(bool forward) {
 // in the 8-bit code page.
 QByteArray plainForm(const QString& login, RightsLevel level, const QString& passwordHash) {
     const QString plain =
-        login.left(kLoginLength).leftJustified(kLoginLength) + rightsLetter(level) + passwordHash;
+        login.left(kLoginNameLength).leftJustified(kLoginNameLength) + rightsLetter(level) + passwordHash;
     return toCp1250(plain).value_or(plain.toLatin1());
 }
 
@@ -58,7 +57,7 @@ RightsLevel rightsFromLetter(QChar letter) {
 }
 
 QString normalisedLogin(const QString& typed) {
-    return typed.left(kLoginLength).trimmed().toUpper();
+    return typed.left(kLoginNameLength).trimmed().toUpper();
 }
 
 QString scrambleLoginData(const QByteArray& plain) {
@@ -98,13 +97,13 @@ std::optional<LoginData> readLoginData(const QString& stored) {
     if (stored.trimmed() == kNoLoginData)
         return std::nullopt;
     const QString plain = fromCp1250(unscrambleLoginData(stored));
-    const QString hash = plain.mid(kLoginLength + 1).trimmed();
+    const QString hash = plain.mid(kLoginNameLength + 1).trimmed();
     // Text scrambled with another key reads as noise where the hash belongs.
-    if (plain.size() <= kLoginLength || (!hash.isEmpty() && !isPasswordHashForm(hash)))
+    if (plain.size() <= kLoginNameLength || (!hash.isEmpty() && !isPasswordHashForm(hash)))
         return std::nullopt;
     // A hash of a cost this program does not accept logs nobody in: the person
     // keeps the login name and needs a new password.
-    return LoginData{normalisedLogin(plain), rightsFromLetter(plain.at(kLoginLength)),
+    return LoginData{normalisedLogin(plain), rightsFromLetter(plain.at(kLoginNameLength)),
                      isPasswordHash(hash) ? hash : QString()};
 }
 

@@ -14,7 +14,9 @@ QChar rightsLetter(RightsLevel level);
 // Unknown letters mean viewing only: nobody gains rights from damaged data.
 RightsLevel rightsFromLetter(QChar letter);
 
-// What OSOBY.DANE holds: the login name (30 characters), the rights letter and
+inline constexpr int kLoginNameLength = 30;
+
+// What OSOBY.DANE holds: the login name (kLoginNameLength characters), the rights letter and
 // the password hash, scrambled and written as hexadecimal digits.
 struct LoginData {
     QString login; // trimmed and upper-cased

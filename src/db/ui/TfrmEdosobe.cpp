@@ -1,6 +1,7 @@
 #include "db/ui/TfrmEdosobe.h"
 
 #include "base/Prompt.h"
+#include "db/persons/LoginData.h"
 #include "db/ui/TfrmZmienHaslo.h"
 
 #include <QButtonGroup>
@@ -18,7 +19,6 @@ namespace lomira {
 namespace {
 
 constexpr int kNameLength = 60;
-constexpr int kLoginLength = 30;
 
 } // namespace
 
@@ -35,7 +35,7 @@ TfrmEdosobe::TfrmEdosobe(Prompt& prompt, const PersonEdit& person, bool hasPassw
     , m_hasPassword(hasPassword) {
     setWindowTitle(QStringLiteral("Dane osoby"));
     LoginEd->setToolTip(QStringLiteral("Należy wpisać nazwę użytkownika  podczas logowania"));
-    LoginEd->setMaxLength(kLoginLength);
+    LoginEd->setMaxLength(kLoginNameLength);
     for (QLineEdit* edit : {ImieEd, NazwEd, StanEd})
         edit->setMaxLength(kNameLength);
 

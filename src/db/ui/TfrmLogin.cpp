@@ -3,6 +3,7 @@
 #include "base/IniFile.h"
 #include "base/Prompt.h"
 #include "db/DatabaseError.h"
+#include "db/persons/LoginData.h"
 #include "db/persons/PersonsStore.h"
 #include "db/ui/TfrmZmienHaslo.h"
 
@@ -16,7 +17,6 @@ namespace lomira {
 
 namespace {
 
-constexpr int kLoginLength = 30;
 const QString kNoChange = QStringLiteral("Nie można zmienić hasła");
 
 } // namespace
@@ -40,7 +40,7 @@ TfrmLogin::TfrmLogin(TListaOsob& persons, BuiltInAccounts builtIn, PersonsStore&
     UserEd->setText(
         m_userSettings
             .readString(QStringLiteral("USER"), QStringLiteral("NAME"), QStringLiteral("admin"))
-            .left(kLoginLength));
+            .left(kLoginNameLength));
     PasswordEd->setEchoMode(QLineEdit::Password);
 
     auto* buttons = new QDialogButtonBox(this);

@@ -27,7 +27,7 @@ namespace lomira {
 
 namespace {
 
-constexpr int kFragmentLength = 100;
+constexpr int kSubstanceFragmentLength = 100;
 
 // The window colour moved 30 % of the way towards white.
 QColor lightened(const QColor& colour) {
@@ -285,7 +285,7 @@ void TfrmWskazn::search() {
         QStringLiteral("Szukaj"), QStringLiteral("Podaj fragment nazwy oznaczenia"), m_fragment);
     if (!typed || typed->isEmpty())
         return;
-    m_fragment = typed->left(kFragmentLength);
+    m_fragment = typed->left(kSubstanceFragmentLength);
     findFrom(0);
 }
 
