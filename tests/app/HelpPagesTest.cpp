@@ -43,7 +43,9 @@ TEST(HelpPages, EveryPageIsWrittenAndEveryLinkLeadsToAWrittenPageAndAnchor) {
 
     const QStringList pages = QDir(folder).entryList(QDir::Files, QDir::Name);
     const QStringList expected = {
+        QStringLiteral("archiwizacja.html"),
         QStringLiteral("index.html"),
+        QStringLiteral("narzedzia.html"),
         QStringLiteral("okno_glowne.html"),
         QStringLiteral("opcje_kart.html"),
         QStringLiteral("uprawnienia.html"),

@@ -183,7 +183,9 @@ void TfrmLomira::buildMenus() {
     m_hiddenPanel->setCheckable(true);
     connect(m_hiddenPanel, &QAction::toggled, this, &TfrmLomira::setSelectionPanelHidden);
 
-    m_databaseTools.addTo(menuBar()->addMenu(QStringLiteral("Narzędzia")), m_context, this);
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("Narzędzia"));
+    m_databaseTools.addTo(tools, m_context, this);
+    m_tools.addTo(tools, m_context, this);
 
     m_styleMenu = menuBar()->addMenu(QStringLiteral("Styl okna"));
 

@@ -4,6 +4,7 @@
 #include "app/ui/CalibrationMenuCommands.h"
 #include "app/ui/CardReportCommands.h"
 #include "app/ui/DatabaseToolsCommands.h"
+#include "app/ui/ToolsMenuCommands.h"
 #include "app/ui/StudyCommands.h"
 #include "app/ui/StudyListModel.h"
 
@@ -156,6 +157,7 @@ private:
     QAction* m_exportXmlAction = nullptr;
     CardReportCommands m_cardReports;
     DatabaseToolsCommands m_databaseTools;
+    ToolsMenuCommands m_tools;
     CalibrationMenuCommands m_calibration;
     QMenu* m_saveRangeMenu = nullptr;
     QMenu* m_marginsMenu = nullptr;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tools/ExpressionSheet.h"
+
+class QMenu;
+class QWidget;
+
+namespace lomira {
+
+class AppContext;
+
+// The small tools of "Narzędzia": the molar-mass calculator, the expression
+// evaluator, the version check and the download page of new editions.
+class ToolsMenuCommands {
+public:
+    void addTo(QMenu* tools, AppContext& context, QWidget* parent);
+
+private:
+    // The expression window's result format lasts as long as the program.
+    ResultFormat m_resultFormat;
+};
+
+} // namespace lomira
