@@ -6,10 +6,12 @@
 #include "app/cli/KartaCommand.h"
 #include "app/cli/KrytCommand.h"
 #include "app/cli/KrzywaCommand.h"
+#include "app/cli/MasaCommand.h"
 #include "app/cli/OdrzutyCommand.h"
 #include "app/cli/RaportCommand.h"
 #include "app/cli/WykresCommand.h"
 #include "app/cli/WynikCommand.h"
+#include "app/cli/WyrazenieCommand.h"
 
 namespace lomira::cli {
 
@@ -24,6 +26,8 @@ void RegisterCommands(CliDispatcher& dispatcher) {
     dispatcher.add(std::make_unique<EksportCommand>());
     dispatcher.add(std::make_unique<ImportCommand>());
     dispatcher.add(std::make_unique<HasloCommand>());
+    dispatcher.add(std::make_unique<WyrazenieCommand>());
+    dispatcher.add(std::make_unique<MasaCommand>());
     dispatcher.add(std::make_unique<ArchiwumCommand>());
 }
 
