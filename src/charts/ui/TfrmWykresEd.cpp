@@ -73,6 +73,10 @@ TfrmWykresEd::TfrmWykresEd(Prompt& prompt, IniFile& settings, ChartFontNames fon
     auto* body = new QHBoxLayout;
     m_scroll = new QScrollArea;
     m_widget = new RealDrawingWidget(m_rd);
+    // The chart lies on white paper, whatever the desktop's window colour.
+    QPalette paper = m_widget->palette();
+    paper.setColor(QPalette::Window, Qt::white);
+    m_widget->setPalette(paper);
     m_widget->installEventFilter(this);
     m_scroll->setWidget(m_widget);
     m_scroll->setWidgetResizable(true);
