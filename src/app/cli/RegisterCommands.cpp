@@ -1,6 +1,7 @@
 #include "app/cli/ArchiwumCommand.h"
 #include "app/cli/CliDispatcher.h"
 #include "app/cli/EksportCommand.h"
+#include "app/cli/GrupaCommand.h"
 #include "app/cli/HasloCommand.h"
 #include "app/cli/ImportCommand.h"
 #include "app/cli/KartaCommand.h"
@@ -22,6 +23,7 @@ void RegisterCommands(CliDispatcher& dispatcher) {
     dispatcher.add(std::make_unique<WynikCommand>());
     dispatcher.add(std::make_unique<RaportCommand>());
     dispatcher.add(std::make_unique<KartaCommand>());
+    dispatcher.add(std::make_unique<GrupaCommand>());
     dispatcher.add(std::make_unique<WykresCommand>());
     dispatcher.add(std::make_unique<EksportCommand>());
     dispatcher.add(std::make_unique<ImportCommand>());

@@ -7,10 +7,7 @@
 
 namespace lomira {
 
-namespace {
-
-Result<TLomiraP> memberCard(TLomira& karta, const OpcjeKart& opcje, const TGrupaKart& grupa,
-                            int id) {
+Result<TLomiraP> CzytajKarteGrupy(TLomira& karta, const OpcjeKart& opcje, int id) {
     using Loaded = Result<TLomiraP>;
     try {
         if (!karta.Odczyt_bad(id))
@@ -19,9 +16,10 @@ Result<TLomiraP> memberCard(TLomira& karta, const OpcjeKart& opcje, const TGrupa
         return Loaded::failure(
             QStringLiteral("Błąd odczytu karty %1:\n%2").arg(id).arg(error.message()));
     }
-    if (karta.typ_danych != grupa.typ || karta.id_substan != grupa.idWsk)
+    if (karta.typ_danych < cShewhart || karta.typ_danych > cKartaProbPowtorz ||
+        karta.typ_danych == cCusum)
         return Loaded::failure(
-            QStringLiteral("Karta %1 nie jest kartą tego rodzaju i tej substancji co grupa.")
+            QStringLiteral("Badanie %1 nie jest kartą kontrolną z wartościami normatywnymi.")
                 .arg(id));
     const Result<SeriaKarty> seria = ObliczSerieKarty(karta, zDolny, opcje);
     if (!seria)
@@ -36,7 +34,15 @@ Result<TLomiraP> memberCard(TLomira& karta, const OpcjeKart& opcje, const TGrupa
     return k;
 }
 
-} // namespace
+Result<TLomiraP> CzytajCzlonkaGrupy(TLomira& karta, const OpcjeKart& opcje, Ttyp_danych typ,
+                                    int idWsk, int id) {
+    Result<TLomiraP> k = CzytajKarteGrupy(karta, opcje, id);
+    if (k && (karta.typ_danych != typ || karta.id_substan != idWsk))
+        return Result<TLomiraP>::failure(
+            QStringLiteral("Karta %1 nie jest kartą tego rodzaju i tej substancji co grupa.")
+                .arg(id));
+    return k;
+}
 
 Result<WynikGrupy> ObliczGrupe(TDataM& dataModule, TLomira& karta, const OpcjeKart& opcje,
                                int idGrupy, bool zapisz) {
@@ -60,7 +66,8 @@ Result<WynikGrupy> ObliczGrupe(TDataM& dataModule, TLomira& karta, const OpcjeKa
     g.opis = w.grupa.opis;
     g.data_proj = w.grupa.data;
     for (const TSkladnikGrupy& m : w.skladniki) {
-        const Result<TLomiraP> k = memberCard(karta, opcje, w.grupa, m.idKarty);
+        const Result<TLomiraP> k =
+            CzytajCzlonkaGrupy(karta, opcje, w.grupa.typ, w.grupa.idWsk, m.idKarty);
         if (!k)
             return Wynik::failure(k.error());
         g.wskaznik = karta.Substancja();

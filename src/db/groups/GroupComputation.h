@@ -22,6 +22,14 @@ struct WynikGrupy {
     std::vector<int> bezF;
 };
 
+// Reads card `id` into `karta` and computes it (an analytical-range card by its lower range):
+// its date, symbol, number of results, mean and SD. Fails for a study that is not a card
+// with normative values, or one that cannot be read or computed.
+Result<TLomiraP> CzytajKarteGrupy(TLomira& karta, const OpcjeKart& opcje, int id);
+// The same for a member, which must be a card of the group's type and substance.
+Result<TLomiraP> CzytajCzlonkaGrupy(TLomira& karta, const OpcjeKart& opcje, Ttyp_danych typ,
+                                    int idWsk, int id);
+
 // Reads group idGrupy and its members, reads and computes every member card in `karta`
 // (an analytical-range card by its lower range) and runs the pass with the group's start
 // values and level (99 for P = 99, else 95). A refusal of the pass (no members, start n

@@ -1,0 +1,131 @@
+#include "../app/StoredCurveFixture.h"
+#include "RunCommand.h"
+#include "db/groups/GroupStore.h"
+
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+using lomira::test::CommandOutcome;
+using lomira::test::RunCommand;
+
+namespace {
+
+// Mean cards of the fixture's substance stored as studies 21 (start card), 22 (agrees),
+// 23 (SD far larger) and 24 (agrees).
+class StoredGroup : public lomira::test::StoredCurveFixture {
+protected:
+    void SetUp() override {
+        StoredCurveFixture::SetUp();
+        storeCard(21, {10, 9, 11, 10, 9, 11, 10, 10, 9, 11});
+        storeCard(22, {9, 10, 11, 10, 9, 11});
+        storeCard(23, {4, 16, 7, 13, 10, 10, 2, 18});
+        storeCard(24, {10.2, 9.2, 11.2, 10.2, 9.7, 10.7});
+    }
+
+    void storeCard(int id, const std::vector<double>& values) {
+        TLomira& s = *krzywa;
+        s.Clear();
+        s.typ_danych = cShewhart;
+        s.id_substan = 3;
+        s.id_metody = 4;
+        s.id_osoby = 2;
+        s.symbol = QStringLiteral("K%1").arg(id);
+        s.data_pocz = s.data_kon = QDateTime(QDate(2026, 1, id), QTime());
+        s.Setile(static_cast<int>(values.size()));
+        for (int i = 1; i <= s.ile(); ++i)
+            s.Punkt(i).wart_x = s.Punkt(i).wart_y = values[static_cast<std::size_t>(i - 1)];
+        const Status stored = s.Zapis_bad(id);
+        ASSERT_TRUE(stored) << stored.error().toStdString();
+    }
+
+    CommandOutcome grupa(QStringList args) {
+        return RunCommand(QStringLiteral("grupa"),
+                          QStringList{QStringLiteral("--baza"), database.path()} + args);
+    }
+};
+
+} // namespace
+
+TEST_F(StoredGroup, StartFromTheFirstCardOrFromGivenValuesOrFromAStoredGroup) {
+    const CommandOutcome fromCard =
+        grupa({QStringLiteral("--id"), QStringLiteral("21,22"), QStringLiteral("--id"),
+               QStringLiteral("23"), QStringLiteral("--id"), QStringLiteral("24"),
+               QStringLiteral("--json")});
+    ASSERT_EQ(fromCard.code, 0) << fromCard.err.toStdString();
+    const QJsonObject j = fromCard.json();
+    EXPECT_EQ(j[QStringLiteral("start")][QStringLiteral("n")].toInt(), 10);
+    EXPECT_EQ(j[QStringLiteral("start")][QStringLiteral("srednia")].toDouble(), 10);
+    const QJsonArray cards = j[QStringLiteral("karty")].toArray();
+    ASSERT_EQ(cards.size(), 3);
+    EXPECT_EQ(cards[0][QStringLiteral("id")].toInt(), 22);
+    EXPECT_TRUE(cards[0][QStringLiteral("przyjete_sd")].toBool());
+    EXPECT_FALSE(cards[1][QStringLiteral("przyjete_sd")].toBool());
+    EXPECT_TRUE(cards[1][QStringLiteral("przyjeta_srednia")].toBool());
+    EXPECT_EQ(j[QStringLiteral("kart_sd")].toInt(), 2);
+    EXPECT_EQ(j[QStringLiteral("kart_sredniej")].toInt(), 3);
+    EXPECT_FALSE(j[QStringLiteral("wszystkie_przyjete")].toBool());
+    EXPECT_EQ(j[QStringLiteral("p")].toInt(), 95);
+
+    const CommandOutcome text =
+        grupa({QStringLiteral("--id"), QStringLiteral("22,23,24"), QStringLiteral("--start"),
+               QStringLiteral("10,0.8165,10"), QStringLiteral("--p"), QStringLiteral("99")});
+    ASSERT_EQ(text.code, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Obliczone wartości normatywne     (P= 99 %):")))
+        << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(QStringLiteral("(s odrzucone)")));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Nie wszystkie karty zostały przyjęte")));
+
+    GroupStore store(*db);
+    TGrupaKart g;
+    g.typ = cShewhart;
+    g.idWsk = 3;
+    g.idMetody = 4;
+    g.srednia = 10;
+    g.sd = 0.8165;
+    g.nPocz = 10;
+    g.P = 99;
+    ASSERT_TRUE(store.Create(g).ok());
+    ASSERT_TRUE(store
+                    .SaveMembers(g, {{22, {}, {}, 0, false, false},
+                                     {23, {}, {}, 0, false, false},
+                                     {24, {}, {}, 0, false, false}})
+                    .ok());
+    const CommandOutcome stored = grupa({QStringLiteral("--grupa"), QString::number(g.id)});
+    ASSERT_EQ(stored.code, 0) << stored.err.toStdString();
+    EXPECT_EQ(stored.out, text.out);
+    EXPECT_FALSE((*store.Read(g.id))->wyliczSr.has_value());
+}
+
+TEST_F(StoredGroup, RefusesWhatItCannotCompute) {
+    const struct {
+        QStringList args;
+        const char* message;
+    } cases[] = {
+        {{}, "Podaj --baza i albo --id"},
+        {{QStringLiteral("--id"), QStringLiteral("22"), QStringLiteral("--grupa"),
+          QStringLiteral("1")},
+         "Podaj --baza i albo --id"},
+        {{QStringLiteral("--id"), QStringLiteral("22")}, "Podaj --start"},
+        {{QStringLiteral("--id"), QStringLiteral("x")}, "Numer karty"},
+        {{QStringLiteral("--id"), QStringLiteral("22"), QStringLiteral("--start"),
+          QStringLiteral("10,1,1")},
+         "Liczba prób dla wartości początkowych musi być większa od 1"},
+        {{QStringLiteral("--id"), QStringLiteral("22"), QStringLiteral("--start"),
+          QStringLiteral("10,0,10")},
+         "Odchylenie standardowe wartości początkowych musi być większe od 0"},
+        {{QStringLiteral("--id"), QStringLiteral("22"), QStringLiteral("--start"),
+          QStringLiteral("10;1;10")},
+         "--start oczekuje"},
+        {{QStringLiteral("--id"), QStringLiteral("22,15")}, "Badanie 15 nie jest kartą"},
+        {{QStringLiteral("--id"), QStringLiteral("22,99")}, "nie ma karty o numerze 99"},
+        {{QStringLiteral("--grupa"), QStringLiteral("77")}, "nie ma grupy o numerze 77"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const CommandOutcome o = grupa(c.args);
+        EXPECT_EQ(o.code, 2);
+        EXPECT_TRUE(o.err.contains(QString::fromUtf8(c.message))) << o.err.toStdString();
+        EXPECT_TRUE(o.out.isEmpty());
+    }
+}
