@@ -66,20 +66,11 @@ void propose(BlokPorownania& b, TOpcjaUsredniania opcja) {
     b.odchyl.wybrana = b.odchyl.proponowana;
 }
 
-double R3(double x) {
-    return RoundSignificant(3, x);
-}
-
-double R4(double x) {
-    return RoundSignificant(4, x);
-}
-
 } // namespace
 
 TOpcjaUsredniania ReadOpcjaUsredniania(const IniFile& userSettings) {
-    return userSettings.readInteger(kSekcja, kKlucz, 0) == 1
-               ? TOpcjaUsredniania::uKazdyTestOsobno
-               : TOpcjaUsredniania::uGdyObaTesty;
+    return userSettings.readInteger(kSekcja, kKlucz, 0) == 1 ? TOpcjaUsredniania::uKazdyTestOsobno
+                                                             : TOpcjaUsredniania::uGdyObaTesty;
 }
 
 bool WriteOpcjaUsredniania(IniFile& userSettings, TOpcjaUsredniania opcja) {
@@ -154,7 +145,8 @@ void ProponujWartosci(PorownanieZPoprzednia& porownanie, TOpcjaUsredniania opcja
 }
 
 double WartoscDlaNowejKarty(const BlokPorownania& blok, const WartoscNowejKarty& wartosc) {
-    return blok.rodzaj == BlokPorownania::bRozstepy ? R3(wartosc.wartosc()) : R4(wartosc.wartosc());
+    return blok.rodzaj == BlokPorownania::bRozstepy ? RoundSignificant(3, wartosc.wartosc())
+                                                    : RoundSignificant(4, wartosc.wartosc());
 }
 
 TWartNormat NormyNowejKarty(const PorownanieZPoprzednia& porownanie, bool jedenPoziomRozstepu) {

@@ -1,5 +1,7 @@
 #include "tools/MolarMass.h"
 
+#include "tools/AsciiDigit.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -11,9 +13,6 @@ constexpr int kMaxLevel = 10;
 constexpr int kStartPrecision = 8;
 constexpr long long kMaxCount = 1'000'000'000;
 
-bool isDigit(QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
 bool isUpper(QChar c) {
     return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
 }
@@ -115,8 +114,8 @@ private:
     // "*" or "x" between two parts, as in CuSO4*H2O: it must follow something
     // and be followed by an element or a group.
     bool joint() {
-        const bool follows =
-            m_pos > 0 && (m_text[m_pos - 1].isLetterOrNumber() || m_text[m_pos - 1] == QLatin1Char(')'));
+        const bool follows = m_pos > 0 && (m_text[m_pos - 1].isLetterOrNumber() ||
+                                           m_text[m_pos - 1] == QLatin1Char(')'));
         ++m_pos;
         return follows && m_pos < m_text.size() &&
                (isUpper(m_text[m_pos]) || m_text[m_pos] == QLatin1Char('('));
@@ -124,10 +123,10 @@ private:
 
     // The digits after an element or ")"; none means 1, a zero count is refused.
     bool readMultiplier(long long& multiplier) {
-        if (m_pos >= m_text.size() || !isDigit(m_text[m_pos]))
+        if (m_pos >= m_text.size() || !isAsciiDigit(m_text[m_pos]))
             return true;
         multiplier = 0;
-        while (m_pos < m_text.size() && isDigit(m_text[m_pos])) {
+        while (m_pos < m_text.size() && isAsciiDigit(m_text[m_pos])) {
             multiplier = multiplier * 10 + m_text[m_pos].digitValue();
             if (multiplier > kMaxCount)
                 return false;
@@ -155,16 +154,15 @@ private:
 QString NormaliseFormula(const QString& formula) {
     QString text = formula.trimmed();
     text.remove(QLatin1Char(' '));
-    const bool hydrate =
-        text.contains(QLatin1Char('x')) ||
-        (text.endsWith(QLatin1String("H2O")) && text.contains(QLatin1Char('*')));
+    const bool hydrate = text.contains(QLatin1Char('x')) ||
+                         (text.endsWith(QLatin1String("H2O")) && text.contains(QLatin1Char('*')));
     if (!hydrate)
         return text;
     qsizetype joint = text.indexOf(QLatin1Char('*'));
     if (joint < 0)
         joint = text.indexOf(QLatin1Char('x'));
     qsizetype end = joint + 1;
-    while (end < text.size() && isDigit(text[end]))
+    while (end < text.size() && isAsciiDigit(text[end]))
         ++end;
     bool ok = false;
     const int n = text.mid(joint + 1, end - joint - 1).toInt(&ok);
@@ -196,14 +194,12 @@ QString MolarMassReport(const MolarMass& result, QChar decimalSeparator) {
         if (count < 1)
             continue;
         const QString symbol =
-            (QString::fromLatin1(Elements()[static_cast<std::size_t>(i)].symbol) +
-             QLatin1Char(' '))
+            (QString::fromLatin1(Elements()[static_cast<std::size_t>(i)].symbol) + QLatin1Char(' '))
                 .left(2);
         const double mass = ElementMass(i);
         lines << QStringLiteral("%1 %2 * %3 = %4")
                      .arg(count, 2)
-                     .arg(symbol,
-                          fixed(mass, 9, result.precision, decimalSeparator),
+                     .arg(symbol, fixed(mass, 9, result.precision, decimalSeparator),
                           fixed(static_cast<double>(count) * mass, 9, result.precision,
                                 decimalSeparator));
     }

@@ -1,5 +1,7 @@
 #include "tools/TMathParser.h"
 
+#include "tools/AsciiDigit.h"
+
 #include <array>
 #include <cfloat>
 #include <charconv>
@@ -13,18 +15,14 @@ namespace {
 constexpr int kStackSize = 15;
 constexpr int kMaxExponentDigits = 4;
 
-constexpr std::array<const char*, 10> kFunctions = {"ABS",  "ATAN", "COS",  "EXP", "LN",
-                                                    "ROUND", "SIN", "SQRT", "SQR", "TRUNC"};
+constexpr std::array<const char*, 10> kFunctions = {"ABS",   "ATAN", "COS",  "EXP", "LN",
+                                                    "ROUND", "SIN",  "SQRT", "SQR", "TRUNC"};
 
 bool isFunctionName(const QString& name) {
     for (const char* f : kFunctions)
         if (name.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
             return true;
     return false;
-}
-
-bool isDigit(QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
 bool outside(long double x, long double limit) {
@@ -80,7 +78,7 @@ void TMathParser::nextToken() {
         return;
     }
     const QChar c = m_input[m_position];
-    if (isDigit(c) || c == QLatin1Char('.')) {
+    if (isAsciiDigit(c) || c == QLatin1Char('.')) {
         readNumber();
         return;
     }
@@ -127,7 +125,7 @@ void TMathParser::readNumber() {
         const QChar c = m_input[m_position];
         if (c == QLatin1Char('.') && !point)
             point = true;
-        else if (!isDigit(c))
+        else if (!isAsciiDigit(c))
             break;
         ++m_position;
     }
@@ -138,7 +136,7 @@ void TMathParser::readNumber() {
             (m_input[m_position] == QLatin1Char('+') || m_input[m_position] == QLatin1Char('-')))
             ++m_position;
         for (int digits = 0; digits < kMaxExponentDigits && m_position < m_input.size() &&
-                             isDigit(m_input[m_position]);
+                             isAsciiDigit(m_input[m_position]);
              ++digits)
             ++m_position;
     }
