@@ -11,19 +11,19 @@ namespace {
 // only keeps a step lost in the rounding of a huge value from looping forever.
 constexpr int kMaxEndMoves = 1000;
 
-double lowerBelow(double end, double limit, double step) {
+} // namespace
+
+double LowerToLimit(double end, double limit, double step) {
     for (int i = 0; end > limit && i < kMaxEndMoves; ++i)
         end -= step;
     return end;
 }
 
-double raiseAbove(double end, double limit, double step) {
+double RaiseToLimit(double end, double limit, double step) {
     for (int i = 0; end < limit && i < kMaxEndMoves; ++i)
         end += step;
     return end;
 }
-
-} // namespace
 
 AutoScaleResult ComputeAutoScale(double dataMin, double dataMax) {
     AutoScaleResult result;
@@ -72,8 +72,8 @@ AutoScaleResult ComputeAutoScale(double dataMin, double dataMax) {
     }
     const double s = base * std::pow(10.0, decade);
     result.step = s;
-    result.min = lowerBelow(s * std::trunc(min / s), min, s);
-    result.max = raiseAbove(s * (std::trunc(max / s) + 1), max, s);
+    result.min = LowerToLimit(s * std::trunc(min / s), min, s);
+    result.max = RaiseToLimit(s * (std::trunc(max / s) + 1), max, s);
     result.divisions = max == min ? 2 : static_cast<int>(std::lround((max - min) / s));
     return result;
 }

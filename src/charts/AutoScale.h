@@ -15,6 +15,11 @@ struct AutoScaleResult {
 
 AutoScaleResult ComputeAutoScale(double dataMin, double dataMax);
 
+// The end moved by whole steps until it is not above (below) the limit; a
+// step lost in the rounding of a huge end stops after a bounded number of moves.
+double LowerToLimit(double end, double limit, double step);
+double RaiseToLimit(double end, double limit, double step);
+
 // Minor ticks per major interval for the figure of an automatic scale.
 int MinorCountForFigure(int figure);
 

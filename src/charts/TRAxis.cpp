@@ -59,8 +59,8 @@ void TRAxis::ApplyAutoScale(double dataMin, double dataMax) {
     if (Increment == 0)
         Increment = AutoIncrement;
     const double trueMin = std::fmin(dataMin, dataMax);
-    for (int i = 0; std::isfinite(trueMin) && AutoMin > trueMin && i < 1000; ++i)
-        AutoMin -= AutoIncrement;
+    if (std::isfinite(trueMin))
+        AutoMin = LowerToLimit(AutoMin, trueMin, AutoIncrement);
     Normalize();
     const double step = Step();
     if (step > 0 && (Max() - Min()) / step < 1) {

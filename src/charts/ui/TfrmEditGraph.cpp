@@ -448,7 +448,7 @@ QWidget* TfrmEditGraph::seriesPage() {
     layout->addWidget(m_seriesList);
     auto* controls = new QWidget;
     auto* form = new QFormLayout(controls);
-    // Series fields stay put while no series is chosen.
+    // With no series to choose the controls write into a spare one.
     static Tserie unused;
     const auto current = [this]() -> Tserie& {
         Tserie* chosen = serie();
@@ -658,8 +658,7 @@ void TfrmEditGraph::Wypeln() {
     m_filling = false;
 }
 
-void TfrmEditGraph::Zmiana_z_wykresu(int aOpcja) {
-    (void)aOpcja;
+void TfrmEditGraph::Zmiana_z_wykresu(int) {
     // Every tool bar change shows in one of the controls the editor fills.
     Wypeln();
 }
