@@ -1,6 +1,7 @@
 #include "charts/DrawingExport.h"
 
 #include "base/Prompt.h"
+#include "charts/BusyCursor.h"
 #include "charts/DeviceRounding.h"
 #include "charts/DrawCanvas.h"
 #include "charts/PngChunks.h"
@@ -9,10 +10,8 @@
 
 #include <QBuffer>
 #include <QClipboard>
-#include <QCursor>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImageWriter>
 #include <QMimeData>
 #include <QPageLayout>
@@ -34,21 +33,17 @@ class ExportScope {
 public:
     explicit ExportScope(TRealDrawing& drawing)
         : m_drawing(drawing)
-        , m_saved(drawing) {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
+        , m_saved(drawing) {}
     ~ExportScope() {
         const QRect touched = m_drawing.LastDrawrect;
         static_cast<TRealMapping&>(m_drawing) = m_saved;
         m_drawing.LastDrawrect = touched;
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::restoreOverrideCursor();
     }
     ExportScope(const ExportScope&) = delete;
     ExportScope& operator=(const ExportScope&) = delete;
 
 private:
+    BusyCursor m_busy;
     TRealDrawing& m_drawing;
     TRealMapping m_saved;
 };

@@ -1,6 +1,7 @@
 #include "charts/TRGraph.h"
 
 #include "base/Prompt.h"
+#include "charts/BusyCursor.h"
 #include "charts/TMyInifile.h"
 
 #include <QDir>
@@ -71,8 +72,13 @@ bool TRGraph::SavetoIni(const QString& aIniFname) {
     const QString fileName = aIniFname.isEmpty() ? Inifname : aIniFname;
     if (fileName.isEmpty())
         return false;
-    TMyInifile ini(fileName);
-    if (writeSettings(ini))
+    bool written = false;
+    {
+        const BusyCursor busy;
+        TMyInifile ini(fileName);
+        written = writeSettings(ini);
+    }
+    if (written)
         return true;
     prompt().error(QStringLiteral("Błąd"),
                    QStringLiteral("Nie można zapisać ustawień wykresu w pliku %1")
