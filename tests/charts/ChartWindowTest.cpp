@@ -163,6 +163,19 @@ TEST_F(ChartWindow, CtrlWheelOverTheChartZooms) {
     }, kCalibration);
 }
 
+TEST_F(ChartWindow, FittedChartTakesTheWholeWidthWithoutTheEditor) {
+    show([&] {
+        window->resize(1000, 700);
+        QApplication::processEvents();
+        const int withEditor = window->Szer();
+        window->editor()->hide();
+        QApplication::processEvents();
+        EXPECT_GT(window->Szer(), withEditor + 300);
+        EXPECT_EQ(window->RD().WindowSize, window->Wys());
+        EXPECT_DOUBLE_EQ(window->RD().Ratio, window->Ratio());
+    }, kCalibration);
+}
+
 TEST_F(ChartWindow, ExportWritesTheChosenTypeOrRefusesTheName) {
     show([&] {
         EXPECT_TRUE(window->ExportTo(folder.filePath(QStringLiteral("wykres")), 0));

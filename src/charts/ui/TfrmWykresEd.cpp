@@ -80,6 +80,7 @@ TfrmWykresEd::TfrmWykresEd(Prompt& prompt, IniFile& settings, ChartFontNames fon
     m_widget->installEventFilter(this);
     m_scroll->setWidget(m_widget);
     m_scroll->setWidgetResizable(true);
+    m_scroll->viewport()->installEventFilter(this);
     body->addWidget(m_scroll, 1);
     m_editor = new TfrmEditGraph(m_rd, prompt, SystemGraphEditorChoosers());
     m_editor->setFixedWidth(kEditorWidth);
@@ -534,15 +535,12 @@ void TfrmWykresEd::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TfrmWykresEd::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    if (m_rd.AutoSize) {
+bool TfrmWykresEd::eventFilter(QObject* watched, QEvent* event) {
+    // A fitted chart follows the visible area: window size, editor panel shown or hidden.
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize && m_rd.AutoSize) {
         refit();
         m_widget->PlotDrawing();
     }
-}
-
-bool TfrmWykresEd::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_widget)
         return QDialog::eventFilter(watched, event);
     // Dragging the chart scrolls the area; Ctrl + the wheel zooms, the wheel
