@@ -55,11 +55,10 @@ QString PointsShortage(TWariantWzoru wariant, int nn) {
 } // namespace
 
 void TRegresja::Clear() {
-    wariant = kOdzera;
-    nn = 0;
-    R = 0;
-    MaxX = 0;
-    MaxY = 0;
+    // Every result goes: a record cleared for new data must not carry the last fit's
+    // coefficients into whatever it stores next.
+    static_cast<TRegresjaPola&>(*this) = TRegresjaPola{};
+    errorstr.clear();
 }
 
 bool TRegresja::Oblicz() {

@@ -66,6 +66,7 @@ public:
     virtual RegressionSettings Ustawienia() const { return m_ustawienia; }
     void UstawUstawienia(const RegressionSettings& ustawienia) { m_ustawienia = ustawienia; }
 
+    // Back to no fit at all: every coefficient and statistic 0.
     void Clear();
     double oblicz_Y(double X) const;
     double Oblicz_X_Newton(double Y);

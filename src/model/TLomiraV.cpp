@@ -32,9 +32,13 @@ void TLomiraV::Clear() {
     nr_przyrz.clear();
     symbol.clear();
     std::fill(Liczby.begin(), Liczby.end(), T1Pomiar{});
-    wariancja = 0;
-    srednia = 0;
-    odchyl = 0;
+    clearResults();
+    jak_KPS = jWpisBezposrednio;
+    jak_Odzysk = zeStezPW;
+    a_do_KPS = 0;
+    b_do_KPS = 1;
+    odrzucac = false;
+    JedenPoziomRozstepu = false;
     TytulWykrP.clear();
     TytulWykr2.clear();
     nazwy_zakr = {QStringLiteral("10"), QStringLiteral("90")};
@@ -47,6 +51,27 @@ void TLomiraV::Clear() {
     nietypowe_opcje_shewh = false;
     Wewn_Opcje_wykr_shewh = m_env->opcjeWykrShew;
     Wstaw_napisy();
+}
+
+void TLomiraV::clearResults() {
+    sumakw = 0;
+    suma = 0;
+    suma_odchyl = 0;
+    odchyl_sredn_odzysku = 0;
+    byla_poprz_karta = false;
+    biez_wariant = kLiniowa;
+    srednia = 0;
+    srednia_absorb = 0;
+    SD_absorb = 0;
+    srednie_stez = 0;
+    odchyl_stez = 0;
+    Rproc = 0;
+    Rbezwzgl = 0;
+    sumaR = 0;
+    odchyl_powtarz = 0;
+    granice = {};
+    ZaleznoscLog = false;
+    GraniceRozstepu.clear();
 }
 
 void TLomiraV::Assign(const TLomiraV& other) {

@@ -174,6 +174,8 @@ public:
     int ile_porown_kart = 0;
 
 private:
+    // What the curve and card computations left in the record.
+    void clearResults();
     bool krzywaZOdczytow() const;
     int indeksPunktuKrzywej(int i) const;
     std::optional<SubstanceNames> substancja() const;

@@ -572,6 +572,38 @@ TEST_F(StudyStorage, ReadingAMissingStudyLeavesAClearedRecord) {
     EXPECT_FALSE(s->Odczyt_info(404));
 }
 
+TEST_F(StudyStorage, ACardMadeAfterACurveWasOpenStoresNoneOfTheCurvesResults) {
+    auto s = study();
+    fill(*s, cLomira);
+    ASSERT_TRUE(s->Obliczenie_krzywej(kLiniowa));
+    ASSERT_NE(s->BX, 0.0);
+    ASSERT_NE(s->R, 0.0);
+    // What a repeated-samples or blank card computed stays behind as well.
+    s->Rproc = 4.5;
+    s->Rbezwzgl = 0.75;
+    s->a_do_KPS = 0.1;
+    s->jak_KPS = jStezzAbsorb;
+
+    s->Clear();
+    s->typ_danych = cShewhart;
+    s->id_substan = 3;
+    s->id_metody = 4;
+    s->id_osoby = 1;
+    ASSERT_TRUE(s->Zapis_bad(50));
+    QSqlQuery row = db->select(
+        SqlStatement(QStringLiteral("SELECT A, B, C, R, SD, R_PROC, R_BEZWGL, TYP_KPS "
+                                    "FROM BADANIA WHERE ID = :ID"))
+            .bind(QStringLiteral("ID"), 50));
+    ASSERT_TRUE(row.next());
+    for (int c = 0; c < 8; ++c)
+        EXPECT_EQ(row.value(c).toDouble(), 0.0) << "column " << c;
+
+    auto read = study();
+    ASSERT_TRUE(read->Odczyt_bad(50));
+    EXPECT_EQ(read->Rproc, 0.0);
+    EXPECT_EQ(read->a_do_KPS, 0.0);
+}
+
 TEST_F(StudyStorage, SmallWritesChangeOnlyTheirColumns) {
     auto s = study();
     fill(*s, cKartaZakresu);
