@@ -88,8 +88,9 @@ public:
     // hold less than one of them.
     void ApplyAutoScale(double dataMin, double dataMax);
 
-    // Takes over range and steps of another axis (the right axis the left's,
-    // the top axis the bottom's) before drawing.
+    // Takes over range, steps and their automatic flags of another axis (the
+    // right axis the left's, the top axis the bottom's) before drawing, so its
+    // ticks sit where the other axis' do.
     void FollowScale(const TRAxis& master);
 
     // A step is usable when it is a positive finite number and the range
