@@ -100,7 +100,8 @@ TEST_F(CalibrationChart, FailedFitGivesTheStudysText) {
     const Result<TrescWykresu> t = TrescKrzywej(study, kLiniowa, pary, false);
     ASSERT_FALSE(t);
     EXPECT_FALSE(t.error().isEmpty());
-    EXPECT_EQ(TytulBleduKrzywej(RodzajWykresu::Krzywa), QStringLiteral("Nie można wykonać obliczeń"));
+    EXPECT_EQ(TytulBleduKrzywej(RodzajWykresu::Krzywa),
+              QStringLiteral("Nie można wykonać obliczeń"));
 }
 
 TEST_F(CalibrationChart, ValuesTableOfSingleReadingsAndOfReplicates) {
@@ -336,10 +337,10 @@ TEST(CusumScale, StepsAndEnds) {
         double smin, smax, krok, start, stop;
     };
     const Przypadek przypadki[] = {
-        {0, 7, 1, -1, 8},        // within 0 … 7
-        {-3.2, 2.5, 1, -5, 4},   // rounding lowers the start, raises the stop
-        {-20, 15, 5, -25, 20},   // 10 ≤ r < 50
-        {0, 80, 10, -10, 90},    // 50 ≤ r < 100
+        {0, 7, 1, -1, 8},          // within 0 … 7
+        {-3.2, 2.5, 1, -5, 4},     // rounding lowers the start, raises the stop
+        {-20, 15, 5, -25, 20},     // 10 ≤ r < 50
+        {0, 80, 10, -10, 90},      // 50 ≤ r < 100
         {-150, 10, 50, -200, 100}, // r ≥ 100
     };
     for (const Przypadek& p : przypadki) {

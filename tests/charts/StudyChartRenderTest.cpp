@@ -72,15 +72,14 @@ protected:
     DrawingExport exporter{graph, ExportSettings{}};
 };
 
-class EveryChartKind : public StudyChartRender,
-                       public testing::WithParamInterface<std::string> {};
+class EveryChartKind : public StudyChartRender, public testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryChartKind, RenderMatchesItsStoredReference) {
     draw(GetParam());
     const QImage actual = exporter.RenderBitmap(1, QImage::Format_RGB32);
     ASSERT_FALSE(actual.isNull());
-    const QString path =
-        test::ReferenceFile(QStringLiteral("study_chart_%1.png").arg(QString::fromStdString(GetParam())));
+    const QString path = test::ReferenceFile(
+        QStringLiteral("study_chart_%1.png").arg(QString::fromStdString(GetParam())));
     // Set LOMIRA_WRITE_REFERENCES=1 once to store new references after a deliberate change.
     if (qEnvironmentVariableIsSet("LOMIRA_WRITE_REFERENCES"))
         actual.save(path);
@@ -108,10 +107,10 @@ std::vector<double> horizontalStrokes(const QByteArray& svg, const QString& colo
             stroke = a.value(QLatin1String("stroke")).toString();
         if (xml.name() != QLatin1String("polyline") || stroke.compare(colour, Qt::CaseInsensitive))
             continue;
-        const QStringList coords = a.value(QLatin1String("points"))
-                                       .toString()
-                                       .split(QRegularExpression(QStringLiteral("[ ,]+")),
-                                              Qt::SkipEmptyParts);
+        const QStringList coords =
+            a.value(QLatin1String("points"))
+                .toString()
+                .split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
         if (coords.size() == 4 && coords[1] == coords[3] && coords[0] != coords[2])
             ys.push_back(coords[1].toDouble());
     }

@@ -42,8 +42,12 @@ TEST(ValuesTableCell, NeverLongerThanEightCharactersAndNeverCut) {
         const char* tekst;
     };
     const Przypadek przypadki[] = {
-        {0.21, "0,21"},         {123.456, "123,5"},    {-0.000123456, "-1,23E-4"},
-        {12345678, "12345678"}, {123456789, "1,23E8"}, {-1.5e-12, "-1,5E-12"},
+        {0.21, "0,21"},
+        {123.456, "123,5"},
+        {-0.000123456, "-1,23E-4"},
+        {12345678, "12345678"},
+        {123456789, "1,23E8"},
+        {-1.5e-12, "-1,5E-12"},
         {0, "0"},
     };
     for (const Przypadek& p : przypadki) {

@@ -111,12 +111,11 @@ TEST_F(WykresCommand, UsesTheUsersChartSettings) {
     ini.write("[PANEL]\r\nBACKGROUND_COLOR=65535\r\n"); // yellow, as the platform writes it
     ini.close();
     const QString png = out(QStringLiteral("karta.png"));
-    const Outcome o = Wykres({QStringLiteral("--rodzaj"), QStringLiteral("karta"),
-                              QStringLiteral("--typ"), QStringLiteral("shewhart"),
-                              QStringLiteral("--szer"), QStringLiteral("500"),
-                              QStringLiteral("--wys"), QStringLiteral("500"), QStringLiteral("-"),
-                              png},
-                             kKarta);
+    const Outcome o =
+        Wykres({QStringLiteral("--rodzaj"), QStringLiteral("karta"), QStringLiteral("--typ"),
+                QStringLiteral("shewhart"), QStringLiteral("--szer"), QStringLiteral("500"),
+                QStringLiteral("--wys"), QStringLiteral("500"), QStringLiteral("-"), png},
+               kKarta);
     ASSERT_EQ(o.code, kExitOk) << o.err.toStdString();
     const QImage image(png);
     int yellow = 0;
@@ -147,8 +146,8 @@ TEST_F(WykresCommand, RefusesBadInputWithExitTwo) {
           QStringLiteral("-"), out(QStringLiteral("x.pdf"))},
          "PDF"},
         {{QStringLiteral("--rodzaj"), QStringLiteral("krzywa"), QStringLiteral("--szer"),
-          QStringLiteral("0"), QStringLiteral("--wys"), QStringLiteral("300"),
-          QStringLiteral("-"), png},
+          QStringLiteral("0"), QStringLiteral("--wys"), QStringLiteral("300"), QStringLiteral("-"),
+          png},
          "Szerokość"},
         {{QStringLiteral("--rodzaj"), QStringLiteral("krzywa"), QStringLiteral("--wzor"),
           QStringLiteral("9"), QStringLiteral("-"), png},
@@ -166,10 +165,9 @@ TEST_F(WykresCommand, RefusesBadInputWithExitTwo) {
         {{QStringLiteral("--rodzaj"), QStringLiteral("karta"), QStringLiteral("--typ"),
           QStringLiteral("cusum"), QStringLiteral("-"), png},
          "--rodzaj cusum"},
-        {{QStringLiteral("--rodzaj"), QStringLiteral("karta"), QStringLiteral("-"), png},
-         "--typ"},
-        {{QStringLiteral("--rodzaj"), QStringLiteral("krzywa"),
-          out(QStringLiteral("brak.txt")), png},
+        {{QStringLiteral("--rodzaj"), QStringLiteral("karta"), QStringLiteral("-"), png}, "--typ"},
+        {{QStringLiteral("--rodzaj"), QStringLiteral("krzywa"), out(QStringLiteral("brak.txt")),
+          png},
          "Nie można otworzyć"},
         {{QStringLiteral("--rodzaj"), QStringLiteral("krzywa"), QStringLiteral("--nic"),
           QStringLiteral("-"), png},
@@ -186,9 +184,9 @@ TEST_F(WykresCommand, RefusesBadInputWithExitTwo) {
 
 TEST_F(WykresCommand, ChartThatCannotBeComputedIsNotWritten) {
     const QString png = out(QStringLiteral("r.png"));
-    const Outcome o = Wykres({QStringLiteral("--rodzaj"), QStringLiteral("reszty"),
-                              QStringLiteral("-"), png},
-                             QStringLiteral("1 2\n2 4\n3 6\n"));
+    const Outcome o =
+        Wykres({QStringLiteral("--rodzaj"), QStringLiteral("reszty"), QStringLiteral("-"), png},
+               QStringLiteral("1 2\n2 4\n3 6\n"));
     EXPECT_EQ(o.code, kExitFailed);
     EXPECT_TRUE(o.err.contains(QStringLiteral("Nie można sporządzić wykresu reszt")))
         << o.err.toStdString();
@@ -208,11 +206,11 @@ TEST_F(WykresZBazy, StoredCurveAndItsResiduals) {
         ASSERT_EQ(o.code, kExitOk) << o.err.toStdString();
         EXPECT_FALSE(QImage(png).isNull());
     }
-    const Outcome missing = lomira::test::RunCommand(
-        QStringLiteral("wykres"),
-        {QStringLiteral("--rodzaj"), QStringLiteral("krzywa"), QStringLiteral("--baza"),
-         database.path(), QStringLiteral("--id"), QStringLiteral("8"),
-         folder.filePath(QStringLiteral("x.png"))});
+    const Outcome missing =
+        lomira::test::RunCommand(QStringLiteral("wykres"),
+                                 {QStringLiteral("--rodzaj"), QStringLiteral("krzywa"),
+                                  QStringLiteral("--baza"), database.path(), QStringLiteral("--id"),
+                                  QStringLiteral("8"), folder.filePath(QStringLiteral("x.png"))});
     EXPECT_EQ(missing.code, kExitBadInput);
 }
 

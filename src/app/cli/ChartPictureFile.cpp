@@ -43,9 +43,10 @@ Status sizedPng(DrawingExport& exporter, const QString& path, QSize size) {
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);
-        const QImage fitted = chart.size().boundedTo(size) == chart.size()
-                                  ? chart
-                                  : chart.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QImage fitted =
+            chart.size().boundedTo(size) == chart.size()
+                ? chart
+                : chart.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         painter.drawImage((size.width() - fitted.width()) / 2,
                           (size.height() - fitted.height()) / 2, fitted);
     }
@@ -63,7 +64,8 @@ Status sizedSvg(DrawingExport& exporter, const QString& path, QSize size) {
     static const QRegularExpression width(QStringLiteral("\\swidth=\"[^\"]*\""));
     static const QRegularExpression height(QStringLiteral("\\sheight=\"[^\"]*\""));
     tag.remove(width).remove(height);
-    tag.insert(4, QStringLiteral(" width=\"%1\" height=\"%2\"").arg(size.width()).arg(size.height()));
+    tag.insert(4,
+               QStringLiteral(" width=\"%1\" height=\"%2\"").arg(size.width()).arg(size.height()));
     svg.replace(match.capturedStart(), match.capturedLength(), tag);
     return writeBytes(path, svg.toUtf8());
 }

@@ -23,8 +23,8 @@ namespace {
 
 enum class Rodzaj { Krzywa, Reszty, Karta, Cusum, Rozstep, Odzysk };
 
-const QStringList kRodzaje{QStringLiteral("krzywa"), QStringLiteral("reszty"),
-                           QStringLiteral("karta"),  QStringLiteral("cusum"),
+const QStringList kRodzaje{QStringLiteral("krzywa"),  QStringLiteral("reszty"),
+                           QStringLiteral("karta"),   QStringLiteral("cusum"),
                            QStringLiteral("rozstep"), QStringLiteral("odzysk")};
 
 bool krzywej(Rodzaj r) {
@@ -93,8 +93,8 @@ public:
         const Result<CliArguments> parsed = parse(args);
         if (!parsed)
             return badInput(m_context, parsed.error());
-        Result<TrescWykresu> wynik = krzywej(m_rodzaj) ? krzywa(*parsed, ustawienia)
-                                                       : karta(*parsed, ustawienia);
+        Result<TrescWykresu> wynik =
+            krzywej(m_rodzaj) ? krzywa(*parsed, ustawienia) : karta(*parsed, ustawienia);
         if (m_zleDane)
             return badInput(m_context, wynik.error());
         if (!wynik) {
@@ -131,7 +131,8 @@ private:
             return zle(opened.error());
         TLomiraV& badanie = **opened;
         if (const auto wzor = parsed.value(QStringLiteral("--wzor"))) {
-            const Result<int> n = parseInteger(*wzor, QStringLiteral("Wzór"), kOdzera, kWielomian3st);
+            const Result<int> n =
+                parseInteger(*wzor, QStringLiteral("Wzór"), kOdzera, kWielomian3st);
             if (!n)
                 return zle(n.error());
             badanie.domyslny_wzor = static_cast<TWariantWzoru>(*n);
@@ -247,8 +248,9 @@ int WykresCommand::run(const QStringList& args, CliContext& context) {
     Wykres wykres(rodzaj, context);
     std::optional<TrescWykresu> tresc;
     if (const int kod = wykres.przygotuj(
-            zTypem(zrodlo, rodzaj, parsed->value(QStringLiteral("--typ")).has_value()),
-            ustawienia, tresc); kod != kExitOk)
+            zTypem(zrodlo, rodzaj, parsed->value(QStringLiteral("--typ")).has_value()), ustawienia,
+            tresc);
+        kod != kExitOk)
         return kod;
 
     const ProgramFonts fonts = ReadProgramFonts(ustawienia.plik);

@@ -65,6 +65,7 @@ TfrmLomira::TfrmLomira(AppContext& context, std::function<void(int)> progress,
     , m_commands(context, dataEntry, this)
     , m_hasDataEntry(static_cast<bool>(dataEntry))
     , m_calibration(context, [this]() -> ReportTools& { return reports(); }, this)
+    , m_charts(context, [this]() -> IniFile& { return reports().userSettings(); }, this)
     , m_comparison(
           context, [this]() -> ReportTools& { return reports(); },
           [this] { return m_dixonReport->isChecked(); },
@@ -139,6 +140,10 @@ void TfrmLomira::buildMenus() {
     m_cardReports.addTo(tables, m_context, [this]() -> ReportTools& { return reports(); });
     m_calibration.addTables(tables);
     m_comparison.addTests(tables);
+
+    QMenu* charts = menuBar()->addMenu(QStringLiteral("&Wykresy"));
+    m_charts.addTo(charts);
+    m_charts.afterChart = [this] { refreshList(); };
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Opcje"));
     connect(options->addAction(QStringLiteral("Lista wskaźników")), &QAction::triggered, this,
@@ -231,6 +236,7 @@ void TfrmLomira::buildToolBar() {
         connect(m_editAction, &QAction::triggered, this, &TfrmLomira::editOpen);
     }
     m_calibration.addSummary(bar);
+    m_charts.addButton(bar);
     m_infoAction->setIcon(icon(QStyle::SP_MessageBoxInformation));
     bar->addAction(m_infoAction);
     bar->addSeparator();

@@ -2,6 +2,7 @@
 
 #include "app/core/CommandEnabling.h"
 #include "app/ui/CalibrationMenuCommands.h"
+#include "app/ui/ChartMenuCommands.h"
 #include "app/ui/CardReportCommands.h"
 #include "app/ui/DatabaseToolsCommands.h"
 #include "app/ui/ToolsMenuCommands.h"
@@ -159,6 +160,7 @@ private:
     DatabaseToolsCommands m_databaseTools;
     ToolsMenuCommands m_tools;
     CalibrationMenuCommands m_calibration;
+    ChartMenuCommands m_charts;
     QMenu* m_saveRangeMenu = nullptr;
     QMenu* m_marginsMenu = nullptr;
     QAction* m_infoAction = nullptr;

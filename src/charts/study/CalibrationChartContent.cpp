@@ -75,8 +75,8 @@ QStringList informacje(const TLomiraV& badanie) {
 
 // Rows of the table under a regression chart, nine points a block: the numbers, the x values
 // and the y values, or one row a reading when the points carry several.
-TabelaWartosci tabelaRegresji(const TLomiraV& badanie, const QString& tytulX,
-                              const QString& tytulY, const std::function<double(int)>& x,
+TabelaWartosci tabelaRegresji(const TLomiraV& badanie, const QString& tytulX, const QString& tytulY,
+                              const std::function<double(int)>& x,
                               const std::function<double(int, int)>& odczyt) {
     const QChar sep = badanie.Srodowisko().regresja.decimalSeparator;
     TabelaWartosci tabela;
@@ -178,7 +178,8 @@ Result<TrescWykresu> TrescOdzysku(TLomiraV& badanie, bool zWartosciami) {
     tresc.skalaZawszeZapisywana = true;
     if (zWartosciami)
         tresc.tabela = tabelaRegresji(
-            badanie, tresc.tytulOsiX, tresc.tytulOsiY, [&badanie](int i) { return badanie.GetX(i); },
+            badanie, tresc.tytulOsiX, tresc.tytulOsiY,
+            [&badanie](int i) { return badanie.GetX(i); },
             [&badanie](int i, int) { return badanie.GetY(i); });
     return tresc;
 }
@@ -192,8 +193,11 @@ Result<TrescWykresu> TrescReszt(TLomiraV& badanie) {
     tresc.plikUstawien = QStringLiteral("Wykreszt.ini");
     tresc.informacje.clear();
     tresc.edytorKorytarz = true;
-    SeriaWykresu seria{QStringLiteral("Podstawowa"), {}, false,
-                       ZnaczekSerii{KsztaltZnaczka::Kwadrat, Qt::blue, Qt::blue, 10}, 1};
+    SeriaWykresu seria{QStringLiteral("Podstawowa"),
+                       {},
+                       false,
+                       ZnaczekSerii{KsztaltZnaczka::Kwadrat, Qt::blue, Qt::blue, 10},
+                       1};
     bool odchylenie = false;
     for (int i = 1; i <= badanie.ile(); ++i) {
         const double y = badanie.SredniY(i);

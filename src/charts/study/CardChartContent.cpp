@@ -18,7 +18,7 @@ namespace {
 
 // Background colours of the marks of series i (the card itself is series 1).
 const QColor& kolorSerii(int i) {
-    static const QColor kolory[8] = {Qt::blue,   Qt::red,         Qt::yellow, QColor(0x80, 0, 0),
+    static const QColor kolory[8] = {Qt::blue,      Qt::red,    Qt::yellow, QColor(0x80, 0, 0),
                                      Qt::darkGreen, Qt::yellow, Qt::black,  Qt::blue};
     return kolory[i % 8];
 }
@@ -144,8 +144,8 @@ std::vector<LiniaWykresu> linieGraniczne(const TLomiraV& karta, double srodek) {
         for (const bool gorna : {false, true}) {
             LiniaWykresu g;
             const QString nazwa = gorna ? o.opis_gorny[l - 1] : o.opis_dolny[l - 1];
-            g.tytul = nazwa.isEmpty() ? QStringLiteral("%1%2 SD").arg(gorna ? '+' : '-').arg(l)
-                                      : nazwa;
+            g.tytul =
+                nazwa.isEmpty() ? QStringLiteral("%1%2 SD").arg(gorna ? '+' : '-').arg(l) : nazwa;
             g.tytulWidoczny = !nazwa.isEmpty();
             g.wartosc = karta.granice.at(static_cast<std::size_t>(gorna ? l + 2 : l - 1));
             g.kolor = kolory[l - 1];
@@ -308,8 +308,7 @@ Result<TrescWykresu> TrescCusum(TLomiraV& karta, const OpcjeKart& opcje, TZakres
     // A CUSUM study's own chart takes the first title page, any other card's CUSUM the second.
     const bool wlasny = karta.typ_danych == cCusum;
     tresc.tytul = LinieTytulu(karta, wlasny ? karta.TytulWykrP : karta.TytulWykr2);
-    tresc.tytulOsiY =
-        TytulOsiPionowej(karta, wlasny ? karta.Tytul_osi_Y() : karta.Tytul_osi_Y2());
+    tresc.tytulOsiY = TytulOsiPionowej(karta, wlasny ? karta.Tytul_osi_Y() : karta.Tytul_osi_Y2());
     tresc.tytulOsiX = karta.ParseToken(wlasny ? karta.Tytul_osi_X() : karta.Tytul_osi_X2());
     const auto [mn, mx] = std::minmax_element(sumy.begin(), sumy.end());
     tresc.skala = SkalaCusum(*mn, *mx);

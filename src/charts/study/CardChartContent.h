@@ -15,8 +15,7 @@ class TLomiraV;
 // for an analytical-range card) and those of the compared cards, the centre line and the
 // limit lines at 1, 2 and 3 SD as the study's or the program's chart options ask.
 Result<TrescWykresu> TrescKarty(TLomiraV& karta, const OpcjeKart& opcje,
-                                const std::vector<const TLomiraV*>& porownywane,
-                                bool zWartosciami);
+                                const std::vector<const TLomiraV*>& porownywane, bool zWartosciami);
 
 // The range card of a repeated-samples card: the ranges (in per cent when the card shows
 // relative ranges) with the card's range limit lines.

@@ -29,18 +29,22 @@ QColor KolorZBgr(int bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
+ParaKorytarza DomyslnaParaKorytarza(int k) {
+    const int i = std::clamp(k, 1, kMaxParKorytarza) - 1;
+    return ParaKorytarza{kDomyslneM[i], KolorZBgr(kDomyslneKolory[i])};
+}
+
 std::vector<ParaKorytarza> DomyslneParyKorytarza() {
-    return {ParaKorytarza{kDomyslneM[0], KolorZBgr(kDomyslneKolory[0])}};
+    return {DomyslnaParaKorytarza(1)};
 }
 
 std::vector<ParaKorytarza> CzytajParyKorytarza(const IniFile& settings) {
-    const int ile = std::clamp(settings.readInteger(kSekcja, QStringLiteral("ILE"), 1), 1,
-                               kMaxParKorytarza);
+    const int ile =
+        std::clamp(settings.readInteger(kSekcja, QStringLiteral("ILE"), 1), 1, kMaxParKorytarza);
     std::vector<ParaKorytarza> pary;
     for (int k = 1; k <= ile; ++k) {
         const int m = settings.readInteger(kSekcja, klucz("M", k), kDomyslneM[k - 1]);
-        const int kolor =
-            settings.readInteger(kSekcja, klucz("Kolor", k), kDomyslneKolory[k - 1]);
+        const int kolor = settings.readInteger(kSekcja, klucz("Kolor", k), kDomyslneKolory[k - 1]);
         pary.push_back(ParaKorytarza{std::clamp(m, 0, kMaxMKorytarza), KolorZBgr(kolor)});
     }
     return pary;

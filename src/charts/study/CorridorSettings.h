@@ -15,6 +15,8 @@ constexpr int kMaxParKorytarza = 5;
 constexpr int kMaxMKorytarza = 20;
 
 std::vector<ParaKorytarza> DomyslneParyKorytarza();
+// The default of pair k (1 to 5), shown for pairs the settings do not name yet.
+ParaKorytarza DomyslnaParaKorytarza(int k);
 // Out-of-range counts are brought into range, so a hand-edited file cannot ask for more
 // pairs than the chart draws.
 std::vector<ParaKorytarza> CzytajParyKorytarza(const IniFile& settings);

@@ -19,6 +19,11 @@ public:
     const TrescWykresu& tresc() const { return m_tresc; }
     QString plikUstawien() const;
 
+    // The corridor pairs changed in their options window.
+    void UstawParyKorytarza(std::vector<ParaKorytarza> pary) {
+        m_tresc.paryKorytarza = std::move(pary);
+    }
+
     // The repaint: `korytarz` is the window's corridor switch.
     void Rysuj(bool korytarz);
 

@@ -148,8 +148,7 @@ ObszarKrzywej obszarOsi(const TRGraph& rd) {
 }
 
 ObszarKrzywej obszarPunktow(const std::vector<QPointF>& punkty) {
-    ObszarKrzywej o{punkty.front().x(), punkty.front().x(), punkty.front().y(),
-                    punkty.front().y()};
+    ObszarKrzywej o{punkty.front().x(), punkty.front().x(), punkty.front().y(), punkty.front().y()};
     for (const QPointF& p : punkty) {
         o.xOd = std::min(o.xOd, p.x());
         o.xDo = std::max(o.xDo, p.x());

@@ -24,7 +24,6 @@ class AppContext;
 class BlankCoefficientsPanel;
 class ChartTitlesPage;
 class NormativeValuesPanel;
-class PreviousCardPanel;
 class TLomira;
 class TMyAdvGrid;
 
@@ -55,8 +54,6 @@ public:
     QCheckBox& autoCount() { return *m_auto; }
     QSpinBox& countEdit() { return *m_count; }
     NormativeValuesPanel& normativePanel() { return *m_normPanel; }
-    // Cards only, when the program has its database.
-    PreviousCardPanel* previousCardPanel() { return m_previousCard; }
     BlankCoefficientsPanel& blankCoefficients() { return *m_kpsPanel; }
     QCheckBox& kpsFromAbsorbance() { return *m_kpsAbsorb; }
     QCheckBox& analystsPerMeasurement() { return *m_analysts; }
@@ -140,7 +137,6 @@ private:
     QSpinBox* m_repeats = nullptr;
     TMyAdvGrid* m_grid = nullptr;
     NormativeValuesPanel* m_normPanel = nullptr;
-    PreviousCardPanel* m_previousCard = nullptr;
     BlankCoefficientsPanel* m_kpsPanel = nullptr;
     ChartTitlesPage* m_mainChart = nullptr;
     ChartTitlesPage* m_secondChart = nullptr;

@@ -1,0 +1,49 @@
+#include "charts/study/ui/StudyChartWindow.h"
+
+#include "charts/study/CorridorSettings.h"
+#include "charts/study/StudyChart.h"
+#include "charts/study/ui/TfrmOpcjeKorytarza.h"
+#include "charts/ui/TfrmWykresEd.h"
+
+namespace lomira {
+
+namespace {
+
+TKontrWykr kontrolki(const TrescWykresu& t) {
+    TKontrWykr k{kZoom, kKratka, kRamka, kEdWykrRegr, kWMF, kFit};
+    if (t.polaSkali) {
+        k.insert(kSkalaX);
+        k.insert(kSkalaY);
+    }
+    if (t.korytarzMozliwy)
+        k.insert(kPrzedzUfn);
+    return k;
+}
+
+int czesciEdytora(const TrescWykresu& t) {
+    return (t.edytorDaty ? epDaty : 0) | (t.edytorGranice ? epGranice : 0) |
+           (t.edytorKorytarz ? epPrzedzialy : 0);
+}
+
+} // namespace
+
+TytulyPoWykresie PokazWykresBadania(TfrmWykresEd& okno, TrescWykresu tresc,
+                                    const QString& folderUstawien, IniFile& ustawienia) {
+    const TKontrWykr kontr = kontrolki(tresc);
+    const int czesci = czesciEdytora(tresc);
+    WykresBadania wykres(okno.RD(), std::move(tresc), folderUstawien);
+    okno.OnCorridorOptions = [&](QWidget* parent) {
+        if (!EdytujParyKorytarza(ustawienia, okno.RD().prompt(), parent))
+            return false;
+        wykres.UstawParyKorytarza(CzytajParyKorytarza(ustawienia));
+        return true;
+    };
+    okno.ShowModal([&] { wykres.Rysuj(okno.switches().przedzialUfn); }, kontr, czesci);
+    okno.OnCorridorOptions = nullptr;
+    wykres.Zakoncz(okno.edytowano());
+    TRGraph& rd = okno.RD();
+    return TytulyPoWykresie{okno.titlesChanged(), rd.Title.Text, rd.Axis[axBottom].Title.Text,
+                            rd.Axis[axLeft].Title.Text};
+}
+
+} // namespace lomira

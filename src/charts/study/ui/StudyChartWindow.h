@@ -1,0 +1,30 @@
+#pragma once
+
+#include "charts/study/StudyChartContent.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace lomira {
+
+class IniFile;
+class TfrmWykresEd;
+
+// The titles a chart showed when its window closed, and whether the user changed them.
+struct TytulyPoWykresie {
+    bool zmienione = false;
+    QStringList tytul;
+    QString osX;
+    QString osY;
+};
+
+// Shows a study chart in the chart window with the controls and editor parts its kind
+// offers, the corridor options of a straight-line calibration among them, and keeps
+// afterwards what the user changed: the chart's settings file in `folderUstawien`, the
+// study's scale. `ustawienia` is the user settings file the corridor pairs live in.
+TytulyPoWykresie PokazWykresBadania(TfrmWykresEd& okno, TrescWykresu tresc,
+                                    const QString& folderUstawien, IniFile& ustawienia);
+
+} // namespace lomira
