@@ -87,9 +87,9 @@ TEST_F(StoredGroup, StartFromTheFirstCardOrFromGivenValuesOrFromAStoredGroup) {
     g.P = 99;
     ASSERT_TRUE(store.Create(g).ok());
     ASSERT_TRUE(store
-                    .SaveMembers(g, {{22, {}, {}, 0, false, false},
-                                     {23, {}, {}, 0, false, false},
-                                     {24, {}, {}, 0, false, false}})
+                    .SaveMembers(g, {{22, {}, {}, 0, false, false, {}},
+                                     {23, {}, {}, 0, false, false, {}},
+                                     {24, {}, {}, 0, false, false, {}}})
                     .ok());
     const CommandOutcome stored = grupa({QStringLiteral("--grupa"), QString::number(g.id)});
     ASSERT_EQ(stored.code, 0) << stored.err.toStdString();

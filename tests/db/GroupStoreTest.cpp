@@ -1,8 +1,8 @@
 #include "db/groups/GroupStore.h"
 
 #include "ScriptedPrompt.h"
-#include "base/NumberFormat.h"
 #include "TempDatabase.h"
+#include "base/NumberFormat.h"
 #include "db/WriteTransaction.h"
 #include "db/groups/GroupComputation.h"
 #include "db/persons/TListaOsob.h"
@@ -92,8 +92,8 @@ TEST_F(GroupStoreFixture, GroupAndMembersRoundTrip) {
     storeCard(2, {10, 12, 8});
     storeCard(3, {10, 10.5, 9.5});
     const std::vector<TSkladnikGrupy> members{
-        {3, QDate(2026, 1, 3), QStringLiteral("K3"), 0, true, false},
-        {1, QDate(2026, 1, 1), QStringLiteral("K1"), 0, false, true}};
+        {3, QDate(2026, 1, 3), QStringLiteral("K3"), 0, true, false, {}},
+        {1, QDate(2026, 1, 1), QStringLiteral("K1"), 0, false, true, {}}};
     ASSERT_TRUE(store.SaveMembers(g, members).ok());
 
     const auto back = store.Read(*id);
@@ -128,7 +128,7 @@ TEST_F(GroupStoreFixture, GroupAndMembersRoundTrip) {
 
     // A shorter list replaces the longer one; a change of the row is stored whole.
     ASSERT_TRUE(
-        store.SaveMembers(g, {members[1], {2, QDate(), QStringLiteral("K2"), 0, false, false}})
+        store.SaveMembers(g, {members[1], {2, QDate(), QStringLiteral("K2"), 0, false, false, {}}})
             .ok());
     read = store.Members(*id);
     ASSERT_EQ(read->size(), 2u);
@@ -142,6 +142,11 @@ TEST_F(GroupStoreFixture, GroupAndMembersRoundTrip) {
     EXPECT_FALSE((*store.Read(*id))->sd.has_value());
     EXPECT_EQ((*store.Read(*id))->opis, QStringLiteral("Zmieniona"));
 
+    const auto candidates = store.Candidates(g);
+    ASSERT_TRUE(candidates.ok());
+    ASSERT_EQ(candidates->size(), 3u);
+    EXPECT_EQ((*candidates)[0].idKarty, 1);
+    EXPECT_EQ((*candidates)[2].symbol, QStringLiteral("K3"));
     EXPECT_EQ(store.List(cShewhart, 3)->size(), 1u);
     EXPECT_EQ(store.List(cKartaProbSlepych, std::nullopt)->size(), 0u);
     EXPECT_EQ(store.List(std::nullopt, std::nullopt)->size(), 1u);
@@ -158,9 +163,9 @@ TEST_F(GroupStoreFixture, ComputedGroupStoresItsValuesAndFlags) {
     storeCard(2, {4, 16, 7, 13, 10, 10, 2, 18});      // SD about 5.5: refused by F
     storeCard(3, {10.2, 9.2, 11.2, 10.2, 9.7, 10.7}); // admitted
     ASSERT_TRUE(store
-                    .SaveMembers(g, {{1, {}, QStringLiteral("K1"), 0, false, false},
-                                     {2, {}, QStringLiteral("K2"), 0, false, false},
-                                     {3, {}, QStringLiteral("K3"), 0, false, false}})
+                    .SaveMembers(g, {{1, {}, QStringLiteral("K1"), 0, false, false, {}},
+                                     {2, {}, QStringLiteral("K2"), 0, false, false, {}},
+                                     {3, {}, QStringLiteral("K3"), 0, false, false, {}}})
                     .ok());
     const Result<WynikGrupy> w = ObliczGrupe(*db, *study, OpcjeKart{}, g.id, true);
     ASSERT_TRUE(w.ok()) << w.error().toStdString();
@@ -182,7 +187,7 @@ TEST_F(GroupStoreFixture, RefusedGroupStoresNothing) {
     TGrupaKart g = group(0);
     ASSERT_TRUE(store.Create(g).ok());
     storeCard(1, {9, 10, 11});
-    ASSERT_TRUE(store.SaveMembers(g, {{1, {}, QStringLiteral("K1"), 0, false, false}}).ok());
+    ASSERT_TRUE(store.SaveMembers(g, {{1, {}, QStringLiteral("K1"), 0, false, false, {}}}).ok());
     const Result<WynikGrupy> w = ObliczGrupe(*db, *study, OpcjeKart{}, g.id, true);
     ASSERT_FALSE(w.ok());
     EXPECT_EQ(w.error(),
@@ -191,14 +196,14 @@ TEST_F(GroupStoreFixture, RefusedGroupStoresNothing) {
     // A member that is not a card of the group's kind is named.
     g.sd = 1;
     ASSERT_TRUE(store.Save(g).ok());
-    ASSERT_TRUE(store.SaveMembers(g, {{1, {}, {}, 0, false, false}}).ok());
+    ASSERT_TRUE(store.SaveMembers(g, {{1, {}, {}, 0, false, false, {}}}).ok());
     study->Clear();
     study->typ_danych = cKartaProbSlepych;
     study->id_substan = 3;
     study->id_osoby = 2;
     study->Setile(3);
     ASSERT_TRUE(study->Zapis_bad(5).ok());
-    ASSERT_TRUE(store.SaveMembers(g, {{5, {}, {}, 0, false, false}}).ok());
+    ASSERT_TRUE(store.SaveMembers(g, {{5, {}, {}, 0, false, false, {}}}).ok());
     const Result<WynikGrupy> wrong = ObliczGrupe(*db, *study, OpcjeKart{}, g.id, true);
     ASSERT_FALSE(wrong.ok());
     EXPECT_TRUE(wrong.error().contains(QStringLiteral("Karta 5"))) << wrong.error().toStdString();

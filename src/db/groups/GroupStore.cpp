@@ -173,6 +173,30 @@ Status GroupStore::Delete(int id) {
     });
 }
 
+Result<std::vector<TSkladnikGrupy>> GroupStore::Candidates(const TGrupaKart& grupa) {
+    return reading<std::vector<TSkladnikGrupy>>([&] {
+        QSqlQuery rows = m_dataModule.select(
+            SqlStatement(QStringLiteral("SELECT ID, DATA, SYMBOL, NAZWISKO, ID_OSOBY FROM BADANIA "
+                                        "WHERE (TYP = :TYP) AND (ID_WSK = :W) AND "
+                                        "(ID_METODY = :M) ORDER BY DATA, ID"))
+                .bind(QStringLiteral("TYP"), static_cast<int>(grupa.typ))
+                .bind(QStringLiteral("W"), grupa.idWsk)
+                .bind(QStringLiteral("M"), grupa.idMetody));
+        std::vector<TSkladnikGrupy> cards;
+        ReadRows(rows, [&cards](const QSqlQuery& row) {
+            const ColumnsByName col(row);
+            TSkladnikGrupy c;
+            c.idKarty = integerValue(col("ID"));
+            c.data = col("DATA").toDate();
+            c.symbol = textValue(col("SYMBOL"));
+            c.nazwisko = textValue(col("NAZWISKO"));
+            c.idOsoby = integerValue(col("ID_OSOBY"));
+            cards.push_back(c);
+        });
+        return cards;
+    });
+}
+
 Result<std::vector<TSkladnikGrupy>> GroupStore::Members(int idGrupy) {
     return reading<std::vector<TSkladnikGrupy>>([&] {
         QSqlQuery rows = m_dataModule.select(
@@ -186,7 +210,7 @@ Result<std::vector<TSkladnikGrupy>> GroupStore::Members(int idGrupy) {
             members.push_back({integerValue(col("ID_KARTY")), col("DATA").toDate(),
                                textValue(col("SYMBOL")), integerValue(col("ID_OSOBY")),
                                integerValue(col("ODRZUC_SRE")) == 1,
-                               integerValue(col("ODRZUC_ODC")) == 1});
+                               integerValue(col("ODRZUC_ODC")) == 1, QString()});
         });
         return members;
     });

@@ -43,6 +43,7 @@ struct TSkladnikGrupy {
     int idOsoby = 0;
     bool odrzucSre = false;
     bool odrzucOdc = false;
+    QString nazwisko; // the card's person, as the list of cards shows it
 };
 
 // Reading and writing groups and their members; every write is one transaction, and a
@@ -62,6 +63,8 @@ public:
     // The group with its members.
     Status Delete(int id);
 
+    // The cards a group can take: those of its type, substance and method, by date.
+    Result<std::vector<TSkladnikGrupy>> Candidates(const TGrupaKart& grupa);
     // The members in the order they were chosen.
     Result<std::vector<TSkladnikGrupy>> Members(int idGrupy);
     // Replaces the members: the list as it stands, in its order.
