@@ -9,13 +9,10 @@
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QSpinBox;
 class QTabWidget;
-class QVBoxLayout;
 
 namespace lomira {
 
@@ -124,7 +121,6 @@ private:
     QListWidget* m_extraLinesList = nullptr;
     QLineEdit* m_extraLineValue = nullptr;
     QLineEdit* m_extraLineCaption = nullptr;
-    QLineEdit* m_titleText = nullptr;
     QCheckBox* m_saveOnExit = nullptr;
 };
 

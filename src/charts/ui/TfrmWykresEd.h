@@ -12,9 +12,7 @@ class QAction;
 class QDoubleSpinBox;
 class QLineEdit;
 class QScrollArea;
-class QSplitter;
 class QToolBar;
-class QToolButton;
 
 namespace lomira {
 
