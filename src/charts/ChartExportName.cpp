@@ -16,8 +16,7 @@ QStringList ChartExportExtensions() {
             QStringLiteral("SVG"), QStringLiteral("PDF")};
 }
 
-std::optional<QString> ChartExportFileName(const QString& chosen, int filterIndex,
-                                           Prompt& prompt) {
+std::optional<QString> ChartExportFileName(const QString& chosen, int filterIndex, Prompt& prompt) {
     const QStringList extensions = ChartExportExtensions();
     const QString suffix = QFileInfo(chosen).suffix();
     if (suffix.isEmpty()) {

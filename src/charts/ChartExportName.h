@@ -17,7 +17,6 @@ QStringList ChartExportExtensions();
 // extension gets the one of the filter entry chosen (index from 0); a name
 // whose extension is not one of the picture types is refused with a message
 // and nothing comes back.
-std::optional<QString> ChartExportFileName(const QString& chosen, int filterIndex,
-                                           Prompt& prompt);
+std::optional<QString> ChartExportFileName(const QString& chosen, int filterIndex, Prompt& prompt);
 
 } // namespace lomira

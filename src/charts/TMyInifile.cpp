@@ -41,16 +41,14 @@ bool TMyInifile::WriteLine(const QString& section, const QString& ident, const T
            writeInteger(section, key(ident, "_STYLE"), line.style);
 }
 
-void TMyInifile::ReadLabels(const QString& section, const QString& ident,
-                            TLabels& labels) const {
+void TMyInifile::ReadLabels(const QString& section, const QString& ident, TLabels& labels) const {
     labels.visible = readBool(section, key(ident, "_VISIBLE"), labels.visible);
     ReadFont(section, key(ident, "_FONT"), labels.font);
     labels.dist = readFloat(section, key(ident, "_DIST"), labels.dist);
     labels.koma = readInteger(section, key(ident, "_KOMA"), labels.koma);
 }
 
-bool TMyInifile::WriteLabels(const QString& section, const QString& ident,
-                             const TLabels& labels) {
+bool TMyInifile::WriteLabels(const QString& section, const QString& ident, const TLabels& labels) {
     return writeBool(section, key(ident, "_VISIBLE"), labels.visible) &&
            WriteFont(section, key(ident, "_FONT"), labels.font) &&
            writeFloat(section, key(ident, "_DIST"), labels.dist) &&

@@ -174,10 +174,9 @@ void TRGraph::DrawTitle() {
     const double hb = RealTextHeight();
     const double leftB = GLeft() + GWidth() * BottomInscription.horizdist / 100;
     for (int i = 0; i < BottomInscription.Text.size(); ++i) {
-        const double y = GBottom() - BottomMargin() -
-                         BottomMargin() * BottomInscription.vertdist / 100 - i * hb;
-        TextOutJ(leftB, GRight(), y, BottomInscription.align, vaBottom,
-                 BottomInscription.Text[i]);
+        const double y =
+            GBottom() - BottomMargin() - BottomMargin() * BottomInscription.vertdist / 100 - i * hb;
+        TextOutJ(leftB, GRight(), y, BottomInscription.align, vaBottom, BottomInscription.Text[i]);
     }
 }
 
@@ -200,8 +199,8 @@ void TRGraph::DrawAxisName() {
     const TRAxis& bottom = Axis[axBottom];
     if (!bottom.Name.isEmpty()) {
         SetFont(bottom.NameFont);
-        TextOutleftUni(GRight() + 2 * RightMargin() * bottom.NameDist / 100, GBottom(),
-                       bottom.Name, vaCenter);
+        TextOutleftUni(GRight() + 2 * RightMargin() * bottom.NameDist / 100, GBottom(), bottom.Name,
+                       vaCenter);
     }
 }
 
@@ -238,8 +237,8 @@ void TRGraph::DrawExtraLines() {
             if (!title.isEmpty()) {
                 SetFont(el.font);
                 const double shift = el.labelpos == lpTop ? -GWidth() / 40 : GWidth() / 40;
-                TextOutJVert(x - RealTextHeight() / 2 + shift, GBottom() + 8, GTop() - 8,
-                             el.align, title);
+                TextOutJVert(x - RealTextHeight() / 2 + shift, GBottom() + 8, GTop() - 8, el.align,
+                             title);
             }
             if (el.Labels.visible) {
                 SetFont(el.Labels.font);
@@ -272,7 +271,9 @@ void TRGraph::drawMarkShape(const TMarks& marks, double x, double y, double d) {
         Circle(x, y, d);
         break;
     case znKwadrat:
-        Polygon({{x - d / 2, y - d / 2}, {x + d / 2, y - d / 2}, {x + d / 2, y + d / 2},
+        Polygon({{x - d / 2, y - d / 2},
+                 {x + d / 2, y - d / 2},
+                 {x + d / 2, y + d / 2},
                  {x - d / 2, y + d / 2}},
                 !marks.transparent);
         break;

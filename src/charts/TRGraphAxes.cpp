@@ -1,7 +1,6 @@
-#include "charts/TRGraph.h"
-
 #include "base/Prompt.h"
 #include "charts/AxisLabels.h"
+#include "charts/TRGraph.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +35,8 @@ void TRGraph::DrawAxis() {
     Axis[axRight].FollowScale(Axis[axLeft]);
     Axis[axTop].FollowScale(Axis[axBottom]);
     using Step = void (TRGraph::*)();
-    const Step steps[4] = {&TRGraph::drawLeftAxis, &TRGraph::drawRightAxis,
-                           &TRGraph::drawTopAxis, &TRGraph::drawBottomAxis};
+    const Step steps[4] = {&TRGraph::drawLeftAxis, &TRGraph::drawRightAxis, &TRGraph::drawTopAxis,
+                           &TRGraph::drawBottomAxis};
     for (int side = axLeft; side <= axBottom; ++side) {
         const TRAxis& axis = Axis[static_cast<std::size_t>(side)];
         if (!axis.visible)
@@ -117,8 +116,7 @@ void TRGraph::drawHorizontalTicks(int side, double y, double direction, int labe
             Line(x, y, x, y + direction * tick);
             if (axis.Labels.visible && !axis.Daty)
                 TextOutCentUni(x, y + direction * (tick + minorTick),
-                               FormatAxisLabel(v, axis.Labels.koma, decimalSeparator),
-                               labelVert);
+                               FormatAxisLabel(v, axis.Labels.koma, decimalSeparator), labelVert);
         }
     }
 }
@@ -149,8 +147,7 @@ void TRGraph::drawLogarithmicTicks() {
         Line(x, y, x - tick, y);
         if (axis.Labels.visible && !axis.Daty)
             TextOutRightUni(x - tick - minorTick, y,
-                            FormatAxisLabel(decade, axis.Labels.koma, decimalSeparator),
-                            vaCenter);
+                            FormatAxisLabel(decade, axis.Labels.koma, decimalSeparator), vaCenter);
         if (f == first)
             continue;
         for (int tenth = 9; tenth >= 1; --tenth) {
@@ -224,8 +221,8 @@ void TRGraph::drawBottomAxis() {
     drawHorizontalTicks(axBottom, GBottom(), -1, vaBottom);
     if (!axis.Title.Text.isEmpty()) {
         SetFont(axis.Title.font);
-        const double y = GBottom() - BottomMargin() + BottomMargin() * axis.Title.dist / 100 +
-                         RealTextHeight();
+        const double y =
+            GBottom() - BottomMargin() + BottomMargin() * axis.Title.dist / 100 + RealTextHeight();
         TextOutJ(GLeft(), GRight(), y, axis.Title.align, vaBottom, axis.Title.Text);
     }
 }

@@ -1,8 +1,7 @@
-#include "charts/TRGraph.h"
-
 #include "base/Prompt.h"
 #include "charts/BusyCursor.h"
 #include "charts/TMyInifile.h"
+#include "charts/TRGraph.h"
 
 #include <QDir>
 
@@ -48,8 +47,7 @@ double marginOr(double value, double fallback) {
 }
 
 TAlignment alignmentOr(int value, TAlignment fallback) {
-    return value >= taLeftJustify && value <= taCenter ? static_cast<TAlignment>(value)
-                                                       : fallback;
+    return value >= taLeftJustify && value <= taCenter ? static_cast<TAlignment>(value) : fallback;
 }
 
 } // namespace
@@ -94,13 +92,12 @@ void TRGraph::readSettings(const TMyInifile& ini, int range) {
     const QString margins = QStringLiteral("MARGINS");
     LeftMargC = marginOr(ini.readFloat(margins, QStringLiteral("LEFT"), LeftMargC), LeftMargC);
     TopMargC = marginOr(ini.readFloat(margins, QStringLiteral("TOP"), TopMargC), TopMargC);
-    RightMargC =
-        marginOr(ini.readFloat(margins, QStringLiteral("RIGHT"), RightMargC), RightMargC);
+    RightMargC = marginOr(ini.readFloat(margins, QStringLiteral("RIGHT"), RightMargC), RightMargC);
     BottomMargC =
         marginOr(ini.readFloat(margins, QStringLiteral("BOTTOM"), BottomMargC), BottomMargC);
     ini.ReadLine(QStringLiteral("PANEL_FRAME"), kLine, Border.Line);
-    BackColor = ini.readInteger(QStringLiteral("PANEL"), QStringLiteral("BACKGROUND_COLOR"),
-                                BackColor);
+    BackColor =
+        ini.readInteger(QStringLiteral("PANEL"), QStringLiteral("BACKGROUND_COLOR"), BackColor);
     if (range & iGrid) {
         readGridPen(ini, QStringLiteral("GRID"), GridRect);
         readGridPen(ini, QStringLiteral("MINOR_GRID"), MinorGridRec);
@@ -142,8 +139,8 @@ void TRGraph::readSettings(const TMyInifile& ini, int range) {
         for (int n = 0; n < Extralines.Count(); ++n) {
             const QString section = extraLineSection(n);
             TExtraLine& el = Extralines.ELine(n);
-            el.align = alignmentOr(ini.readInteger(section, QStringLiteral("ALIGN"), el.align),
-                                   el.align);
+            el.align =
+                alignmentOr(ini.readInteger(section, QStringLiteral("ALIGN"), el.align), el.align);
             ini.ReadLine(section, kLine, el.Line);
             el.visible = ini.readBool(section, QStringLiteral("VISIBLE"), el.visible);
             el.TitleDist = ini.readFloat(section, QStringLiteral("TITLE_DIST"), el.TitleDist);

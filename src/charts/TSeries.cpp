@@ -6,7 +6,7 @@ namespace lomira {
 
 namespace {
 
-constexpr std::array<TMarkShape, 9> kShapes{znKolo,  znKwadrat, znKolo,  znKwadrat, znKolo,
+constexpr std::array<TMarkShape, 9> kShapes{znKolo,    znKwadrat, znKolo, znKwadrat, znKolo,
                                             znTrojkat, znKwadrat, znKolo, znTrojkat};
 // blue, red, olive, maroon, green, yellow, black, blue, red
 constexpr std::array<TColor, 9> kColors{0xFF0000, 0x0000FF, 0x008080, 0x000080, 0x008000,

@@ -1,11 +1,10 @@
+#include "ScriptedPrompt.h"
 #include "charts/AutoScale.h"
 #include "charts/AxisLabels.h"
 #include "charts/ChartScaleRecord.h"
 #include "charts/TRAxis.h"
 #include "charts/TRGraph.h"
 #include "model/StudyRecords.h"
-
-#include "ScriptedPrompt.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -65,8 +64,7 @@ TEST(AutoScale, MinorCountFollowsTheFigure) {
 }
 
 TEST(AutoScale, NonFiniteDataGiveAUsableScale) {
-    const AutoScaleResult r =
-        ComputeAutoScale(0, std::numeric_limits<double>::infinity());
+    const AutoScaleResult r = ComputeAutoScale(0, std::numeric_limits<double>::infinity());
     EXPECT_TRUE(TRAxis::UsableStep(r.step, r.min, r.max));
 }
 
@@ -83,16 +81,17 @@ TEST_P(AxisLabelCases, WriteTheValue) {
     EXPECT_EQ(FormatAxisLabel(c.value, c.koma, QLatin1Char(',')), QString::fromUtf8(c.text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, AxisLabelCases,
-    testing::Values(
-        // Two decimals cannot show 0.004: the general format takes over.
-        LabelCase{0.004, 2, "0,004"}, LabelCase{0.5, 2, "0,50"}, LabelCase{2, 2, "2,00"},
-        LabelCase{12, 0, "12"}, LabelCase{1e-17, 3, "0"}, LabelCase{-1e-17, -1, "0"},
-        LabelCase{1.23456e12, 2, "1,2346E12"}, LabelCase{-1.23456e12, -1, "-1,2346E12"},
-        LabelCase{12, -1, "12"}, LabelCase{2.5, -1, "2,5"}, LabelCase{0.123456, -1, "0,1235"},
-        LabelCase{1234.5678, -1, "1235"}, LabelCase{-0.25, -1, "-0,25"},
-        LabelCase{2.5e-11, -1, "2,500E-11"}, LabelCase{0, 1, "0"}));
+INSTANTIATE_TEST_SUITE_P(Examples, AxisLabelCases,
+                         testing::Values(
+                             // Two decimals cannot show 0.004: the general format takes over.
+                             LabelCase{0.004, 2, "0,004"}, LabelCase{0.5, 2, "0,50"},
+                             LabelCase{2, 2, "2,00"}, LabelCase{12, 0, "12"},
+                             LabelCase{1e-17, 3, "0"}, LabelCase{-1e-17, -1, "0"},
+                             LabelCase{1.23456e12, 2, "1,2346E12"},
+                             LabelCase{-1.23456e12, -1, "-1,2346E12"}, LabelCase{12, -1, "12"},
+                             LabelCase{2.5, -1, "2,5"}, LabelCase{0.123456, -1, "0,1235"},
+                             LabelCase{1234.5678, -1, "1235"}, LabelCase{-0.25, -1, "-0,25"},
+                             LabelCase{2.5e-11, -1, "2,500E-11"}, LabelCase{0, 1, "0"}));
 
 TEST(AxisLabels, UseTheGivenSeparator) {
     EXPECT_EQ(FormatAxisLabel(0.5, 2, QLatin1Char('.')), QStringLiteral("0.50"));
@@ -142,13 +141,13 @@ TEST_P(UserStepCases, UnusableStepsGiveTheComputedOne) {
     EXPECT_EQ(axis.Step(), GetParam().step);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, UserStepCases,
-    testing::Values(StepCase{0.5, 0.5}, StepCase{0, 2}, StepCase{-1, 2}, StepCase{1e-9, 2},
-                    StepCase{10.0 / kMaxAxisTicks, 10.0 / kMaxAxisTicks},
-                    StepCase{10.0 / (kMaxAxisTicks + 1), 2},
-                    StepCase{std::numeric_limits<double>::quiet_NaN(), 2},
-                    StepCase{std::numeric_limits<double>::infinity(), 2}));
+INSTANTIATE_TEST_SUITE_P(Steps, UserStepCases,
+                         testing::Values(StepCase{0.5, 0.5}, StepCase{0, 2}, StepCase{-1, 2},
+                                         StepCase{1e-9, 2},
+                                         StepCase{10.0 / kMaxAxisTicks, 10.0 / kMaxAxisTicks},
+                                         StepCase{10.0 / (kMaxAxisTicks + 1), 2},
+                                         StepCase{std::numeric_limits<double>::quiet_NaN(), 2},
+                                         StepCase{std::numeric_limits<double>::infinity(), 2}));
 
 TEST(AxisScale, NoUsableStepAtAllGivesNone) {
     TRAxis axis = axisFromZeroToTen();

@@ -2,8 +2,8 @@
 #include "base/IniFile.h"
 #include "charts/ChartExportName.h"
 #include "charts/ChartZoomSteps.h"
-#include "charts/ui/TfrmEditGraph.h"
 #include "charts/ui/RealDrawingWidget.h"
+#include "charts/ui/TfrmEditGraph.h"
 #include "charts/ui/TfrmWykresEd.h"
 
 #include <QApplication>
@@ -60,14 +60,13 @@ TEST_P(ExportNameCases, TakeTheTypeFromTheNameOrTheFilter) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, ExportNameCases,
-    testing::Values(NameCase{"/tmp/wykres", 0, "/tmp/wykres.PNG"},
-                    NameCase{"/tmp/wykres", 3, "/tmp/wykres.SVG"},
-                    NameCase{"/tmp/wykres.jpeg", 0, "/tmp/wykres.jpeg"},
-                    NameCase{"/tmp/wykres.Pdf", 0, "/tmp/wykres.Pdf"},
-                    NameCase{"/tmp/wykres.bmp", 4, "/tmp/wykres.bmp"},
-                    NameCase{"/tmp/wykres.gif", 0, ""}));
+INSTANTIATE_TEST_SUITE_P(Names, ExportNameCases,
+                         testing::Values(NameCase{"/tmp/wykres", 0, "/tmp/wykres.PNG"},
+                                         NameCase{"/tmp/wykres", 3, "/tmp/wykres.SVG"},
+                                         NameCase{"/tmp/wykres.jpeg", 0, "/tmp/wykres.jpeg"},
+                                         NameCase{"/tmp/wykres.Pdf", 0, "/tmp/wykres.Pdf"},
+                                         NameCase{"/tmp/wykres.bmp", 4, "/tmp/wykres.bmp"},
+                                         NameCase{"/tmp/wykres.gif", 0, ""}));
 
 // The chart window around a small chart recorded by its repaint callback;
 // each test acts while the window is shown and closes it.
@@ -107,29 +106,33 @@ protected:
     int repaints = 0;
 };
 
-const TKontrWykr kCalibration{kZoom, kKratka, kRamka, kEdWykrRegr, kWMF, kFit, kSkalaX, kSkalaY,
-                              kSkalaDruk};
+const TKontrWykr kCalibration{kZoom, kKratka, kRamka,  kEdWykrRegr, kWMF,
+                              kFit,  kSkalaX, kSkalaY, kSkalaDruk};
 
 TEST_F(ChartWindow, OpeningRecordsTheChartAndShowsItsAxisMaxima) {
-    show([&] {
-        EXPECT_EQ(repaints, 1);
-        EXPECT_EQ(window->axisXField()->text(), QStringLiteral("12"));
-        EXPECT_EQ(window->axisYField()->text(), QStringLiteral("8"));
-        EXPECT_TRUE(window->RD().ready());
-        EXPECT_EQ(window->RD().PrintGrid, window->switches().kratka);
-    }, kCalibration);
+    show(
+        [&] {
+            EXPECT_EQ(repaints, 1);
+            EXPECT_EQ(window->axisXField()->text(), QStringLiteral("12"));
+            EXPECT_EQ(window->axisYField()->text(), QStringLiteral("8"));
+            EXPECT_TRUE(window->RD().ready());
+            EXPECT_EQ(window->RD().PrintGrid, window->switches().kratka);
+        },
+        kCalibration);
     EXPECT_FALSE(window->edytowano());
     EXPECT_FALSE(window->titlesChanged());
 }
 
 TEST_F(ChartWindow, AxisMaximumFromTheToolBar) {
-    show([&] {
-        window->axisXField()->setText(QStringLiteral("20,5"));
-        Q_EMIT window->axisXField()->returnPressed();
-        // Not above the minimum: refused.
-        window->axisYField()->setText(QStringLiteral("2"));
-        Q_EMIT window->axisYField()->returnPressed();
-    }, kCalibration);
+    show(
+        [&] {
+            window->axisXField()->setText(QStringLiteral("20,5"));
+            Q_EMIT window->axisXField()->returnPressed();
+            // Not above the minimum: refused.
+            window->axisYField()->setText(QStringLiteral("2"));
+            Q_EMIT window->axisYField()->returnPressed();
+        },
+        kCalibration);
     const TRAxis& x = window->RD().Axis[axBottom];
     EXPECT_FALSE(x.AutMax);
     EXPECT_EQ(x.Stop, 20.5);
@@ -141,48 +144,56 @@ TEST_F(ChartWindow, AxisMaximumFromTheToolBar) {
 }
 
 TEST_F(ChartWindow, PrintScaleAboveTenOnlyChangesTheZoom) {
-    show([&] {
-        const double zoom = window->RD().Zoom;
-        window->ApplyPrintScale(10);
-        EXPECT_EQ(window->RD().Zoom, zoom);
-        window->ApplyPrintScale(window->RD().Scale(2));
-        EXPECT_NEAR(window->RD().Zoom, 2, 0.1);
-        EXPECT_GE(repaints, 2);
-    }, kCalibration);
+    show(
+        [&] {
+            const double zoom = window->RD().Zoom;
+            window->ApplyPrintScale(10);
+            EXPECT_EQ(window->RD().Zoom, zoom);
+            window->ApplyPrintScale(window->RD().Scale(2));
+            EXPECT_NEAR(window->RD().Zoom, 2, 0.1);
+            EXPECT_GE(repaints, 2);
+        },
+        kCalibration);
 }
 
 TEST_F(ChartWindow, CtrlWheelOverTheChartZooms) {
-    show([&] {
-        const double zoom = window->zoomField()->value();
-        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120),
-                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(window->chartWidget(), &wheel);
-        EXPECT_NEAR(window->zoomField()->value(),
-                    zoom + 0.1 * QApplication::wheelScrollLines(), 1e-9);
-        EXPECT_EQ(window->RD().Zoom, window->zoomField()->value());
-    }, kCalibration);
+    show(
+        [&] {
+            const double zoom = window->zoomField()->value();
+            QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120),
+                              Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(window->chartWidget(), &wheel);
+            EXPECT_NEAR(window->zoomField()->value(), zoom + 0.1 * QApplication::wheelScrollLines(),
+                        1e-9);
+            EXPECT_EQ(window->RD().Zoom, window->zoomField()->value());
+        },
+        kCalibration);
 }
 
 TEST_F(ChartWindow, FittedChartTakesTheWholeWidthWithoutTheEditor) {
-    show([&] {
-        window->resize(1000, 700);
-        QApplication::processEvents();
-        const int withEditor = window->Szer();
-        window->editor()->hide();
-        QApplication::processEvents();
-        EXPECT_GT(window->Szer(), withEditor + 300);
-        EXPECT_EQ(window->RD().WindowSize, window->Wys());
-        EXPECT_DOUBLE_EQ(window->RD().Ratio, window->Ratio());
-    }, kCalibration);
+    show(
+        [&] {
+            window->resize(1000, 700);
+            QApplication::processEvents();
+            const int withEditor = window->Szer();
+            window->editor()->hide();
+            QApplication::processEvents();
+            EXPECT_GT(window->Szer(), withEditor + 300);
+            EXPECT_EQ(window->RD().WindowSize, window->Wys());
+            EXPECT_DOUBLE_EQ(window->RD().Ratio, window->Ratio());
+        },
+        kCalibration);
 }
 
 TEST_F(ChartWindow, ExportWritesTheChosenTypeOrRefusesTheName) {
-    show([&] {
-        EXPECT_TRUE(window->ExportTo(folder.filePath(QStringLiteral("wykres")), 0));
-        EXPECT_TRUE(window->ExportTo(folder.filePath(QStringLiteral("wykres.svg")), 0));
-        EXPECT_TRUE(window->ExportTo(folder.filePath(QStringLiteral("wykres.pdf")), 0));
-        EXPECT_FALSE(window->ExportTo(folder.filePath(QStringLiteral("wykres.gif")), 0));
-    }, kCalibration);
+    show(
+        [&] {
+            EXPECT_TRUE(window->ExportTo(folder.filePath(QStringLiteral("wykres")), 0));
+            EXPECT_TRUE(window->ExportTo(folder.filePath(QStringLiteral("wykres.svg")), 0));
+            EXPECT_TRUE(window->ExportTo(folder.filePath(QStringLiteral("wykres.pdf")), 0));
+            EXPECT_FALSE(window->ExportTo(folder.filePath(QStringLiteral("wykres.gif")), 0));
+        },
+        kCalibration);
     EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("wykres.PNG"))).size() > 0);
     EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("wykres.svg"))).size() > 0);
     EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("wykres.pdf"))).size() > 0);
@@ -191,16 +202,18 @@ TEST_F(ChartWindow, ExportWritesTheChosenTypeOrRefusesTheName) {
 }
 
 TEST_F(ChartWindow, EditorScaleFieldsRefuseWhatCannotBeDrawn) {
-    show([&] {
-        TfrmEditGraph& editor = *window->editor();
-        editor.selectAxis(axLeft);
-        EXPECT_FALSE(editor.applyMinimum(QStringLiteral("8")));
-        EXPECT_FALSE(editor.applyMaximum(QStringLiteral("2,5")));
-        EXPECT_FALSE(editor.applyStep(QStringLiteral("0")));
-        EXPECT_FALSE(editor.applyStep(QStringLiteral("0,000001")));
-        EXPECT_TRUE(editor.applyMinimum(QStringLiteral("3")));
-        EXPECT_TRUE(editor.applyStep(QStringLiteral("0,25")));
-    }, kCalibration);
+    show(
+        [&] {
+            TfrmEditGraph& editor = *window->editor();
+            editor.selectAxis(axLeft);
+            EXPECT_FALSE(editor.applyMinimum(QStringLiteral("8")));
+            EXPECT_FALSE(editor.applyMaximum(QStringLiteral("2,5")));
+            EXPECT_FALSE(editor.applyStep(QStringLiteral("0")));
+            EXPECT_FALSE(editor.applyStep(QStringLiteral("0,000001")));
+            EXPECT_TRUE(editor.applyMinimum(QStringLiteral("3")));
+            EXPECT_TRUE(editor.applyStep(QStringLiteral("0,25")));
+        },
+        kCalibration);
     const TRAxis& y = window->RD().Axis[axLeft];
     EXPECT_FALSE(y.AutMin);
     EXPECT_EQ(y.Start, 3);
@@ -215,12 +228,14 @@ TEST_F(ChartWindow, EditorScaleFieldsRefuseWhatCannotBeDrawn) {
 }
 
 TEST_F(ChartWindow, ClearingAnAutomaticBoxKeepsTheScaleWhereItWas) {
-    show([&] {
-        TfrmEditGraph& editor = *window->editor();
-        editor.selectAxis(axBottom);
-        editor.setAutomatic(1, false);
-        editor.setAutomatic(2, false);
-    }, kCalibration);
+    show(
+        [&] {
+            TfrmEditGraph& editor = *window->editor();
+            editor.selectAxis(axBottom);
+            editor.setAutomatic(1, false);
+            editor.setAutomatic(2, false);
+        },
+        kCalibration);
     const TRAxis& x = window->RD().Axis[axBottom];
     EXPECT_FALSE(x.AutMax);
     EXPECT_EQ(x.Stop, 12);
@@ -229,14 +244,16 @@ TEST_F(ChartWindow, ClearingAnAutomaticBoxKeepsTheScaleWhereItWas) {
 }
 
 TEST_F(ChartWindow, EditorControlsChangeTheChart) {
-    show([&] {
-        TfrmEditGraph& editor = *window->editor();
-        editor.findChild<QDoubleSpinBox*>(QStringLiteral("lewa"))->setValue(20);
-        editor.findChild<QCheckBox*>(QStringLiteral("frame"))->setChecked(true);
-        editor.addExtraLine();
-        editor.setExtraLineValue(QStringLiteral("6,5"));
-        editor.setExtraLineCaption(QStringLiteral("UCL"));
-    }, kCalibration);
+    show(
+        [&] {
+            TfrmEditGraph& editor = *window->editor();
+            editor.findChild<QDoubleSpinBox*>(QStringLiteral("lewa"))->setValue(20);
+            editor.findChild<QCheckBox*>(QStringLiteral("frame"))->setChecked(true);
+            editor.addExtraLine();
+            editor.setExtraLineValue(QStringLiteral("6,5"));
+            editor.setExtraLineCaption(QStringLiteral("UCL"));
+        },
+        kCalibration);
     const TRGraph& rd = window->RD();
     EXPECT_EQ(rd.LeftMargC, 20);
     EXPECT_TRUE(rd.Border.visible);
@@ -251,13 +268,15 @@ TEST_F(ChartWindow, EditorControlsChangeTheChart) {
 // What the editor changes is what the chart's settings file keeps.
 TEST_F(ChartWindow, EditedAppearanceGoesThroughTheSettingsFile) {
     window->RD().Series.Add(QStringLiteral("punkty"));
-    show([&] {
-        TfrmEditGraph& editor = *window->editor();
-        editor.findChild<QDoubleSpinBox*>(QStringLiteral("dolna"))->setValue(17.5);
-        editor.findChild<QComboBox*>(QStringLiteral("shape"))->setCurrentIndex(znTrojkat);
-        editor.selectAxis(axBottom);
-        editor.findChild<QCheckBox*>(QStringLiteral("grid"))->setChecked(false);
-    }, kCalibration);
+    show(
+        [&] {
+            TfrmEditGraph& editor = *window->editor();
+            editor.findChild<QDoubleSpinBox*>(QStringLiteral("dolna"))->setValue(17.5);
+            editor.findChild<QComboBox*>(QStringLiteral("shape"))->setCurrentIndex(znTrojkat);
+            editor.selectAxis(axBottom);
+            editor.findChild<QCheckBox*>(QStringLiteral("grid"))->setChecked(false);
+        },
+        kCalibration);
     const QString file = folder.filePath(QStringLiteral("WYKR_KRZ.INI"));
     ASSERT_TRUE(window->RD().SavetoIni(file));
     test::ScriptedPrompt otherPrompt;
@@ -282,23 +301,28 @@ TEST_F(ChartWindow, TitleChangesAreReportedAtClosing) {
 }
 
 TEST_F(ChartWindow, RestoringDefaultsRecordsTheChartAgain) {
-    show([&] {
-        window->RD().LeftMargC = 33;
-        const int before = repaints;
-        window->editor()->restoreDefaults();
-        EXPECT_EQ(repaints, before + 1);
-    }, kCalibration);
+    show(
+        [&] {
+            window->RD().LeftMargC = 33;
+            const int before = repaints;
+            window->editor()->restoreDefaults();
+            EXPECT_EQ(repaints, before + 1);
+        },
+        kCalibration);
     EXPECT_EQ(window->RD().LeftMargC, 14);
 }
 
 TEST_F(ChartWindow, WindowSettingsAreWrittenWhenItCloses) {
-    show([&] {
-        window->resize(900, 600);
-        window->editor()->setSaveOnExit(false);
-    }, kCalibration);
+    show(
+        [&] {
+            window->resize(900, 600);
+            window->editor()->setSaveOnExit(false);
+        },
+        kCalibration);
     window.reset();
     EXPECT_EQ(settings.readInteger(QStringLiteral("graphwindow"), QStringLiteral("WIDTH"), 0), 900);
-    EXPECT_EQ(settings.readInteger(QStringLiteral("graphwindow"), QStringLiteral("HEIGHT"), 0), 600);
+    EXPECT_EQ(settings.readInteger(QStringLiteral("graphwindow"), QStringLiteral("HEIGHT"), 0),
+              600);
     EXPECT_FALSE(settings.readBool(QStringLiteral("EDYTOR_WYKRESU"),
                                    QStringLiteral("ZAPISUJ_USTAWIENIA_PRZY_WYJSCIU"), true));
 }

@@ -1,7 +1,7 @@
-#include "charts/TMyInifile.h"
 #include "charts/TRGraph.h"
 
 #include "ScriptedPrompt.h"
+#include "charts/TMyInifile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -90,9 +90,8 @@ TEST_F(Chart, AxesRecordLinesTicksAndLabels) {
     EXPECT_EQ(linesBetween(70, 60, 450, 60), 1);
     // Left: a major tick and a label every 0.5 from 2.5 to 8, right-aligned,
     // one minor tick between them.
-    EXPECT_EQ(texts(dtTextRightUni),
-              QStringList({"2,5", "3", "3,5", "4", "4,5", "5", "5,5", "6", "6,5", "7", "7,5",
-                           "8"}));
+    EXPECT_EQ(texts(dtTextRightUni), QStringList({"2,5", "3", "3,5", "4", "4,5", "5", "5,5", "6",
+                                                  "6,5", "7", "7,5", "8"}));
     for (double v = 2.5; v <= 8; v += 0.5)
         EXPECT_EQ(linesBetween(70, yOf(v), 70 - 8.4, yOf(v)), 1) << v;
     EXPECT_EQ(linesBetween(70, yOf(2.75), 70 - 4.2, yOf(2.75)), 1);
@@ -321,9 +320,8 @@ void makeEdited(TRGraph& chart) {
     left.Line = TLineProp{0x123456, 3, psDot};
     left.MinorCount = 4;
     left.TicksLength = 20.5;
-    left.Labels = TLabels{false, TFontInfo{QStringLiteral("Courier"), 13, fsBold | fsItalic,
-                                           0x00FF00},
-                          12.5, 3};
+    left.Labels = TLabels{
+        false, TFontInfo{QStringLiteral("Courier"), 13, fsBold | fsItalic, 0x00FF00}, 12.5, 3};
     left.Title.dist = 25;
     left.Title.align = taRightJustify;
     left.SetName(QStringLiteral("Absorbancja"));

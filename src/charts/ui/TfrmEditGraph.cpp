@@ -2,11 +2,10 @@
 
 #include "base/NumberParse.h"
 #include "base/Prompt.h"
+#include "charts/QtCanvas.h"
 #include "charts/TRGraph.h"
 #include "charts/ui/ChartControls.h"
 #include "charts/ui/TfrmLineProp.h"
-
-#include "charts/QtCanvas.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -50,8 +49,6 @@ TFontInfo chosenFont(const QFont& font, TColor color) {
     result.color = color;
     return result;
 }
-
-
 
 QDoubleSpinBox* percentField(double max = 100) {
     auto* field = new QDoubleSpinBox;
@@ -210,18 +207,16 @@ QWidget* TfrmEditGraph::panelPage() {
     auto* form = new QFormLayout(page);
     auto* margins = new QGroupBox(QStringLiteral("Marginesy na opis osi, %"));
     auto* marginForm = new QFormLayout(margins);
-    const std::pair<const char*, double TRGraph::*> sides[] = {
-        {"lewa", &TRGraph::LeftMargC},
-        {"prawa", &TRGraph::RightMargC},
-        {"górna oś", &TRGraph::TopMargC},
-        {"dolna", &TRGraph::BottomMargC}};
+    const std::pair<const char*, double TRGraph::*> sides[] = {{"lewa", &TRGraph::LeftMargC},
+                                                               {"prawa", &TRGraph::RightMargC},
+                                                               {"górna oś", &TRGraph::TopMargC},
+                                                               {"dolna", &TRGraph::BottomMargC}};
     for (const auto& [caption, member] : sides) {
         auto* field = percentField(45);
         field->setObjectName(QString::fromUtf8(caption));
         marginForm->addRow(QString::fromUtf8(caption), field);
-        bind<QDoubleSpinBox, double>(field, [this, member = member]() -> double& {
-            return m_chart.*member;
-        });
+        bind<QDoubleSpinBox, double>(
+            field, [this, member = member]() -> double& { return m_chart.*member; });
     }
     form->addRow(margins);
     auto* background = new QPushButton(QStringLiteral("Kolor tła"));
@@ -229,13 +224,15 @@ QWidget* TfrmEditGraph::panelPage() {
     form->addRow(background);
     auto* frame = new QCheckBox(QStringLiteral("Obramowanie "));
     frame->setObjectName(QStringLiteral("frame"));
-    bind<QCheckBox, bool>(frame, [this]() -> bool& { return m_chart.Border.visible; }, kRepaint);
+    bind<QCheckBox, bool>(
+        frame, [this]() -> bool& { return m_chart.Border.visible; }, kRepaint);
     auto* frameLine = new QPushButton(QStringLiteral("Linie obramowania"));
     bindLine(frameLine, [this]() -> TLineProp& { return m_chart.Border.Line; });
     form->addRow(frame, frameLine);
     auto* fit = new QCheckBox(QStringLiteral("Wykres dopasowany do okna"));
     fit->setObjectName(QStringLiteral("fit"));
-    bind<QCheckBox, bool>(fit, [this]() -> bool& { return m_chart.AutoSize; }, kRepaint);
+    bind<QCheckBox, bool>(
+        fit, [this]() -> bool& { return m_chart.AutoSize; }, kRepaint);
     form->addRow(fit);
     return page;
 }
@@ -369,11 +366,13 @@ QWidget* TfrmEditGraph::gridPage() {
     auto* form = new QFormLayout(page);
     auto* major = new QCheckBox(QStringLiteral("Widoczna"));
     major->setObjectName(QStringLiteral("grid"));
-    bind<QCheckBox, bool>(major, [this]() -> bool& { return m_chart.PrintGrid; }, kRepaint);
+    bind<QCheckBox, bool>(
+        major, [this]() -> bool& { return m_chart.PrintGrid; }, kRepaint);
     auto* majorLine = new QPushButton(QStringLiteral("Linie"));
     connect(majorLine, &QPushButton::clicked, this, [this] {
         TChartGridRect& grid = m_chart.GridRect;
-        if (const auto line = m_choosers.line(this, TLineProp{grid.color, grid.width, grid.style})) {
+        if (const auto line =
+                m_choosers.line(this, TLineProp{grid.color, grid.width, grid.style})) {
             grid.color = line->color;
             grid.width = line->width;
             grid.style = line->style;
@@ -383,11 +382,13 @@ QWidget* TfrmEditGraph::gridPage() {
     form->addRow(new QLabel(QStringLiteral("Siatka podstawowa ")));
     form->addRow(major, majorLine);
     auto* minor = new QCheckBox(QStringLiteral("Widoczna "));
-    bind<QCheckBox, bool>(minor, [this]() -> bool& { return m_chart.PrintMinorGrid; }, kRepaint);
+    bind<QCheckBox, bool>(
+        minor, [this]() -> bool& { return m_chart.PrintMinorGrid; }, kRepaint);
     auto* minorLine = new QPushButton(QStringLiteral("Linie"));
     connect(minorLine, &QPushButton::clicked, this, [this] {
         TChartGridRect& grid = m_chart.MinorGridRec;
-        if (const auto line = m_choosers.line(this, TLineProp{grid.color, grid.width, grid.style})) {
+        if (const auto line =
+                m_choosers.line(this, TLineProp{grid.color, grid.width, grid.style})) {
             grid.color = line->color;
             grid.width = line->width;
             grid.style = line->style;
@@ -596,8 +597,7 @@ Tserie* TfrmEditGraph::serie() {
 }
 
 TExtraLine* TfrmEditGraph::extraLine() {
-    return m_chart.Extralines.valid(m_extraLine) ? &m_chart.Extralines.ELine(m_extraLine)
-                                                 : nullptr;
+    return m_chart.Extralines.valid(m_extraLine) ? &m_chart.Extralines.ELine(m_extraLine) : nullptr;
 }
 
 void TfrmEditGraph::setParts(int parts) {
@@ -633,13 +633,12 @@ void TfrmEditGraph::fillLists() {
 void TfrmEditGraph::fillScale() {
     TRAxis& a = axis();
     const bool automatic[3] = {a.AutMin, a.AutMax, a.AutIncr};
-    const double values[3] = {automatic[0] ? a.AutoMin : a.Start,
-                              automatic[1] ? a.AutoMax : a.Stop,
+    const double values[3] = {automatic[0] ? a.AutoMin : a.Start, automatic[1] ? a.AutoMax : a.Stop,
                               automatic[2] ? a.AutoIncrement : a.Increment};
     for (int i = 0; i < 3; ++i) {
         m_scaleAuto[i]->setChecked(automatic[i]);
-        m_scaleFields[i]->setText(QString::number(values[i]).replace(
-            QLatin1Char('.'), m_chart.decimalSeparator));
+        m_scaleFields[i]->setText(
+            QString::number(values[i]).replace(QLatin1Char('.'), m_chart.decimalSeparator));
         m_scaleFields[i]->setEnabled(!automatic[i]);
         m_scaleApply[i]->setEnabled(!automatic[i]);
     }

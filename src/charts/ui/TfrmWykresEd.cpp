@@ -55,8 +55,7 @@ QString numberText(double value, QChar separator) {
 
 } // namespace
 
-TfrmWykresEd::TfrmWykresEd(Prompt& prompt, IniFile& settings, ChartFontNames fonts,
-                           QWidget* parent)
+TfrmWykresEd::TfrmWykresEd(Prompt& prompt, IniFile& settings, ChartFontNames fonts, QWidget* parent)
     : QDialog(parent)
     , m_prompt(prompt)
     , m_settings(settings)
@@ -180,8 +179,8 @@ void TfrmWykresEd::buildToolBar() {
         if (!m_budowanie)
             fitChanged(on);
     });
-    m_corridor =
-        track(m_toolBar->addAction(QStringLiteral("Rysuj przedział ufności dla P=95 %")), kPrzedzUfn);
+    m_corridor = track(m_toolBar->addAction(QStringLiteral("Rysuj przedział ufności dla P=95 %")),
+                       kPrzedzUfn);
     m_corridor->setCheckable(true);
     connect(m_corridor, &QAction::toggled, this, [this](bool on) {
         if (m_budowanie)
@@ -274,8 +273,8 @@ void TfrmWykresEd::readWindowSettings() {
         setWindowState(Qt::WindowMaximized);
     m_editorButton->setChecked(m_settings.readBool(kWindow, QStringLiteral("show_setup"), true));
     m_editor->setVisible(m_editorButton->isChecked());
-    m_vectorCopy = m_settings.readInteger(kCopy, QStringLiteral("FORMAT"), kCopyBitmap) ==
-                   kCopyVector;
+    m_vectorCopy =
+        m_settings.readInteger(kCopy, QStringLiteral("FORMAT"), kCopyBitmap) == kCopyVector;
     m_editor->setSaveOnExit(m_settings.readBool(kEditor, kSaveOnExit, true));
 }
 
@@ -481,9 +480,9 @@ void TfrmWykresEd::printMargins() {
 
 void TfrmWykresEd::printCopies() {
     bool ok = false;
-    const int copies = QInputDialog::getInt(this, QStringLiteral("Liczba kopii"),
-                                            QStringLiteral("Liczba kopii:"), m_copies, 1, 99, 1,
-                                            &ok);
+    const int copies =
+        QInputDialog::getInt(this, QStringLiteral("Liczba kopii"), QStringLiteral("Liczba kopii:"),
+                             m_copies, 1, 99, 1, &ok);
     if (ok)
         m_copies = copies;
 }
@@ -512,10 +511,9 @@ bool TfrmWykresEd::ExportTo(const QString& chosen, int filterIndex) {
 }
 
 void TfrmWykresEd::exportPicture() {
-    const std::optional<QString> chosen =
-        m_prompt.chooseSaveFile(QStringLiteral("Eksportuj wykres"),
-                                QFileInfo(m_rd.Inifname).absolutePath(), ChartExportFilter(),
-                                QStringLiteral("png"));
+    const std::optional<QString> chosen = m_prompt.chooseSaveFile(
+        QStringLiteral("Eksportuj wykres"), QFileInfo(m_rd.Inifname).absolutePath(),
+        ChartExportFilter(), QStringLiteral("png"));
     if (chosen)
         ExportTo(*chosen, 0);
 }
@@ -571,8 +569,7 @@ bool TfrmWykresEd::eventFilter(QObject* watched, QEvent* event) {
         m_lastMousePos = now;
         m_scroll->horizontalScrollBar()->setValue(m_scroll->horizontalScrollBar()->value() -
                                                   moved.x());
-        m_scroll->verticalScrollBar()->setValue(m_scroll->verticalScrollBar()->value() -
-                                                moved.y());
+        m_scroll->verticalScrollBar()->setValue(m_scroll->verticalScrollBar()->value() - moved.y());
         return true;
     }
     case QEvent::MouseButtonRelease:
