@@ -16,7 +16,9 @@
 #include "db/study/ListaOsobPersons.h"
 #include "db/study/SubstanceCurves.h"
 #include "db/study/TLomira.h"
+#include "DriveWindow.h"
 #include "reports/ui/TMyAdvGrid.h"
+#include "reports/ui/TfrmPodglad.h"
 #include "reports/ui/TfrmPrintMem.h"
 #include "reports/ui/TfrmTLista.h"
 
@@ -727,4 +729,127 @@ TEST_F(DataEntryWindow, InformationButtonComputesTheCardAsTyped) {
     EXPECT_FALSE(shown.filter(QStringLiteral(" Granice 3 SD     7,257          16,74")).isEmpty())
         << shown.join(u'\n').toStdString();
     EXPECT_EQ(s->ile(), 0);
+}
+
+namespace {
+
+// Closes the report preview that an outlier button shows.
+void closeOutlierReport() {
+    lomira::test::whenModal<TfrmPodglad>([](TfrmPodglad& preview) { preview.reject(); });
+}
+
+} // namespace
+
+TEST_F(DataEntryWindow, DixonOnAMeanCardDeletesTheOutlyingMeasurementWhenTheUserAgrees) {
+    auto s = study(cShewhart, 20);
+    const std::vector<double> values{10, 10.1, 14, 9.9, 10.05, 9.95};
+    s->Setile(static_cast<int>(values.size()));
+    for (int i = 1; i <= s->ile(); ++i)
+        s->Punkt(i).wart_y = values[static_cast<std::size_t>(i - 1)];
+    TfrmDane window(context, *s);
+    prompt.answer(true);
+    closeOutlierReport();
+    window.screenOutliers(OutlierTest::Dixon);
+    ASSERT_GE(prompt.shown().size(), 2u);
+    const auto question = prompt.shown()[prompt.shown().size() - 2];
+    EXPECT_EQ(question.caption, QStringLiteral("Potwierdzenie"));
+    EXPECT_TRUE(question.text.startsWith(
+        QStringLiteral("Następujące próby należy odrzucić:\nnr    \twartość\n3    \t14")));
+    EXPECT_TRUE(question.text.endsWith(QStringLiteral("Usunąć wyniki z  tabeli?")));
+    EXPECT_EQ(prompt.shown().back().text, QStringLiteral("Wykonane"));
+    EXPECT_EQ(window.liczbaProb(), 5);
+    ASSERT_TRUE(accepted(window));
+    auto back = study(cShewhart, 0);
+    ASSERT_TRUE(back->Odczyt_bad(20));
+    ASSERT_EQ(back->ile(), 5);
+    const std::vector<double> kept{10, 10.1, 9.9, 10.05, 9.95};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_DOUBLE_EQ(back->Punkt(i).wart_y, kept[static_cast<std::size_t>(i - 1)]) << i;
+}
+
+TEST_F(DataEntryWindow, DeclinedRejectionLeavesTheMeasurements) {
+    auto s = study(cShewhart, 21);
+    const std::vector<double> values{10, 10.1, 14, 9.9, 10.05, 9.95};
+    s->Setile(static_cast<int>(values.size()));
+    for (int i = 1; i <= s->ile(); ++i)
+        s->Punkt(i).wart_y = values[static_cast<std::size_t>(i - 1)];
+    TfrmDane window(context, *s);
+    prompt.answer(false);
+    closeOutlierReport();
+    window.screenOutliers(OutlierTest::Grubbs);
+    EXPECT_TRUE(prompt.allAnswersUsed());
+    ASSERT_TRUE(accepted(window));
+    auto back = study(cShewhart, 0);
+    ASSERT_TRUE(back->Odczyt_bad(21));
+    EXPECT_EQ(back->ile(), 6);
+    EXPECT_DOUBLE_EQ(back->Punkt(3).wart_y, 14);
+}
+
+TEST_F(DataEntryWindow, GrubbsOnACurveFlagsExactlyTheOutlyingReadings) {
+    auto s = study(cLomira, 22);
+    s->Setile_powt(5);
+    s->Setile(2);
+    const std::vector<std::vector<double>> readings{{0.10, 0.11, 0.12, 0.11, 0.10},
+                                                    {0.20, 0.21, 0.20, 0.21, 0.90}};
+    for (int i = 1; i <= 2; ++i) {
+        s->Punkt(i).wart_x = i;
+        const auto& r = readings[static_cast<std::size_t>(i - 1)];
+        std::copy(r.begin(), r.end(), s->Punkt(i).odczyty.begin() + 1);
+        s->Punkt(i).wart_y = s->SredniY(i);
+    }
+    s->Punkt(1).odrzuc_odczyt[3] = true; // rejected by hand before, cleared by the test
+    TfrmDane window(context, *s);
+    prompt.answer(true);
+    closeOutlierReport();
+    window.screenOutliers(OutlierTest::Grubbs);
+    ASSERT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(prompt.shown().back().text,
+              QStringLiteral("Odrzucić odczyty nie spełniające testu Grubbsa"));
+    ASSERT_TRUE(accepted(window));
+    auto back = study(cLomira, 0);
+    ASSERT_TRUE(back->Odczyt_bad(22));
+    for (int i = 1; i <= 2; ++i)
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(back->Punkt(i).odrzuc_odczyt.at(static_cast<std::size_t>(k)),
+                      i == 2 && k == 5)
+                << i << "," << k;
+    EXPECT_DOUBLE_EQ(back->Punkt(2).odczyty[5], 0.90);
+}
+
+TEST_F(DataEntryWindow, DixonOnARangeCardFlagsTheRangeValue) {
+    auto s = study(cKartaZakresu, 23);
+    const std::vector<std::pair<double, double>> values{{1, 9}, {1.1, 9.1}, {1.2, 9.05}, {5, 9.2}};
+    s->Setile(4);
+    for (int i = 1; i <= 4; ++i) {
+        s->Punkt(i).wart_x = values[static_cast<std::size_t>(i - 1)].first;
+        s->Punkt(i).wart_y = values[static_cast<std::size_t>(i - 1)].second;
+    }
+    TfrmDane window(context, *s);
+    prompt.answer(true);
+    closeOutlierReport();
+    window.screenOutliers(OutlierTest::Dixon);
+    ASSERT_GE(prompt.shown().size(), 2u);
+    const QString question = prompt.shown()[prompt.shown().size() - 2].text;
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Zakres 10\nnr    wartość\n") +
+                                    QString(32, '-') + QStringLiteral("\n4    \t5")));
+    EXPECT_TRUE(question.endsWith(QStringLiteral("Zaznaczyć wyniki jako odrzucone?")));
+    ASSERT_TRUE(accepted(window));
+    auto back = study(cKartaZakresu, 0);
+    ASSERT_TRUE(back->Odczyt_bad(23));
+    EXPECT_TRUE(back->Punkt(4).odrzuc_odczyt[1]);
+    EXPECT_FALSE(back->Punkt(4).odrzuc_odczyt[2]);
+    EXPECT_FALSE(back->Punkt(1).odrzuc_odczyt[1]);
+    EXPECT_DOUBLE_EQ(back->Punkt(4).wart_x, 5);
+}
+
+TEST_F(DataEntryWindow, DixonOnACardOfTwoMeasurementsIsRefused) {
+    auto s = study(cShewhart, 24);
+    s->Setile(2);
+    s->Punkt(1).wart_y = 1;
+    s->Punkt(2).wart_y = 2;
+    TfrmDane window(context, *s);
+    window.screenOutliers(OutlierTest::Dixon);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown()[0].caption, QStringLiteral("Nie można przeprowadzić testu Dixona"));
+    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("potrzebne są co najmniej 3 próby"));
 }

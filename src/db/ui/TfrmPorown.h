@@ -16,6 +16,7 @@ class TLomira;
 // the left ("Znaleziono"), the comparison studies on the right ("Wybrano"). OK makes the
 // chosen ones the open study's comparison studies; storing them is the caller's.
 class TfrmPorown : public QDialog {
+    Q_OBJECT
 public:
     TfrmPorown(TDataM& dataModule, TLomira& open, int mozna_wybrac, Prompt& prompt,
                QWidget* parent = nullptr);

@@ -8,6 +8,7 @@
 #include "app/entry/ui/BlankCoefficientsPanel.h"
 #include "app/entry/ui/ChartTitlesPage.h"
 #include "app/entry/ui/NormativeValuesPanel.h"
+#include "app/entry/ui/PreviousCardPanel.h"
 #include "app/help/ShowHelpPage.h"
 #include "db/study/TLomira.h"
 #include "reports/ui/TMyAdvGrid.h"
@@ -312,6 +313,8 @@ void TfrmDane::buildNumericPage() {
     clipButton(QStringLiteral("Kopiuj"), false, [this] { m_grid->copyCommand(); });
     clipButton(QStringLiteral("Wklej"), true, [this] { m_grid->pasteCommand(); });
     clipButton(QStringLiteral("i"), false, [this] { showComputedInfo(); });
+    clipButton(QStringLiteral("Dixon"), false, [this] { screenOutliers(OutlierTest::Dixon); });
+    clipButton(QStringLiteral("Grubbs"), false, [this] { screenOutliers(OutlierTest::Grubbs); });
 
     clip->addStretch();
     top->addStretch();
@@ -326,6 +329,11 @@ void TfrmDane::buildNumericPage() {
     connect(m_normPanel, &NormativeValuesPanel::referenceMaterialRequested, this,
             &TfrmDane::insertReferenceMaterial);
     side->addWidget(m_normPanel);
+    if (NormativeValuesPanel::appliesTo(m_work.typ_danych) && m_context.dataModule()) {
+        m_previousCard =
+            new PreviousCardPanel(*m_context.dataModule(), m_study, m_context.prompt(), page);
+        side->addWidget(m_previousCard);
+    }
     m_kpsPanel = new BlankCoefficientsPanel(m_context.prompt(), m_format.decimalSeparator, page);
     m_kpsPanel->setVisible(m_work.typ_danych == cKartaProbSlepych);
     connect(m_kpsPanel, &BlankCoefficientsPanel::importRequested, this,

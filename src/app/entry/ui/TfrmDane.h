@@ -3,6 +3,7 @@
 #include "app/entry/EntryColumns.h"
 #include "app/entry/EntryTable.h"
 #include "model/TLomiraV.h"
+#include "reports/outliers/OutlierSets.h"
 
 #include <QDialog>
 
@@ -24,6 +25,7 @@ class AppContext;
 class BlankCoefficientsPanel;
 class ChartTitlesPage;
 class NormativeValuesPanel;
+class PreviousCardPanel;
 class TLomira;
 class TMyAdvGrid;
 
@@ -54,6 +56,8 @@ public:
     QCheckBox& autoCount() { return *m_auto; }
     QSpinBox& countEdit() { return *m_count; }
     NormativeValuesPanel& normativePanel() { return *m_normPanel; }
+    // Cards only, when the program has its database.
+    PreviousCardPanel* previousCardPanel() { return m_previousCard; }
     BlankCoefficientsPanel& blankCoefficients() { return *m_kpsPanel; }
     QCheckBox& kpsFromAbsorbance() { return *m_kpsAbsorb; }
     QCheckBox& analystsPerMeasurement() { return *m_analysts; }
@@ -66,6 +70,9 @@ public:
     void importCoefficients();
     void findSubstance();
     void addSubstance();
+    // "Dixon", "Grubbs": the report of the study as typed, then the rejection of what the test
+    // found, as the study's kind takes it.
+    void screenOutliers(OutlierTest test);
     // Date cells: the calendar's choice as the cell's text.
     std::optional<QString> pickDate(int row, int col);
 
@@ -137,6 +144,7 @@ private:
     QSpinBox* m_repeats = nullptr;
     TMyAdvGrid* m_grid = nullptr;
     NormativeValuesPanel* m_normPanel = nullptr;
+    PreviousCardPanel* m_previousCard = nullptr;
     BlankCoefficientsPanel* m_kpsPanel = nullptr;
     ChartTitlesPage* m_mainChart = nullptr;
     ChartTitlesPage* m_secondChart = nullptr;
