@@ -3,7 +3,10 @@
 #include "app/core/AppContext.h"
 #include "app/core/RightsCheck.h"
 #include "app/help/ShowHelpPage.h"
+#include "base/Prompt.h"
+#include "db/substances/TListaWskaznikow.h"
 #include "exchange/ui/TfrmBackup.h"
+#include "exchange/ui/TfrmImport.h"
 #include "tools/sql/SqlHistory.h"
 #include "tools/ui/TfrmSQL.h"
 
@@ -61,9 +64,34 @@ void OpenSqlConsole(AppContext& context, QWidget* parent) {
         window.exec();
 }
 
+void ImportKwFiles(AppContext& context, QWidget* parent) {
+    Prompt& prompt = context.prompt();
+    if (context.dataModule() == nullptr || context.study() == nullptr ||
+        !ViewingOnlyRefusal(RightsOf(context.persons()), prompt))
+        return;
+    if (context.lista_wskaznikow().Count() == 0) {
+        prompt.warning(QStringLiteral("Brak listy substancji"),
+                       QStringLiteral("Należy wypełnić listę substancji"));
+        return;
+    }
+    context.setOpenStudyId(0);
+    TfrmImport window(
+        *context.dataModule(), *context.study(), context.lista_wskaznikow(), context.persons(),
+        context.folders().ProgramFolder(), prompt,
+        [&context](const QString& page) {
+            ShowHelpPage(context.prompt(), context.folders(), page);
+        },
+        parent);
+    window.exec();
+    context.setOpenStudyId(0);
+}
+
 void DatabaseToolsCommands::addTo(QMenu* tools, AppContext& context, QWidget* parent) {
     QObject::connect(tools->addAction(QStringLiteral("&Archiwizacja")), &QAction::triggered,
                      parent, [&context, parent] { OpenBackupWindow(context, parent); });
+    QObject::connect(tools->addAction(QStringLiteral("Importuj z pliku *.KW")),
+                     &QAction::triggered, parent,
+                     [&context, parent] { ImportKwFiles(context, parent); });
     QObject::connect(tools->addAction(QStringLiteral("SQL")), &QAction::triggered, parent,
                      [&context, parent] { OpenSqlConsole(context, parent); });
 }

@@ -7,8 +7,8 @@ namespace lomira {
 
 class AppContext;
 
-// The "Narzędzia" commands that work on the whole database: "&Archiwizacja", "SQL".
-// Each is the administrator's alone.
+// The "Narzędzia" commands that work on the whole database: "&Archiwizacja" and
+// "SQL", each the administrator's alone, and "Importuj z pliku *.KW".
 class DatabaseToolsCommands {
 public:
     void addTo(QMenu* tools, AppContext& context, QWidget* parent);
@@ -18,5 +18,8 @@ public:
 void OpenBackupWindow(AppContext& context, QWidget* parent);
 // "SQL": the console on its own connection to the program's database.
 void OpenSqlConsole(AppContext& context, QWidget* parent);
+// "Importuj z pliku *.KW": old study files stored as new studies; refused to
+// viewing-only rights and without substances to store them under.
+void ImportKwFiles(AppContext& context, QWidget* parent);
 
 } // namespace lomira

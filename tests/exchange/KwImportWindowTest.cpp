@@ -1,0 +1,116 @@
+#include "TempAppContext.h"
+#include "TempDatabase.h"
+#include "db/TDataM.h"
+#include "app/ui/DatabaseToolsCommands.h"
+#include "base/Cp1250.h"
+#include "db/WriteTransaction.h"
+#include "db/persons/PersonsStore.h"
+#include "db/study/TLomira.h"
+#include "db/substances/SubstancesLoader.h"
+#include "db/substances/TListaWskaznikow.h"
+#include "exchange/ui/TfrmImport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+using namespace lomira::test;
+
+namespace {
+
+QStringList studyFile(const char* type, const char* date) {
+    return {QString::fromLatin1(type), QStringLiteral("Azotany"), QString::fromLatin1(date),
+            QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+            QStringLiteral("2 0 0 0 1"), QStringLiteral("1 0.1 1 a"), QStringLiteral("2 0.2 2 b")};
+}
+
+class KwImportWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(temp.connectFreshDatabase());
+        TDataM& db = *temp.context().dataModule();
+        {
+            WriteTransaction write(db);
+            db.execute(SqlStatement(QStringLiteral("INSERT INTO WSKAZNIKI (ID, NAZWA, ID_METODY) VALUES (3, 'Azotany', 4)")));
+            db.execute(SqlStatement(QStringLiteral("INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (4, 3, 'UV')")));
+            db.execute(SqlStatement(QStringLiteral("INSERT INTO OSOBY (ID, IMIE, NAZWISKO) VALUES (20, 'Jan', 'Nowak')")));
+            write.commit();
+        }
+        SubstancesLoader(db, temp.prompt()).load(temp.context().lista_wskaznikow());
+        temp.context().persons().setPersons(PersonsStore(db).loadPersons());
+        temp.context().persons().workWithoutLogin();
+        folder = temp.filePath(QStringLiteral("stare"));
+        QDir().mkpath(folder);
+    }
+    void write(const QString& name, const QStringList& lines) {
+        QFile file(QDir(folder).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(*toCp1250(lines.join(QStringLiteral("\r\n"))));
+    }
+    int stored() {
+        return firstInteger(*temp.context().dataModule(), QStringLiteral("SELECT COUNT(*) FROM BADANIA"));
+    }
+
+    TempAppContext temp;
+    QString folder;
+};
+
+TEST_F(KwImportWindow, CheckedFilesAreStoredAndTheBadOneIsToldAndSkipped) {
+    write(QStringLiteral("HCl1.KW"), studyFile("0 1 0 0 0 0", "2014-03-05"));
+    write(QStringLiteral("HCl2.kw"), studyFile("1 1 0 0 0 0", "2014-03-06"));
+    write(QStringLiteral("HCl3.KW"), {QStringLiteral("9 nie badanie")});
+    write(QStringLiteral("NO3.KW"), studyFile("0 1 0 0 0 0", "2014-03-07"));
+    TfrmImport window(*temp.context().dataModule(), *temp.context().study(),
+                      temp.context().lista_wskaznikow(), temp.context().persons(), folder,
+                      temp.prompt(), [](const QString&) {});
+    EXPECT_EQ(window.Pliki()->rowCount(), 4);
+    EXPECT_EQ(window.Licznik()->text(), QStringLiteral("Znaleziono 4 pliki"));
+    window.Filtred()->setText(QStringLiteral("HCl*"));
+    ASSERT_EQ(window.Pliki()->rowCount(), 3);
+    EXPECT_EQ(window.Pliki()->item(1, 1)->text(), QStringLiteral("2014-03-06"));
+    EXPECT_EQ(window.Pliki()->item(1, 2)->text(), QStringLiteral("Azotany"));
+    EXPECT_FALSE(window.ZapiszBtn()->isEnabled());
+    window.zaznaczWszystkie(true);
+    EXPECT_EQ(window.Licznik()->text(), QStringLiteral("Znaleziono 3 pliki   wybrano 3"));
+    ASSERT_TRUE(window.ZapiszBtn()->isEnabled());
+
+    temp.prompt().answer(true);
+    EXPECT_EQ(window.zapisz(), 2);
+    EXPECT_EQ(stored(), 2);
+    const auto& shown = temp.prompt().shown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].text, QStringLiteral("Zapisać 3 pliki z ustawieniami:\n wskaźnik: Azotany\n "
+                                            "metodyka: UV\n analityk: Jan Nowak"));
+    EXPECT_EQ(shown[1].caption, QStringLiteral("Błąd w odczycie pliku HCl3.KW"));
+    EXPECT_EQ(shown[1].text, QStringLiteral("HCl3.KW nie jest plikiem krzywej"));
+    EXPECT_EQ(shown[2].text, QStringLiteral("Przeniesiono 2 pliki"));
+    EXPECT_FALSE(window.ZapiszBtn()->isEnabled());
+
+    TLomira read(temp.context().studyEnvironment(), *temp.context().dataModule(),
+                 temp.context().studyPersons(), temp.context().startupSettings().repeatedCardAbsoluteR);
+    ASSERT_TRUE(read.Odczyt_bad(window.lastStoredId()));
+    EXPECT_EQ(read.typ_danych, cShewhart);
+    EXPECT_EQ(read.data_pocz.date(), QDate(2014, 3, 6));
+    EXPECT_EQ(read.id_osoby, 20);
+}
+
+TEST_F(KwImportWindow, RefusedToViewersAndWithoutSubstances) {
+    temp.context().persons().workViewingOnly();
+    ImportKwFiles(temp.context(), nullptr);
+    temp.context().persons().workWithoutLogin();
+    temp.context().lista_wskaznikow().setSubstances({});
+    ImportKwFiles(temp.context(), nullptr);
+    const auto& shown = temp.prompt().shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].caption, QStringLiteral("Nie masz uprawnień do tej operacji"));
+    EXPECT_EQ(shown[1].caption, QStringLiteral("Brak listy substancji"));
+    EXPECT_EQ(shown[1].text, QStringLiteral("Należy wypełnić listę substancji"));
+}
+
+} // namespace
