@@ -13,7 +13,7 @@ QString FormatChartGeneral(double v, QChar decimalSeparator) {
     if (v != 0 && (magnitude > 1e10 || magnitude < 1e-10))
         return FormatExponent(4, false, v, decimalSeparator);
     // Three decimals for values about 1, one fewer for each power of ten above.
-    const QString text = FormatSignificant(3, 1e10, v, decimalSeparator);
+    QString text = FormatSignificant(3, 1e10, v, decimalSeparator);
     if (text.contains(QLatin1Char('E')))
         return FormatExponent(4, false, v, decimalSeparator);
     return text;

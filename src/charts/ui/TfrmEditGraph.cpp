@@ -134,7 +134,7 @@ TfrmEditGraph::TfrmEditGraph(TRGraph& chart, Prompt& prompt, GraphEditorChoosers
 template <typename Control, typename Field>
 void TfrmEditGraph::bind(Control* control, std::function<Field&()> field, int code) {
     if constexpr (std::is_same_v<Control, QCheckBox>) {
-        m_fillers.push_back([control, field] { control->setChecked(field()); });
+        m_fillers.emplace_back([control, field] { control->setChecked(field()); });
         connect(control, &QCheckBox::toggled, this, [this, field, code](bool value) {
             if (m_filling)
                 return;
@@ -142,7 +142,7 @@ void TfrmEditGraph::bind(Control* control, std::function<Field&()> field, int co
             touched(code);
         });
     } else if constexpr (std::is_same_v<Control, QLineEdit>) {
-        m_fillers.push_back([control, field] { control->setText(field()); });
+        m_fillers.emplace_back([control, field] { control->setText(field()); });
         connect(control, &QLineEdit::editingFinished, this, [this, control, field, code] {
             if (m_filling || field() == control->text())
                 return;
@@ -150,7 +150,7 @@ void TfrmEditGraph::bind(Control* control, std::function<Field&()> field, int co
             touched(code);
         });
     } else {
-        m_fillers.push_back([control, field] { control->setValue(field()); });
+        m_fillers.emplace_back([control, field] { control->setValue(field()); });
         connect(control, qOverload<decltype(control->value())>(&Control::valueChanged), this,
                 [this, field, code](auto value) {
                     if (m_filling)
@@ -161,7 +161,7 @@ void TfrmEditGraph::bind(Control* control, std::function<Field&()> field, int co
     }
 }
 
-void TfrmEditGraph::bindFont(QPushButton* button, std::function<TFontInfo&()> field) {
+void TfrmEditGraph::bindFont(QPushButton* button, const std::function<TFontInfo&()>& field) {
     connect(button, &QPushButton::clicked, this, [this, field] {
         if (const auto font = m_choosers.font(this, field())) {
             field() = *font;
@@ -170,7 +170,7 @@ void TfrmEditGraph::bindFont(QPushButton* button, std::function<TFontInfo&()> fi
     });
 }
 
-void TfrmEditGraph::bindColor(QPushButton* button, std::function<TColor&()> field) {
+void TfrmEditGraph::bindColor(QPushButton* button, const std::function<TColor&()>& field) {
     connect(button, &QPushButton::clicked, this, [this, field] {
         if (const auto color = m_choosers.color(this, field())) {
             field() = *color;
@@ -179,7 +179,7 @@ void TfrmEditGraph::bindColor(QPushButton* button, std::function<TColor&()> fiel
     });
 }
 
-void TfrmEditGraph::bindLine(QPushButton* button, std::function<TLineProp&()> field) {
+void TfrmEditGraph::bindLine(QPushButton* button, const std::function<TLineProp&()>& field) {
     connect(button, &QPushButton::clicked, this, [this, field] {
         if (const auto line = m_choosers.line(this, field())) {
             field() = *line;
@@ -188,8 +188,8 @@ void TfrmEditGraph::bindLine(QPushButton* button, std::function<TLineProp&()> fi
     });
 }
 
-void TfrmEditGraph::bindAlignment(QComboBox* box, std::function<TAlignment&()> field) {
-    m_fillers.push_back([box, field] { box->setCurrentIndex(field()); });
+void TfrmEditGraph::bindAlignment(QComboBox* box, const std::function<TAlignment&()>& field) {
+    m_fillers.emplace_back([box, field] { box->setCurrentIndex(field()); });
     connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, field](int index) {
         if (m_filling || index < 0)
             return;
@@ -405,7 +405,7 @@ QWidget* TfrmEditGraph::titlePage() {
     auto* form = new QFormLayout(page);
     auto* text = new QPlainTextEdit;
     text->setObjectName(QStringLiteral("titleText"));
-    m_fillers.push_back([this, text] { text->setPlainText(m_chart.Title.Text.join('\n')); });
+    m_fillers.emplace_back([this, text] { text->setPlainText(m_chart.Title.Text.join('\n')); });
     connect(text, &QPlainTextEdit::textChanged, this, [this, text] {
         if (m_filling)
             return;
@@ -486,7 +486,7 @@ QWidget* TfrmEditGraph::seriesPage() {
     shape->setObjectName(QStringLiteral("shape"));
     shape->addItems({QStringLiteral("koło"), QStringLiteral("kwadrat"), QStringLiteral("trójkąt"),
                      QStringLiteral("plus"), QStringLiteral("x")});
-    m_fillers.push_back([shape, current] { shape->setCurrentIndex(current().Marks.shape); });
+    m_fillers.emplace_back([shape, current] { shape->setCurrentIndex(current().Marks.shape); });
     connect(shape, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this, current](int index) {
                 if (m_filling || index < 0 || !serie())
@@ -520,7 +520,8 @@ QWidget* TfrmEditGraph::limitsPage() {
     form->addRow(visible, line);
     auto* direction = new QComboBox;
     direction->addItems({QStringLiteral("Poziomy"), QStringLiteral("Pionowy")});
-    m_fillers.push_back([direction, current] { direction->setCurrentIndex(current().direction); });
+    m_fillers.emplace_back(
+        [direction, current] { direction->setCurrentIndex(current().direction); });
     connect(direction, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this, current](int index) {
                 if (m_filling || index < 0 || !extraLine())
@@ -551,7 +552,7 @@ QWidget* TfrmEditGraph::limitsPage() {
     captionForm->addRow(font);
     auto* position = new QComboBox;
     position->addItems({QStringLiteral("Nad linią"), QStringLiteral("pod linią")});
-    m_fillers.push_back([position, current] { position->setCurrentIndex(current().labelpos); });
+    m_fillers.emplace_back([position, current] { position->setCurrentIndex(current().labelpos); });
     connect(position, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this, current](int index) {
                 if (m_filling || index < 0 || !extraLine())

@@ -79,10 +79,10 @@ private:
     // A control bound to a field of the chart: filled from it, writing back on change.
     template <typename Control, typename Field>
     void bind(Control* control, std::function<Field&()> field, int code = 1);
-    void bindFont(QPushButton* button, std::function<TFontInfo&()> field);
-    void bindColor(QPushButton* button, std::function<TColor&()> field);
-    void bindLine(QPushButton* button, std::function<TLineProp&()> field);
-    void bindAlignment(QComboBox* box, std::function<TAlignment&()> field);
+    void bindFont(QPushButton* button, const std::function<TFontInfo&()>& field);
+    void bindColor(QPushButton* button, const std::function<TColor&()>& field);
+    void bindLine(QPushButton* button, const std::function<TLineProp&()>& field);
+    void bindAlignment(QComboBox* box, const std::function<TAlignment&()>& field);
     void touched(int code);
 
     QWidget* panelPage();
