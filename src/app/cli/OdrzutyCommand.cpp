@@ -3,6 +3,7 @@
 #include "app/cli/CliArguments.h"
 #include "base/ConsolePrompt.h"
 #include "app/cli/NumberListReader.h"
+#include "app/cli/StoredStudyOutliers.h"
 #include "base/NumberFormat.h"
 #include "stats/TOutLiersTest.h"
 
@@ -11,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <array>
+#include <limits>
 
 namespace lomira::cli {
 
@@ -93,19 +95,28 @@ QString OdrzutyCommand::summary() const {
 
 QString OdrzutyCommand::help() const {
     return QStringLiteral(
-        "Użycie: lomira-cli odrzuty --test dixon|grubbs [--p 95|99] [--json] PLIK\n\n"
+        "Użycie: lomira-cli odrzuty --test dixon|grubbs [--p 95|99] [--json] PLIK\n"
+        "       lomira-cli odrzuty --test dixon|grubbs [--p 95|99] [--json] --baza PLIK_BAZY "
+        "--id N\n\n"
         "Przeprowadza test Dixona (do trzech iteracji) albo test Grubbsa (jedno przejście)\n"
         "na liczbach z PLIKU (\"-\" czyta standardowe wejście): jedna lub więcej w wierszu,\n"
         "rozdzielone odstępami, tabulatorami lub średnikami, z przecinkiem albo kropką\n"
         "dziesiętną. Wypisuje przebieg testu, wartości odrzucone i przyjęte oraz średnią\n"
         "przyjętych. Z --json: {\"odrzucone\": [...], \"przyjete\": [...], \"srednia\": x},\n"
         "dla testu Grubbsa także statystyki i wartości krytyczne.\n"
-        "Bez --p test Grubbsa używa prawdopodobieństwa z ustawień użytkownika.\n");
+        "Bez --p test Grubbsa używa prawdopodobieństwa z ustawień użytkownika.\n"
+        "Z --baza i --id bada zapisane badanie N tak, jak raport programu: powtórzenia stężeń\n"
+        "krzywej, odczyty poziomów, wyniki kart, oba zakresy, rozstępy, dodatki wzorca;\n"
+        "dla każdego zbioru wartości odrzucone, przyjęte i średnią. Z --json:\n"
+        "{\"zbiory\": [{\"naglowek\", \"punkt\", \"zakres\", \"wartosci\", \"odrzucone\",\n"
+        "\"przyjete\", \"srednia\"}], \"odrzuconych\": n}.\n");
 }
 
 int OdrzutyCommand::run(const QStringList& rawArgs, CliContext& context) {
     const Result<CliArguments> parsed = CliArguments::parse(
-        rawArgs, {QStringLiteral("--json")}, {QStringLiteral("--test"), QStringLiteral("--p")});
+        rawArgs, {QStringLiteral("--json")},
+        {QStringLiteral("--test"), QStringLiteral("--p"), QStringLiteral("--baza"),
+         QStringLiteral("--id")});
     if (!parsed)
         return badInput(context, parsed.error());
     const CliArguments& args = *parsed;
@@ -119,6 +130,19 @@ int OdrzutyCommand::run(const QStringList& rawArgs, CliContext& context) {
     const Result<Tprawd_testu> level = args.probability(context.probabilities.grubbs);
     if (!level)
         return badInput(context, level.error());
+    if (const std::optional<QString> baza = args.value(QStringLiteral("--baza"))) {
+        if (!args.positional().isEmpty())
+            return badInput(context, QStringLiteral("Podaj PLIK albo --baza z --id, nie oba."));
+        const Result<int> id = parseInteger(args.value(QStringLiteral("--id")).value_or(QString()),
+                                            QStringLiteral("Numer badania (--id)"), 1,
+                                            std::numeric_limits<int>::max());
+        if (!id)
+            return badInput(context, id.error());
+        return ScreenStoredStudy(*baza, *id, dixon ? OutlierTest::Dixon : OutlierTest::Grubbs,
+                                 *level, args.has(QStringLiteral("--json")), context);
+    }
+    if (args.value(QStringLiteral("--id")))
+        return badInput(context, QStringLiteral("Opcja --id wymaga --baza PLIK_BAZY."));
     if (args.positional().size() != 1)
         return badInput(
             context, QStringLiteral("Podaj jeden PLIK z liczbami (\"-\" to standardowe wejście)."));

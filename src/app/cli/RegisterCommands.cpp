@@ -9,6 +9,7 @@
 #include "app/cli/KrzywaCommand.h"
 #include "app/cli/MasaCommand.h"
 #include "app/cli/OdrzutyCommand.h"
+#include "app/cli/PorownajCommand.h"
 #include "app/cli/RaportCommand.h"
 #include "app/cli/WykresCommand.h"
 #include "app/cli/WynikCommand.h"
@@ -19,6 +20,7 @@ namespace lomira::cli {
 void RegisterCommands(CliDispatcher& dispatcher) {
     dispatcher.add(std::make_unique<KrytCommand>());
     dispatcher.add(std::make_unique<OdrzutyCommand>());
+    dispatcher.add(std::make_unique<PorownajCommand>());
     dispatcher.add(std::make_unique<KrzywaCommand>());
     dispatcher.add(std::make_unique<WynikCommand>());
     dispatcher.add(std::make_unique<RaportCommand>());
