@@ -6,10 +6,15 @@
 #include "charts/study/CalibrationChartContent.h"
 #include "charts/study/CardChartContent.h"
 #include "charts/study/CorridorSettings.h"
+#include "charts/study/MeanChartOptions.h"
 #include "charts/study/ui/TfrmOpcjeKorytarza.h"
+#include "charts/study/ui/TfrmOpcjeWykrShew.h"
 #include "charts/ui/TfrmWykresEd.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -116,6 +121,64 @@ TEST(CorridorOptionsDialog, CancelKeepsTheSettings) {
     });
     EXPECT_FALSE(EdytujParyKorytarza(settings, prompt, nullptr));
     EXPECT_FALSE(settings.hasKey(QStringLiteral("LINIE PRZEDZ UFN"), QStringLiteral("ILE")));
+}
+
+void ExpectSameOptions(const TopcjeWykrShew& a, const TopcjeWykrShew& b) {
+    EXPECT_EQ(a.rysuj_srednia, b.rysuj_srednia);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(a.rysuj_odchyl[i], b.rysuj_odchyl[i]) << i;
+        EXPECT_EQ(a.opis_gorny[i], b.opis_gorny[i]) << i;
+        EXPECT_EQ(a.opis_dolny[i], b.opis_dolny[i]) << i;
+    }
+    EXPECT_EQ(a.polozenie, b.polozenie);
+    EXPECT_EQ(a.rysuj_wartosc_sredniej, b.rysuj_wartosc_sredniej);
+    EXPECT_EQ(a.rysuj_wartosci_granic, b.rysuj_wartosci_granic);
+    EXPECT_EQ(a.daty_na_osi_x, b.daty_na_osi_x);
+    EXPECT_EQ(a.data_w_naglowku, b.data_w_naglowku);
+}
+
+TEST(MeanChartOptions, DefaultsNameTheWarningAndActionLimitsAndRoundTrip) {
+    QTemporaryDir folder;
+    IniFile settings(folder.filePath(QStringLiteral("lomira_cs.ini")));
+    const TopcjeWykrShew defaults = CzytajOpcjeWykrShew(settings);
+    EXPECT_TRUE(defaults.opis_gorny[0].isEmpty());
+    EXPECT_EQ(defaults.opis_dolny[1], QStringLiteral("dolna granica ostrzegawcza"));
+    EXPECT_EQ(defaults.opis_gorny[2], QStringLiteral("górna granica dopuszczalna"));
+    EXPECT_EQ(defaults.polozenie, 2);
+
+    // Typed in the window, stored, read back.
+    TfrmOpcjeWykrShew dialog(defaults);
+    dialog.srednia()->setChecked(false);
+    dialog.poziom(1)->setChecked(false);
+    dialog.opisGorny(1)->setText(QStringLiteral("GL1"));
+    dialog.opisDolny(3)->setText(QString(50, QLatin1Char('x')));
+    dialog.polozenie()->setCurrentIndex(0);
+    dialog.daty()->setChecked(true);
+    const TopcjeWykrShew typed = dialog.opcje();
+    EXPECT_FALSE(typed.rysuj_srednia);
+    EXPECT_EQ(typed.opis_gorny[0], QStringLiteral("GL1"));
+    EXPECT_EQ(typed.opis_dolny[2].size(), kDlugoscOpisuLinii);
+    ASSERT_TRUE(ZapiszOpcjeWykrShew(settings, typed));
+    ExpectSameOptions(CzytajOpcjeWykrShew(settings), typed);
+}
+
+TEST_F(StudyChartWindow, MeanCardOptionsAreTakenBackFromTheChart) {
+    test::SampleShewhart(study);
+    env.opcjeWykrShew = DomyslneOpcjeWykrShew();
+    const Result<TrescWykresu> content = TrescKarty(study, OpcjeKart{}, {}, false);
+    ASSERT_TRUE(content);
+    QTimer::singleShot(0, window.get(), [this] {
+        window->RD().Extralines.ELine(0).visible = false;
+        window->RD().Axis[axBottom].Daty = true;
+        window->accept();
+    });
+    const TytulyPoWykresie after =
+        PokazWykresBadania(*window, *content, folder.path(), settings, env.opcjeWykrShew);
+    ASSERT_TRUE(after.opcjeKarty);
+    EXPECT_FALSE(after.opcjeKarty->rysuj_srednia);
+    EXPECT_TRUE(after.opcjeKarty->daty_na_osi_x);
+    EXPECT_TRUE(after.opcjeKarty->rysuj_odchyl[2]);
+    EXPECT_EQ(after.opcjeKarty->opis_gorny[1], QStringLiteral("górna granica ostrzegawcza"));
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include "charts/study/CalibrationChartContent.h"
 #include "charts/study/CardChartContent.h"
 #include "charts/study/CorridorSettings.h"
+#include "charts/study/MeanChartOptions.h"
 #include "charts/study/ui/StudyChartWindow.h"
+#include "charts/study/ui/TfrmOpcjeWykrShew.h"
 #include "charts/ui/TfrmWykresEd.h"
 #include "db/study/TLomira.h"
 #include "reports/script/ProgramFonts.h"
@@ -20,6 +22,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 namespace lomira {
 
@@ -142,16 +145,53 @@ void ChartMenuCommands::show(const Builder& builder, int minimum, const QString&
                                        QString::number(study->ile()) + QStringLiteral(")   "));
         return;
     }
+    m_context.studyEnvironment().opcjeWykrShew = CzytajOpcjeWykrShew(m_userSettings());
     const Result<TrescWykresu> content = builder(*study);
     if (!content) {
         m_context.prompt().error(failureCaption, content.error());
         return;
     }
+    const TopcjeWykrShew& options = study->nietypowe_opcje_shewh
+                                        ? study->Wewn_Opcje_wykr_shewh
+                                        : m_context.studyEnvironment().opcjeWykrShew;
     const TytulyPoWykresie titles = PokazWykresBadania(
-        window(), *content, m_context.folders().UserSettingsFolder(), m_userSettings());
+        window(), *content, m_context.folders().UserSettingsFolder(), m_userSettings(), options);
+    if (titles.opcjeKarty)
+        keepMeanChartOptions(*study, *titles.opcjeKarty);
     keepTitles(*study, secondTitles, titles);
     if (afterChart)
         afterChart();
+}
+
+void ChartMenuCommands::addOptions(QMenu* options) {
+    QObject::connect(options->addAction(QStringLiteral("Karta &Shewharta")), &QAction::triggered,
+                     options, [this] { editMeanChartOptions(); });
+}
+
+void ChartMenuCommands::editMeanChartOptions() {
+    TfrmOpcjeWykrShew dialog(CzytajOpcjeWykrShew(m_userSettings()), m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_context.studyEnvironment().opcjeWykrShew = dialog.opcje();
+    if (!ZapiszOpcjeWykrShew(m_userSettings(), dialog.opcje()))
+        m_context.prompt().error(
+            QStringLiteral("Błąd"),
+            QStringLiteral("Nie można zapisać ustawień w pliku %1").arg(m_userSettings().path()));
+}
+
+void ChartMenuCommands::keepMeanChartOptions(TLomira& study, const TopcjeWykrShew& options) {
+    if (study.nietypowe_opcje_shewh) {
+        study.Wewn_Opcje_wykr_shewh = options;
+        return;
+    }
+    TopcjeWykrShew& current = m_context.studyEnvironment().opcjeWykrShew;
+    const bool same = current.daty_na_osi_x == options.daty_na_osi_x &&
+                      current.rysuj_srednia == options.rysuj_srednia &&
+                      std::equal(std::begin(current.rysuj_odchyl), std::end(current.rysuj_odchyl),
+                                 std::begin(options.rysuj_odchyl));
+    current = options;
+    if (!same)
+        ZapiszOpcjeWykrShew(m_userSettings(), options);
 }
 
 void ChartMenuCommands::keepTitles(TLomira& study, bool secondTitles,

@@ -35,6 +35,8 @@ public:
     ~ChartMenuCommands();
 
     void addTo(QMenu* charts);
+    // "Karta &Shewharta" of the "Opcje" menu: the program-wide options of the mean charts.
+    void addOptions(QMenu* options);
     void addButton(QToolBar* bar);
     // The range charts take their captions from the open study's range names.
     void apply(const CommandEnabling& enabling, const TLomiraV* open);
@@ -53,6 +55,10 @@ private:
     void showRanges();
     void showRecovery();
     void showDefault();
+    void editMeanChartOptions();
+    // The options a mean chart was left with go back where they came from: the study's own
+    // ("Nietypowe opcje ") or the program-wide ones of the settings file.
+    void keepMeanChartOptions(TLomira& study, const TopcjeWykrShew& options);
     void keepTitles(TLomira& study, bool secondTitles, const TytulyPoWykresie& titles);
     TfrmWykresEd& window();
 

@@ -177,6 +177,7 @@ void TfrmLomira::buildMenus() {
     QAction* location = options->addAction(QStringLiteral("Lokalizacja bazy danych"));
     connect(location, &QAction::triggered, this, &TfrmLomira::editDatabaseLocation);
     m_calibration.addOptions(options);
+    m_charts.addOptions(options);
     m_dixonReport = options->addAction(QStringLiteral("Wyświetlać raport z testu Dixona"));
     m_dixonReport->setCheckable(true);
     connect(options->addAction(QStringLiteral("Napisy")), &QAction::triggered, this, [this] {

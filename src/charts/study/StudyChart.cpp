@@ -52,6 +52,18 @@ void WykresBadania::Rysuj(bool korytarz) {
     RysujWykres(m_rd, m_tresc, korytarz);
 }
 
+TopcjeWykrShew WykresBadania::OpcjeZWykresu(TopcjeWykrShew opcje) const {
+    opcje.daty_na_osi_x = m_rd.Axis[axBottom].Daty;
+    // The lines of a mean card: the centre, then the lower and the upper line of each level.
+    if (m_rd.Extralines.Count() >= 7) {
+        opcje.rysuj_srednia = m_rd.Extralines.ELine(0).visible;
+        for (int l = 1; l <= 3; ++l)
+            opcje.rysuj_odchyl[l - 1] =
+                m_rd.Extralines.ELine(2 * l - 1).visible || m_rd.Extralines.ELine(2 * l).visible;
+    }
+    return opcje;
+}
+
 bool WykresBadania::Zakoncz(bool edytowano) {
     if (m_tresc.skalaBadania != nullptr && (m_tresc.skalaZawszeZapisywana || edytowano))
         StoreChartScale(m_rd, *m_tresc.skalaBadania);

@@ -27,6 +27,10 @@ public:
     // The repaint: `korytarz` is the window's corridor switch.
     void Rysuj(bool korytarz);
 
+    // The mean-card options as the chart shows them now: the dates under the points and the
+    // visibility of the centre line and of each level, over `opcje`.
+    TopcjeWykrShew OpcjeZWykresu(TopcjeWykrShew opcje) const;
+
     // After the window closes: the settings file is written when the appearance was edited,
     // the scale goes back to the study always for calibration and recovery charts, for the
     // others when edited. False when the settings file could not be written.

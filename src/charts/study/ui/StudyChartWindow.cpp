@@ -28,7 +28,9 @@ int czesciEdytora(const TrescWykresu& t) {
 } // namespace
 
 TytulyPoWykresie PokazWykresBadania(TfrmWykresEd& okno, TrescWykresu tresc,
-                                    const QString& folderUstawien, IniFile& ustawienia) {
+                                    const QString& folderUstawien, IniFile& ustawienia,
+                                    const TopcjeWykrShew& opcjeKarty) {
+    const bool karta = tresc.rodzaj == RodzajWykresu::Karta;
     const TKontrWykr kontr = kontrolki(tresc);
     const int czesci = czesciEdytora(tresc);
     WykresBadania wykres(okno.RD(), std::move(tresc), folderUstawien);
@@ -42,8 +44,11 @@ TytulyPoWykresie PokazWykresBadania(TfrmWykresEd& okno, TrescWykresu tresc,
     okno.OnCorridorOptions = nullptr;
     wykres.Zakoncz(okno.edytowano());
     TRGraph& rd = okno.RD();
-    return TytulyPoWykresie{okno.titlesChanged(), rd.Title.Text, rd.Axis[axBottom].Title.Text,
-                            rd.Axis[axLeft].Title.Text};
+    TytulyPoWykresie wynik{okno.titlesChanged(), rd.Title.Text, rd.Axis[axBottom].Title.Text,
+                           rd.Axis[axLeft].Title.Text, std::nullopt};
+    if (karta)
+        wynik.opcjeKarty = wykres.OpcjeZWykresu(opcjeKarty);
+    return wynik;
 }
 
 } // namespace lomira

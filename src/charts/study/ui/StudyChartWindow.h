@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -18,13 +19,17 @@ struct TytulyPoWykresie {
     QStringList tytul;
     QString osX;
     QString osY;
+    // The mean-card options as the chart was left, for a mean card only.
+    std::optional<TopcjeWykrShew> opcjeKarty;
 };
 
 // Shows a study chart in the chart window with the controls and editor parts its kind
 // offers, the corridor options of a straight-line calibration among them, and keeps
 // afterwards what the user changed: the chart's settings file in `folderUstawien`, the
 // study's scale. `ustawienia` is the user settings file the corridor pairs live in.
+// `opcjeKarty` are the mean-card options the chart was made with.
 TytulyPoWykresie PokazWykresBadania(TfrmWykresEd& okno, TrescWykresu tresc,
-                                    const QString& folderUstawien, IniFile& ustawienia);
+                                    const QString& folderUstawien, IniFile& ustawienia,
+                                    const TopcjeWykrShew& opcjeKarty = {});
 
 } // namespace lomira
