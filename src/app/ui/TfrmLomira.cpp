@@ -65,6 +65,7 @@ TfrmLomira::TfrmLomira(AppContext& context, std::function<void(int)> progress,
     , m_commands(context, dataEntry, this)
     , m_hasDataEntry(static_cast<bool>(dataEntry))
     , m_calibration(context, [this]() -> ReportTools& { return reports(); }, this)
+    , m_groups(context, [this]() -> ReportTools& { return reports(); }, this)
     , m_charts(context, [this]() -> IniFile& { return reports().userSettings(); }, this)
     , m_comparison(
           context, [this]() -> ReportTools& { return reports(); },
@@ -108,6 +109,9 @@ void TfrmLomira::buildMenus() {
     connect(m_saveRangeMenu->addAction(QStringLiteral("Próbki &górnego zakresu")),
             &QAction::triggered, this, [this] { saveRange(zGorny); });
     m_comparison.addChoice(files);
+    m_groups.addTo(
+        files, [this] { return m_panel->chosenType(); },
+        [this] { return m_panel->chosenSubstance(); });
     action(files, QStringLiteral("Ostatnio otwierane"), &TfrmLomira::showHistory);
     files->addSeparator();
     m_importXmlAction = files->addAction(QStringLiteral("&Import z XML"));

@@ -2,6 +2,7 @@
 
 #include "app/core/CommandEnabling.h"
 #include "app/ui/CalibrationMenuCommands.h"
+#include "app/ui/GroupMenuCommands.h"
 #include "app/ui/ChartMenuCommands.h"
 #include "app/ui/CardReportCommands.h"
 #include "app/ui/DatabaseToolsCommands.h"
@@ -160,6 +161,7 @@ private:
     DatabaseToolsCommands m_databaseTools;
     ToolsMenuCommands m_tools;
     CalibrationMenuCommands m_calibration;
+    GroupMenuCommands m_groups;
     ChartMenuCommands m_charts;
     QMenu* m_saveRangeMenu = nullptr;
     QMenu* m_marginsMenu = nullptr;

@@ -180,6 +180,7 @@ void TfrmLomira::updateCommands() {
     m_saveRangeMenu->setEnabled(m_enabling.zapiszJakoShewhart.enabled);
     m_cardReports.apply(m_enabling, open ? study : nullptr);
     m_calibration.apply(m_enabling);
+    m_groups.apply(m_enabling);
     m_charts.apply(m_enabling, open ? study : nullptr);
     ApplyCommandState(m_deleteButton, m_enabling.usun);
     ApplyCommandState(m_closeButton, m_enabling.porzuc);

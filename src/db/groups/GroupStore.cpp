@@ -189,7 +189,7 @@ Result<std::vector<TSkladnikGrupy>> GroupStore::Candidates(const TGrupaKart& gru
             c.idKarty = integerValue(col("ID"));
             c.data = col("DATA").toDate();
             c.symbol = textValue(col("SYMBOL"));
-            c.nazwisko = textValue(col("NAZWISKO"));
+            c.nazwisko = textValue(col("NAZWISKO")).trimmed();
             c.idOsoby = integerValue(col("ID_OSOBY"));
             cards.push_back(c);
         });

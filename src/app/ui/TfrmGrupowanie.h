@@ -1,0 +1,72 @@
+#pragma once
+
+#include "db/groups/GroupComputation.h"
+#include "db/groups/GroupStore.h"
+
+#include <QDialog>
+#include <memory>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace lomira {
+
+class AppContext;
+class ReportTools;
+class TLomira;
+
+// "Agregacja kart do określenia wartości normatywnych": the start values, description,
+// date and level of one stored group, the cards of its kind and the cards chosen for it.
+// Every change is stored at once and the group computed again; the chosen cards show their
+// n, mean and SD, struck out when left out, and "Raport" shows the group's report.
+class TfrmGrupowanie : public QDialog {
+public:
+    TfrmGrupowanie(AppContext& context, ReportTools& reports, int idGrupy,
+                   QWidget* parent = nullptr);
+    ~TfrmGrupowanie() override;
+
+    // The group as stored, and its last computation (none when it was refused).
+    const TGrupaKart& grupa() const { return m_grupa; }
+    const std::optional<WynikGrupy>& wynik() const { return m_wynik; }
+
+    void addHighlighted();
+    void removeHighlighted();
+    void removeAll();
+    void startFromHighlightedCard();
+    void clearStart();
+    void showReport();
+
+private:
+    void build();
+    void load(int idGrupy);
+    void takeFields();
+    void storeAndCompute();
+    void showLists();
+
+    AppContext& m_context;
+    ReportTools& m_reports;
+    bool m_absR = false;
+    std::unique_ptr<TLomira> m_karta;
+    TGrupaKart m_grupa;
+    std::vector<TSkladnikGrupy> m_kandydaci;
+    std::vector<TSkladnikGrupy> m_wybrane;
+    std::optional<WynikGrupy> m_wynik;
+    QString m_odmowa;
+    bool m_loading = false;
+
+    QLineEdit* m_opis = nullptr;
+    QDateEdit* m_data = nullptr;
+    QComboBox* m_p = nullptr;
+    QLineEdit* m_srednia = nullptr;
+    QLineEdit* m_sd = nullptr;
+    QLineEdit* m_n = nullptr;
+    QLabel* m_daneKarty = nullptr;
+    QTableWidget* m_wszystkie = nullptr;
+    QTableWidget* m_wybraneTab = nullptr;
+    QLabel* m_wynikLabel = nullptr;
+};
+
+} // namespace lomira

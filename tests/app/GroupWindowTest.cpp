@@ -1,0 +1,177 @@
+#include "../reports/ScriptLines.h"
+#include "DriveWindow.h"
+#include "ScriptedPrompt.h"
+#include "TempAppContext.h"
+#include "app/core/AppContext.h"
+#include "app/ui/ReportTools.h"
+#include "app/ui/TfrmGrupowanie.h"
+#include "db/TDataM.h"
+#include "db/WriteTransaction.h"
+#include "db/groups/GroupStore.h"
+#include "db/study/TLomira.h"
+#include "reports/ui/TfrmPodglad.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+using lomira::test::whenModal;
+
+namespace {
+
+struct GroupWindowFixture : ::testing::Test {
+    lomira::test::TempAppContext app;
+    AppContext& context = app.context();
+    std::unique_ptr<ReportTools> reports;
+    int groupId = 0;
+
+    void SetUp() override {
+        ASSERT_TRUE(app.connectFreshDatabase());
+        reports = std::make_unique<ReportTools>(context, nullptr);
+        TDataM& db = *context.dataModule();
+        {
+            WriteTransaction write(db);
+            db.execute(SqlStatement(
+                QStringLiteral("INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')")));
+            db.execute(SqlStatement(
+                QStringLiteral("INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (4, 3, 'UV')")));
+            db.execute(SqlStatement(
+                QStringLiteral("INSERT INTO OSOBY (ID, NAZWISKO) VALUES (2, 'Nowak')")));
+            write.commit();
+        }
+        TDaneOsoby osoba;
+        osoba.id = 2;
+        osoba.nazwisko = QStringLiteral("Nowak");
+        context.persons().setPersons({osoba});
+        storeCard(21, {10, 9, 11, 10, 9, 11, 10, 10, 9, 11});
+        storeCard(22, {9, 10, 11, 10, 9, 11});
+        storeCard(23, {4, 16, 7, 13, 10, 10, 2, 18});
+        TGrupaKart g;
+        g.typ = cShewhart;
+        g.idWsk = 3;
+        g.idMetody = 4;
+        g.P = 42; // read as 95
+        g.opis = QStringLiteral("Roczna");
+        ASSERT_TRUE(GroupStore(db).Create(g).ok());
+        groupId = g.id;
+    }
+
+    void storeCard(int id, const std::vector<double>& values) {
+        TLomira& s = *context.study();
+        s.Clear();
+        s.typ_danych = cShewhart;
+        s.id_substan = 3;
+        s.id_metody = 4;
+        s.id_osoby = 2;
+        s.symbol = QStringLiteral("K%1").arg(id);
+        s.data_pocz = s.data_kon = QDateTime(QDate(2026, 1, id), QTime());
+        s.Setile(static_cast<int>(values.size()));
+        for (int i = 1; i <= s.ile(); ++i)
+            s.Punkt(i).wart_x = s.Punkt(i).wart_y = values[static_cast<std::size_t>(i - 1)];
+        const Status stored = s.Zapis_bad(id);
+        ASSERT_TRUE(stored) << stored.error().toStdString();
+    }
+
+    QTableWidget* table(TfrmGrupowanie& w, int nr) {
+        return w.findChildren<QTableWidget*>().at(nr);
+    }
+};
+
+} // namespace
+
+TEST_F(GroupWindowFixture, StartFromACardChooseMembersComputeStoreAndReport) {
+    TfrmGrupowanie window(context, *reports, groupId);
+    EXPECT_EQ(window.grupa().P, 95);
+    QTableWidget* all = table(window, 0);
+    QTableWidget* chosen = table(window, 1);
+    ASSERT_EQ(all->rowCount(), 3);
+    EXPECT_EQ(all->item(0, 1)->text(), QStringLiteral("K21"));
+    EXPECT_EQ(all->item(0, 2)->text(), QStringLiteral("Nowak"));
+
+    all->setCurrentCell(0, 0);
+    window.startFromHighlightedCard();
+    EXPECT_EQ(window.grupa().opcZerowa, 1);
+    EXPECT_EQ(window.grupa().idKartyZ, 21);
+    EXPECT_EQ(window.grupa().nPocz, 10);
+    EXPECT_EQ(window.grupa().srednia, 10);
+    EXPECT_TRUE(window.grupa().daneKarty.startsWith(QStringLiteral("K21 2026-01-21")));
+
+    for (const int r : {1, 2}) {
+        all->setCurrentCell(r, 0);
+        window.addHighlighted();
+    }
+    all->setCurrentCell(1, 0);
+    window.addHighlighted();
+    EXPECT_TRUE(app.prompt().messages().contains(QStringLiteral("Ta karta już została wybrana")));
+    ASSERT_EQ(chosen->rowCount(), 2);
+    ASSERT_TRUE(window.wynik().has_value());
+    EXPECT_EQ(chosen->item(0, 2)->text(), QStringLiteral("6"));
+    EXPECT_FALSE(chosen->item(0, 4)->font().strikeOut());
+    EXPECT_TRUE(chosen->item(1, 4)->font().strikeOut());
+    EXPECT_FALSE(chosen->item(1, 3)->font().strikeOut());
+
+    // Stored as shown: the row, its members in order with their flags, the values.
+    GroupStore store(*context.dataModule());
+    const TGrupaKart back = **store.Read(groupId);
+    EXPECT_EQ(back.P, 95);
+    EXPECT_EQ(back.nPocz, 10);
+    EXPECT_EQ(back.idKartyZ, 21);
+    EXPECT_TRUE(back.wyliczSr.has_value());
+    const auto members = *store.Members(groupId);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].idKarty, 22);
+    EXPECT_EQ(members[1].idKarty, 23);
+    EXPECT_TRUE(members[1].odrzucOdc);
+
+    bool shown = false;
+    whenModal<TfrmPodglad>([&shown](TfrmPodglad& preview) {
+        shown = true;
+        preview.reject();
+    });
+    window.showReport();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(lomira::test::Lines(reports->script())
+                    .join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("Wyniki obliczeń wartości normatywnych")));
+
+    // Removing a member after the question; cancelling keeps it.
+    chosen->setCurrentCell(1, 0);
+    app.prompt().answer(false);
+    window.removeHighlighted();
+    EXPECT_EQ(store.Members(groupId)->size(), 2u);
+    app.prompt().answer(true);
+    window.removeHighlighted();
+    EXPECT_EQ(store.Members(groupId)->size(), 1u);
+    app.prompt().answer(true);
+    window.removeAll();
+    EXPECT_TRUE(store.Members(groupId)->empty());
+    EXPECT_FALSE(window.wynik().has_value());
+    window.showReport();
+    EXPECT_TRUE(app.prompt().messages().contains(QStringLiteral("Porównanie nie jest możliwe")));
+    EXPECT_TRUE(app.prompt().allAnswersUsed());
+}
+
+TEST_F(GroupWindowFixture, TypedStartValuesAndTheirRefusals) {
+    TfrmGrupowanie window(context, *reports, groupId);
+    auto* mean = window.findChild<QLineEdit*>(QStringLiteral("srednia"));
+    auto* sd = window.findChild<QLineEdit*>(QStringLiteral("odchylenie"));
+    auto* n = window.findChild<QLineEdit*>(QStringLiteral("liczbaProb"));
+    ASSERT_TRUE(mean && sd && n);
+    mean->setText(QStringLiteral("10,5"));
+    sd->setText(QStringLiteral("0.8"));
+    n->setText(QStringLiteral("1"));
+    Q_EMIT n->editingFinished();
+    table(window, 0)->setCurrentCell(1, 0);
+    window.addHighlighted();
+    EXPECT_FALSE(window.wynik().has_value());
+    window.showReport();
+    EXPECT_TRUE(app.prompt().messages().contains(QStringLiteral("n<=1")));
+    n->setText(QStringLiteral("12"));
+    Q_EMIT n->editingFinished();
+    ASSERT_TRUE(window.wynik().has_value());
+    const TGrupaKart back = **GroupStore(*context.dataModule()).Read(groupId);
+    EXPECT_EQ(back.srednia, 10.5);
+    EXPECT_EQ(back.sd, 0.8);
+    EXPECT_EQ(back.nPocz, 12);
+}
