@@ -15,6 +15,7 @@ namespace lomira {
 // previous card side by side with their tests, and the user's choice of where each value of
 // the next card comes from, the program's proposal marked "  <=". "&Dalej" accepts.
 class TfrmNowaKarta : public QDialog {
+    Q_OBJECT
 public:
     TfrmNowaKarta(const TLomiraV& aktualna, const TLomiraV& poprzednia,
                   PorownanieZPoprzednia porownanie, TOpcjaUsredniania opcja,
