@@ -1,5 +1,6 @@
 #include "TempAppContext.h"
 #include "TempDatabase.h"
+#include "TestCurveStore.h"
 #include "db/TDataM.h"
 #include "app/ui/DatabaseToolsCommands.h"
 #include "base/Cp1250.h"
@@ -111,6 +112,28 @@ TEST_F(KwImportWindow, RefusedToViewersAndWithoutSubstances) {
     EXPECT_EQ(shown[0].caption, QStringLiteral("Nie masz uprawnień do tej operacji"));
     EXPECT_EQ(shown[1].caption, QStringLiteral("Brak listy substancji"));
     EXPECT_EQ(shown[1].text, QStringLiteral("Należy wypełnić listę substancji"));
+}
+
+TEST_F(KwImportWindow, AnotherDatabaseIsAttachedAfterTheWarning) {
+    TempDatabase otherDatabase;
+    {
+        const std::unique_ptr<TDataM> other = otherDatabase.connect(temp.prompt());
+        ASSERT_TRUE(StoreTestCurve(*other, TestCurve{kPiecPoziomowPoTrzy}, 15).ok());
+        WriteTransaction write(*other);
+        other->execute(SqlStatement(QStringLiteral("UPDATE OSOBY SET IMIE = 'Jan' WHERE ID = 2")));
+        write.commit();
+    }
+    temp.prompt().answer(false);
+    AttachOtherDatabase(temp.context());
+    EXPECT_EQ(stored(), 0);
+    temp.prompt().answer(true);
+    temp.prompt().answer(otherDatabase.path());
+    AttachOtherDatabase(temp.context());
+    EXPECT_EQ(stored(), 1);
+    const auto& shown = temp.prompt().shown();
+    EXPECT_EQ(shown.front().caption, QStringLiteral("Ostrzeżenie"));
+    EXPECT_EQ(shown.back().caption, QStringLiteral("Przeniesiono 1 sesji analitycznych"));
+    EXPECT_TRUE(shown.back().text.isEmpty());
 }
 
 } // namespace

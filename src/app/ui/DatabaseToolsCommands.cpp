@@ -5,6 +5,7 @@
 #include "app/help/ShowHelpPage.h"
 #include "base/Prompt.h"
 #include "db/substances/TListaWskaznikow.h"
+#include "exchange/DatabaseTransfer.h"
 #include "exchange/ui/TfrmBackup.h"
 #include "exchange/ui/TfrmImport.h"
 #include "tools/sql/SqlHistory.h"
@@ -86,12 +87,53 @@ void ImportKwFiles(AppContext& context, QWidget* parent) {
     context.setOpenStudyId(0);
 }
 
+void AttachOtherDatabase(AppContext& context) {
+    Prompt& prompt = context.prompt();
+    if (context.dataModule() == nullptr || context.study() == nullptr ||
+        !ViewingOnlyRefusal(RightsOf(context.persons()), prompt))
+        return;
+    if (context.persons().lista_osob().empty()) {
+        prompt.warning(QStringLiteral("Ostrzeżenie"),
+                       QStringLiteral("Brak zdefiniowanych osób w menu Opcje/Osoby"));
+        return;
+    }
+    if (!prompt.askYesNo(QStringLiteral("Ostrzeżenie"),
+                         QStringLiteral("Dołączana baza danych musi mieć taką samą liste substancji "
+                                        "jak baza danych tego programu.\nZaleca się "
+                                        "przeprowadzenie archiwizacji bazy przed tą operacją\n"
+                                        "Kontynuować dołączanie?")))
+        return;
+    const std::optional<QString> path = prompt.chooseOpenFile(
+        QStringLiteral("Wybierz plik dołączanej bazy danych \"Lomira DB\""),
+        context.folders().ProgramFolder(),
+        QStringLiteral("Bazy danych|*.baza *.fdb *.fb *.gdb|Wszystkie pliki|*"));
+    if (!path)
+        return;
+    context.setOpenStudyId(0);
+    const DatabaseSettings& database = context.databaseSettings();
+    const Result<TransferReport> report = TransferDatabase(
+        *path, {QStringLiteral("SYSDBA"), database.administratorPassword}, *context.dataModule(),
+        *context.study(), context.lista_wskaznikow(), context.persons(), prompt);
+    if (!report) {
+        prompt.error(QStringLiteral("Dołącz bazę danych"), report.error());
+        return;
+    }
+    prompt.showMessage(
+        MessageIcon::Information,
+        QStringLiteral("Przeniesiono %1 sesji analitycznych").arg(report->transferred),
+        report->skipped.isEmpty()
+            ? QString()
+            : QStringLiteral("Nie przeniesiono:\n") + report->skipped.join(QLatin1Char('\n')));
+}
+
 void DatabaseToolsCommands::addTo(QMenu* tools, AppContext& context, QWidget* parent) {
     QObject::connect(tools->addAction(QStringLiteral("&Archiwizacja")), &QAction::triggered,
                      parent, [&context, parent] { OpenBackupWindow(context, parent); });
     QObject::connect(tools->addAction(QStringLiteral("Importuj z pliku *.KW")),
                      &QAction::triggered, parent,
                      [&context, parent] { ImportKwFiles(context, parent); });
+    QObject::connect(tools->addAction(QStringLiteral("Dołącz bazę danych  \"Lomira DB\"")),
+                     &QAction::triggered, parent, [&context] { AttachOtherDatabase(context); });
     QObject::connect(tools->addAction(QStringLiteral("SQL")), &QAction::triggered, parent,
                      [&context, parent] { OpenSqlConsole(context, parent); });
 }

@@ -8,7 +8,8 @@ namespace lomira {
 class AppContext;
 
 // The "Narzędzia" commands that work on the whole database: "&Archiwizacja" and
-// "SQL", each the administrator's alone, and "Importuj z pliku *.KW".
+// "SQL", each the administrator's alone, "Importuj z pliku *.KW" and
+// "Dołącz bazę danych  \"Lomira DB\"".
 class DatabaseToolsCommands {
 public:
     void addTo(QMenu* tools, AppContext& context, QWidget* parent);
@@ -21,5 +22,8 @@ void OpenSqlConsole(AppContext& context, QWidget* parent);
 // "Importuj z pliku *.KW": old study files stored as new studies; refused to
 // viewing-only rights and without substances to store them under.
 void ImportKwFiles(AppContext& context, QWidget* parent);
+// "Dołącz bazę danych": the studies of another database file of the program
+// stored here under the substances, methods and persons of the same names.
+void AttachOtherDatabase(AppContext& context);
 
 } // namespace lomira
