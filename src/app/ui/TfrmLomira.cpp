@@ -70,7 +70,11 @@ TfrmLomira::TfrmLomira(AppContext& context, std::function<void(int)> progress,
     , m_comparison(
           context, [this]() -> ReportTools& { return reports(); },
           [this] { return m_dixonReport->isChecked(); },
-          [this](const QString& text) { m_rightsPanel->setText(text); }, this) {
+          [this](const QString& text) { m_rightsPanel->setText(text); }, this)
+    , m_cardComparison(
+          context, [this]() -> ReportTools& { return reports(); },
+          [this] { return editNewCard(); }, [this](int id) { reopenStudy(id); }, this) {
+    m_comparison.setCardFTest(m_cardComparison.cardFTest());
     setWindowTitle(QStringLiteral("\"LOMIRA c/s\""));
     resize(1000, 680);
     progress(10);
@@ -108,6 +112,7 @@ void TfrmLomira::buildMenus() {
             &QAction::triggered, this, [this] { saveRange(zDolny); });
     connect(m_saveRangeMenu->addAction(QStringLiteral("Próbki &górnego zakresu")),
             &QAction::triggered, this, [this] { saveRange(zGorny); });
+    m_cardComparison.addNewCard(files);
     m_comparison.addChoice(files);
     m_groups.addTo(
         files, [this] { return m_panel->chosenType(); },
@@ -144,6 +149,8 @@ void TfrmLomira::buildMenus() {
     m_cardReports.addTo(tables, m_context, [this]() -> ReportTools& { return reports(); });
     m_calibration.addTables(tables);
     m_comparison.addTests(tables);
+    m_cardComparison.addTests(tables);
+    m_cardComparison.addPreviousCard(tables);
 
     QMenu* charts = menuBar()->addMenu(QStringLiteral("&Wykresy"));
     m_charts.addTo(charts);
@@ -233,6 +240,8 @@ void TfrmLomira::buildToolBar() {
         for (int typ = 0; typ < names.size(); ++typ)
             connect(types->addAction(names.at(typ)), &QAction::triggered, this,
                     [this, typ] { newStudyOfType(typ); });
+        types->addSeparator();
+        m_cardComparison.addNewCard(types);
         newButton->setMenu(types);
         connect(newButton, &QToolButton::clicked, this, &TfrmLomira::newStudy);
         bar->addWidget(newButton);

@@ -2,6 +2,7 @@
 
 #include "app/core/CommandEnabling.h"
 #include "app/ui/CalibrationMenuCommands.h"
+#include "app/ui/CardComparisonCommands.h"
 #include "app/ui/GroupMenuCommands.h"
 #include "app/ui/ChartMenuCommands.h"
 #include "app/ui/CardReportCommands.h"
@@ -65,6 +66,9 @@ public:
     void openCurrent();
     void openCurrentAndEdit();
     void editOpen();
+    // The data entry window on the next card just made; true when it was stored.
+    bool editNewCard();
+    void reopenStudy(int id);
     void closeOpen();
     void newStudy();
     void newStudyOfType(int typ);
@@ -163,6 +167,7 @@ private:
     CalibrationMenuCommands m_calibration;
     GroupMenuCommands m_groups;
     ChartMenuCommands m_charts;
+    CardComparisonCommands m_cardComparison;
     QMenu* m_saveRangeMenu = nullptr;
     QMenu* m_marginsMenu = nullptr;
     QAction* m_infoAction = nullptr;

@@ -163,7 +163,8 @@ void TfrmLomira::updateCommands() {
     input.open = open;
     input.points = open ? study->ile() : 0;
     input.typ = open ? static_cast<int>(study->typ_danych) : 0;
-    input.previousCardId = open && study->byla_poprz_karta ? 1 : 0;
+    input.previousCardId =
+        open && study->ile_porown_kart >= 1 ? study->Dodatkowe(1).id : 0;
     input.chosenType = m_panel->chosenType();
     input.viewingOnly = IsViewingOnly(m_commands.rights());
     m_enabling = EnableCommands(input);
@@ -181,6 +182,7 @@ void TfrmLomira::updateCommands() {
     m_cardReports.apply(m_enabling, open ? study : nullptr);
     m_calibration.apply(m_enabling);
     m_groups.apply(m_enabling);
+    m_cardComparison.apply(m_enabling);
     m_charts.apply(m_enabling, open ? study : nullptr);
     ApplyCommandState(m_deleteButton, m_enabling.usun);
     ApplyCommandState(m_closeButton, m_enabling.porzuc);
@@ -251,6 +253,21 @@ void TfrmLomira::editOpen() {
         return;
     m_model->close();
     m_commands.edit();
+    refreshList();
+    updateCommands();
+}
+
+bool TfrmLomira::editNewCard() {
+    m_model->close();
+    const bool stored = m_commands.edit();
+    refreshList();
+    updateCommands();
+    return stored;
+}
+
+void TfrmLomira::reopenStudy(int id) {
+    m_model->close();
+    m_commands.open(id);
     refreshList();
     updateCommands();
 }
