@@ -14,6 +14,7 @@
 #include "charts/study/CalibrationChartContent.h"
 #include "charts/study/CardChartContent.h"
 #include "charts/study/CorridorSettings.h"
+#include "charts/study/MeanChartOptions.h"
 #include "charts/study/StudyChart.h"
 #include "reports/script/ProgramFonts.h"
 
@@ -164,6 +165,7 @@ private:
         opcje.jakOdchyleniaKPS = m_request.opcje.jakOdchyleniaKPS;
         opcje.rozstepBezwzgl = m_request.opcje.rozstepBezwzgl;
         karta.Srodowisko().biezacyZakres = m_request.zakres;
+        karta.Srodowisko().opcjeWykrShew = CzytajOpcjeWykrShew(ustawienia.plik);
         karta.Srodowisko().regresja.decimalSeparator = m_context.decimalSeparator;
         m_tytulBledu = TytulBleduKarty(karta.typ_danych);
         switch (m_rodzaj) {
