@@ -265,9 +265,15 @@ TEST_F(CardChart, NormativeCentreAndComparedCards) {
 
 TEST_F(CardChart, DatesUnderPointsButNotOnARecoveryCard) {
     fill(cShewhart, {10, 12, 11});
-    env.opcjeWykrShew.daty_na_osi_x = true;
     Result<TrescWykresu> t = TrescKarty(card, opcje, {}, false);
     ASSERT_TRUE(t);
+    // Kept for the chart editor's "Daty", but not shown while the option is off.
+    EXPECT_FALSE(t->datyWidoczne);
+    EXPECT_EQ(t->daty.size(), 3);
+    env.opcjeWykrShew.daty_na_osi_x = true;
+    t = TrescKarty(card, opcje, {}, false);
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->datyWidoczne);
     EXPECT_EQ(t->daty, (QStringList{QStringLiteral("01.03.2026"), QStringLiteral("02.03.2026"),
                                     QStringLiteral("03.03.2026")}));
 

@@ -220,8 +220,10 @@ Result<TrescWykresu> TrescKarty(TLomiraV& karta, const OpcjeKart& opcje,
     tresc.tytul = LinieTytulu(karta, karta.TytulWykrP);
     tresc.tytulOsiY = TytulOsiPionowej(karta, karta.Tytul_osi_Y());
     tresc.tytulOsiX = karta.ParseToken(karta.Tytul_osi_X());
-    if (opcjeWykresu(karta).daty_na_osi_x && karta.typ_danych != cKartaOdzysku)
+    if (karta.typ_danych != cKartaOdzysku) {
         tresc.daty = datyPunktow(karta, numeryPunktow(karta));
+        tresc.datyWidoczne = opcjeWykresu(karta).daty_na_osi_x;
+    }
     tresc.skalaBadania = &karta.Skala.at(static_cast<std::size_t>(zakresKarty(karta)));
     zakresKartyY(tresc.skala, wartosci, srodek, karta.granice[3] - srodek);
     if (zWartosciami)
@@ -251,8 +253,8 @@ Result<TrescWykresu> TrescRozstepu(TLomiraV& karta, const OpcjeKart& opcje, bool
     tresc.tytul = LinieTytulu(karta, karta.TytulWykr2);
     tresc.tytulOsiY = TytulOsiPionowej(karta, karta.Tytul_osi_Y2());
     tresc.tytulOsiX = karta.ParseToken(karta.Tytul_osi_X2());
-    if (opcjeWykresu(karta).daty_na_osi_x)
-        tresc.daty = datyPunktow(karta, numeryPunktow(karta));
+    tresc.daty = datyPunktow(karta, numeryPunktow(karta));
+    tresc.datyWidoczne = opcjeWykresu(karta).daty_na_osi_x;
     tresc.skalaBadania = &karta.Skala[1];
     zakresKartyY(tresc.skala, r, 0, D4(2) * karta.Rproc);
     if (zWartosciami)
@@ -346,8 +348,8 @@ Result<TrescWykresu> TrescKartyR(TLomiraV& karta, const OpcjeKart& opcje) {
                                 MnoznikOstrzegawczyKartyR() * RprocSr(karta, opcje), 2));
     tresc.tytulOsiX = karta.ParseToken(karta.Tytul_osi_X());
     tresc.tytulOsiY = TytulOsiPionowej(karta, karta.Tytul_osi_Y2());
-    if (opcjeWykresu(karta).daty_na_osi_x)
-        tresc.daty = datyPunktow(karta, numeryPunktow(karta));
+    tresc.daty = datyPunktow(karta, numeryPunktow(karta));
+    tresc.datyWidoczne = opcjeWykresu(karta).daty_na_osi_x;
     tresc.skalaBadania = &karta.Skala[1];
     tresc.skala.minY = 0;
     tresc.skala.maxY = D4(2) * karta.Rproc;

@@ -109,7 +109,10 @@ struct TrescWykresu {
     QStringList informacje; // lines inside the plot, markup allowed
     std::vector<SeriaWykresu> serie;
     std::vector<LiniaWykresu> linie;
-    QStringList daty; // under the points; empty when dates are not shown
+    // The dates of the points (none on a recovery card) and whether they are shown under the
+    // points; the chart editor may switch them on later.
+    QStringList daty;
+    bool datyWidoczne = false;
     SkalowanieOsi skala;
     // The study's scale record of this chart; null when it has none.
     TSkalaWykresu* skalaBadania = nullptr;

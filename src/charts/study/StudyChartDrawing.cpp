@@ -294,11 +294,11 @@ void WypelnijWykres(TRGraph& rd, const TrescWykresu& t) {
     rd.Axis[axLeft].Title.Text = t.tytulOsiY;
     rd.Axis[axBottom].Title.Text = t.tytulOsiX;
     rd.RegrInfo.Text = t.informacje;
-    rd.Axis[axBottom].Daty = !t.daty.isEmpty();
+    rd.Axis[axBottom].Daty = t.datyWidoczne && !t.daty.isEmpty();
 }
 
 void NalozWlasneUstawienia(TRGraph& rd, const TrescWykresu& t) {
-    rd.Axis[axBottom].Daty = !t.daty.isEmpty();
+    rd.Axis[axBottom].Daty = t.datyWidoczne && !t.daty.isEmpty();
     if (t.rodzaj == RodzajWykresu::KartaR)
         wygladKartyR(rd);
     if (t.rodzaj != RodzajWykresu::Karta)
