@@ -20,9 +20,8 @@ Result<SeriaKarty> ObliczSerieKarty(TLomiraV& karta, TZakresy zakres, const Opcj
         return Result<SeriaKarty>::failure(TytulBleduKarty(karta.typ_danych) +
                                            QStringLiteral(": ") + obliczona.error());
     SeriaKarty s;
-    s.n = karta.typ_danych == cKartaZakresu
-              ? static_cast<int>(PunktyZakresu(karta, zakres).size())
-              : karta.ile();
+    s.n = karta.typ_danych == cKartaZakresu ? static_cast<int>(PunktyZakresu(karta, zakres).size())
+                                            : karta.ile();
     s.srednia = karta.srednia;
     s.wariancja = karta.odchyl * karta.odchyl;
     return s;
@@ -50,9 +49,9 @@ Result<PorownanieDwochKart> PorownajDwieKarty(const SeriaKarty& pierwsza, const 
     p.pierwsza = pierwsza;
     p.druga = druga;
 
-    const Result<double> t = TDwochSrednich(pierwsza.n, druga.n, p.t.sredniaWspolna,
-                                            pierwsza.srednia, druga.srednia, pierwsza.wariancja,
-                                            druga.wariancja);
+    const Result<double> t =
+        TDwochSrednich(pierwsza.n, druga.n, p.t.sredniaWspolna, pierwsza.srednia, druga.srednia,
+                       pierwsza.wariancja, druga.wariancja);
     if (!t)
         return Wynik::failure(t.error());
     p.t.tObl = *t;
@@ -73,10 +72,9 @@ Result<PorownanieDwochKart> PorownajDwieKarty(const SeriaKarty& pierwsza, const 
     p.f.fKryt = *fKryt;
     p.f.zdany = p.f.fObl < p.f.fKryt;
 
-    const long double wspolna =
-        ((pierwsza.n - 1) * static_cast<long double>(pierwsza.wariancja) +
-         (druga.n - 1) * static_cast<long double>(druga.wariancja)) /
-        (pierwsza.n + druga.n - 2);
+    const long double wspolna = ((pierwsza.n - 1) * static_cast<long double>(pierwsza.wariancja) +
+                                 (druga.n - 1) * static_cast<long double>(druga.wariancja)) /
+                                (pierwsza.n + druga.n - 2);
     p.odchylWspolne = static_cast<double>(std::sqrt(wspolna));
     return p;
 }

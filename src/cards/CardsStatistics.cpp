@@ -49,8 +49,8 @@ StatystykaKarty kolumna(TLomiraV& karta, const OpcjeKart& opcje, const TestProba
                              ? karta.przedz_ufn
                              : k.tKrytWlasne * k.odchyl / std::sqrt(static_cast<double>(k.n));
     if (k.odchyl > 0)
-        k.bladSystematyczny = std::sqrt(static_cast<double>(k.n)) *
-                              std::fabs(k.srednia - k.wzorzec) / k.odchyl;
+        k.bladSystematyczny =
+            std::sqrt(static_cast<double>(k.n)) * std::fabs(k.srednia - k.wzorzec) / k.odchyl;
     ksztalt(karta, k);
     return k;
 }

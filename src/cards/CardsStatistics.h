@@ -17,7 +17,7 @@ struct StatystykaKarty {
     int n = 0;
     double srednia = 0;
     double odchyl = 0;
-    double zmiennosc = 0;       // s / mean * 100, 0 for a mean not above 0
+    double zmiennosc = 0;        // s / mean * 100, 0 for a mean not above 0
     double przedzialUfnosci = 0; // t s / sqrt n, the card's own for a repeated-samples card
     double kurtoza = 0;
     double skosnosc = 0;

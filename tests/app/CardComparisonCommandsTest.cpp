@@ -1,9 +1,10 @@
+#include "app/ui/CardComparisonCommands.h"
+
 #include "../reports/ScriptLines.h"
 #include "DriveWindow.h"
 #include "TempAppContext.h"
 #include "TestCurveStore.h"
 #include "app/core/AppContext.h"
-#include "app/ui/CardComparisonCommands.h"
 #include "app/ui/ReportTools.h"
 #include "cards/ui/TfrmNowaKarta.h"
 #include "db/TDataM.h"
@@ -19,11 +20,11 @@ using lomira::test::whenModal;
 
 namespace {
 
-const std::vector<double> kAktualna20{10.35, 9.75, 10.25, 9.85,  10.45, 9.65, 10.15,
-                                      9.95,  10.3, 9.8,   10.4,  9.7,   10.2, 9.9,
-                                      10.1,  10.0, 10.35, 9.75,  10.25, 9.85};
-const std::vector<double> kPoprzednia15{10.0,  10.1, 9.9,   10.05, 9.95, 10.0,  10.1, 9.9,
-                                        10.02, 9.98, 10.0,  10.08, 9.92, 10.03, 9.97};
+const std::vector<double> kAktualna20{10.35, 9.75, 10.25, 9.85, 10.45, 9.65, 10.15,
+                                      9.95,  10.3, 9.8,   10.4, 9.7,   10.2, 9.9,
+                                      10.1,  10.0, 10.35, 9.75, 10.25, 9.85};
+const std::vector<double> kPoprzednia15{10.0,  10.1, 9.9,  10.05, 9.95, 10.0,  10.1, 9.9,
+                                        10.02, 9.98, 10.0, 10.08, 9.92, 10.03, 9.97};
 
 // Two stored mean cards, 20 (the open one) after 15, and the commands on them.
 struct CardComparisonCommandsTest : ::testing::Test {
@@ -155,7 +156,8 @@ TEST_F(CardComparisonCommandsTest, PreviousCardReportIsShown) {
     EXPECT_TRUE(shown);
     const QStringList lines = Lines(tools->script());
     EXPECT_FALSE(lines.filter(QStringLiteral("DATA WYDANIA ")).isEmpty());
-    EXPECT_FALSE(lines.filter(QStringLiteral("Wariancje dwóch populacji nie są jednolite")).isEmpty())
+    EXPECT_FALSE(
+        lines.filter(QStringLiteral("Wariancje dwóch populacji nie są jednolite")).isEmpty())
         << lines.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1,5 +1,6 @@
-#include "StoredCurveFixture.h"
 #include "app/entry/ui/PreviousCardPanel.h"
+
+#include "StoredCurveFixture.h"
 #include "app/entry/ui/TfrmWybpoprz.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "cards/CardComparison.h"
-#include "cards/NewCardFromCurrent.h"
-#include "cards/NextCardDecision.h"
 
 #include "CardTestSupport.h"
 #include "base/IniFile.h"
 #include "base/NumberFormat.h"
+#include "cards/NewCardFromCurrent.h"
+#include "cards/NextCardDecision.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,11 +16,11 @@ namespace {
 
 // Spread around 10.05 and a tight previous card around 10.0: the means agree, the
 // variances do not (F = 15.6 against F(19, 14) = 2.40).
-const std::vector<double> kAktualna20{10.35, 9.75, 10.25, 9.85,  10.45, 9.65, 10.15,
-                                      9.95,  10.3, 9.8,   10.4,  9.7,   10.2, 9.9,
-                                      10.1,  10.0, 10.35, 9.75,  10.25, 9.85};
-const std::vector<double> kPoprzednia15{10.0,  10.1, 9.9,   10.05, 9.95, 10.0,  10.1, 9.9,
-                                        10.02, 9.98, 10.0,  10.08, 9.92, 10.03, 9.97};
+const std::vector<double> kAktualna20{10.35, 9.75, 10.25, 9.85, 10.45, 9.65, 10.15,
+                                      9.95,  10.3, 9.8,   10.4, 9.7,   10.2, 9.9,
+                                      10.1,  10.0, 10.35, 9.75, 10.25, 9.85};
+const std::vector<double> kPoprzednia15{10.0,  10.1, 9.9,  10.05, 9.95, 10.0,  10.1, 9.9,
+                                        10.02, 9.98, 10.0, 10.08, 9.92, 10.03, 9.97};
 
 const TestProbabilities k95;
 
@@ -37,8 +37,8 @@ protected:
 TEST_F(CardComparison, TwentyAgainstFifteenPassesTAndFailsF) {
     FillCard(aktualna, cShewhart, kAktualna20);
     FillCard(poprzednia, cShewhart, kPoprzednia15);
-    const auto p = PorownajZPoprzednia(aktualna, poprzednia, opcje, k95,
-                                       TOpcjaUsredniania::uGdyObaTesty);
+    const auto p =
+        PorownajZPoprzednia(aktualna, poprzednia, opcje, k95, TOpcjaUsredniania::uGdyObaTesty);
     ASSERT_TRUE(p) << p.error().toStdString();
     ASSERT_EQ(p->bloki.size(), 1u);
     const BlokPorownania& b = p->bloki.front();
@@ -65,8 +65,8 @@ TEST_F(CardComparison, TwentyAgainstFifteenPassesTAndFailsF) {
     EXPECT_NEAR(b.odchyl.wartosc(), 0.25955427380922014, 1e-12);
 
     // Each by its own test: the mean from both cards, the SD from the current one.
-    const auto osobno = PorownajZPoprzednia(aktualna, poprzednia, opcje, k95,
-                                            TOpcjaUsredniania::uKazdyTestOsobno);
+    const auto osobno =
+        PorownajZPoprzednia(aktualna, poprzednia, opcje, k95, TOpcjaUsredniania::uKazdyTestOsobno);
     ASSERT_TRUE(osobno);
     const BlokPorownania& o = osobno->bloki.front();
     EXPECT_EQ(o.srednia.proponowana, TZrodloWartosci::zObuKart);
@@ -135,10 +135,10 @@ TEST(CardComparisonTests, DecisionTableOfBothOptions) {
         TZrodloWartosci odchyl;
     };
     const SeriaKarty aktualna{20, 10.0, 0.04};
-    const SeriaKarty zgodna{15, 10.02, 0.05};      // T and F pass
-    const SeriaKarty inna{15, 11.0, 0.05};         // T fails, F passes
-    const SeriaKarty rozrzucona{15, 10.02, 0.5};   // T passes, F fails
-    const SeriaKarty zupelnieInna{15, 12.0, 0.5};  // both fail
+    const SeriaKarty zgodna{15, 10.02, 0.05};     // T and F pass
+    const SeriaKarty inna{15, 11.0, 0.05};        // T fails, F passes
+    const SeriaKarty rozrzucona{15, 10.02, 0.5};  // T passes, F fails
+    const SeriaKarty zupelnieInna{15, 12.0, 0.5}; // both fail
     using Z = TZrodloWartosci;
     const auto obie = TOpcjaUsredniania::uGdyObaTesty;
     const auto osobno = TOpcjaUsredniania::uKazdyTestOsobno;

@@ -1,6 +1,5 @@
-#include "cards/ui/TfrmNowaKarta.h"
-
 #include "CardTestSupport.h"
+#include "cards/ui/TfrmNowaKarta.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -13,11 +12,11 @@ using lomira::test::FillCard;
 
 namespace {
 
-const std::vector<double> kAktualna20{10.35, 9.75, 10.25, 9.85,  10.45, 9.65, 10.15,
-                                      9.95,  10.3, 9.8,   10.4,  9.7,   10.2, 9.9,
-                                      10.1,  10.0, 10.35, 9.75,  10.25, 9.85};
-const std::vector<double> kPoprzednia15{10.0,  10.1, 9.9,   10.05, 9.95, 10.0,  10.1, 9.9,
-                                        10.02, 9.98, 10.0,  10.08, 9.92, 10.03, 9.97};
+const std::vector<double> kAktualna20{10.35, 9.75, 10.25, 9.85, 10.45, 9.65, 10.15,
+                                      9.95,  10.3, 9.8,   10.4, 9.7,   10.2, 9.9,
+                                      10.1,  10.0, 10.35, 9.75, 10.25, 9.85};
+const std::vector<double> kPoprzednia15{10.0,  10.1, 9.9,  10.05, 9.95, 10.0,  10.1, 9.9,
+                                        10.02, 9.98, 10.0, 10.08, 9.92, 10.03, 9.97};
 
 class NewCardWindow : public ::testing::Test {
 protected:

@@ -14,11 +14,11 @@ namespace {
 using Outcome = lomira::test::CommandOutcome;
 using lomira::test::RunCommand;
 
-const std::vector<double> kAktualna20{10.35, 9.75, 10.25, 9.85,  10.45, 9.65, 10.15,
-                                      9.95,  10.3, 9.8,   10.4,  9.7,   10.2, 9.9,
-                                      10.1,  10.0, 10.35, 9.75,  10.25, 9.85};
-const std::vector<double> kPoprzednia15{10.0,  10.1, 9.9,   10.05, 9.95, 10.0,  10.1, 9.9,
-                                        10.02, 9.98, 10.0,  10.08, 9.92, 10.03, 9.97};
+const std::vector<double> kAktualna20{10.35, 9.75, 10.25, 9.85, 10.45, 9.65, 10.15,
+                                      9.95,  10.3, 9.8,   10.4, 9.7,   10.2, 9.9,
+                                      10.1,  10.0, 10.35, 9.75, 10.25, 9.85};
+const std::vector<double> kPoprzednia15{10.0,  10.1, 9.9,  10.05, 9.95, 10.0,  10.1, 9.9,
+                                        10.02, 9.98, 10.0, 10.08, 9.92, 10.03, 9.97};
 
 QString Lines(const std::vector<double>& values) {
     QString text;
@@ -132,7 +132,8 @@ TEST_F(PreviousCardFile, RefusesWhatItCannotCompare) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         const bool cusum = c.args.at(1) == QLatin1String("cusum");
-        const Outcome o = Karta(c.args, cusum ? QStringLiteral("10 10\n10 11\n10 9\n") : Lines(kAktualna20));
+        const Outcome o =
+            Karta(c.args, cusum ? QStringLiteral("10 10\n10 11\n10 9\n") : Lines(kAktualna20));
         EXPECT_EQ(o.code, kExitBadInput);
         EXPECT_TRUE(o.err.contains(QString::fromUtf8(c.message))) << o.err.toStdString();
         EXPECT_TRUE(o.out.isEmpty());
@@ -183,11 +184,11 @@ TEST_F(StoredCards, ComparesTwoStoredCards) {
               15);
     EXPECT_NEAR(b.value(QStringLiteral("t_obl")).toDouble(), 0.726333992864473, 1e-9);
 
-    const Outcome missing = RunCommand(
-        QStringLiteral("karta"),
-        {QStringLiteral("--typ"), QStringLiteral("shewhart"), QStringLiteral("--baza"), baza,
-         QStringLiteral("--id"), QStringLiteral("15"), QStringLiteral("--poprzednia-id"),
-         QStringLiteral("99")});
+    const Outcome missing =
+        RunCommand(QStringLiteral("karta"),
+                   {QStringLiteral("--typ"), QStringLiteral("shewhart"), QStringLiteral("--baza"),
+                    baza, QStringLiteral("--id"), QStringLiteral("15"),
+                    QStringLiteral("--poprzednia-id"), QStringLiteral("99")});
     EXPECT_EQ(missing.code, kExitBadInput);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("nie ma badania o numerze 99")))
         << missing.err.toStdString();

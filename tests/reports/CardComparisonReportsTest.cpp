@@ -1,7 +1,8 @@
+#include "reports/cards/CardComparisonReports.h"
+
 #include "../cards/CardTestSupport.h"
 #include "ScriptLines.h"
 #include "model/TLomiraVD.h"
-#include "reports/cards/CardComparisonReports.h"
 #include "reports/cards/CardReportSettings.h"
 #include "reports/cards/CardsComparisonReport.h"
 #include "reports/script/ReportScript.h"
@@ -14,11 +15,11 @@ namespace {
 using test::FillCard;
 using test::Lines;
 
-const std::vector<double> kAktualna20{10.35, 9.75, 10.25, 9.85,  10.45, 9.65, 10.15,
-                                      9.95,  10.3, 9.8,   10.4,  9.7,   10.2, 9.9,
-                                      10.1,  10.0, 10.35, 9.75,  10.25, 9.85};
-const std::vector<double> kPoprzednia15{10.0,  10.1, 9.9,   10.05, 9.95, 10.0,  10.1, 9.9,
-                                        10.02, 9.98, 10.0,  10.08, 9.92, 10.03, 9.97};
+const std::vector<double> kAktualna20{10.35, 9.75, 10.25, 9.85, 10.45, 9.65, 10.15,
+                                      9.95,  10.3, 9.8,   10.4, 9.7,   10.2, 9.9,
+                                      10.1,  10.0, 10.35, 9.75, 10.25, 9.85};
+const std::vector<double> kPoprzednia15{10.0,  10.1, 9.9,  10.05, 9.95, 10.0,  10.1, 9.9,
+                                        10.02, 9.98, 10.0, 10.08, 9.92, 10.03, 9.97};
 
 QStringList Simplified(const ReportScript& script) {
     QStringList lines;
@@ -142,10 +143,10 @@ TEST_F(CardComparisonReports, StatisticsOfSeveralCards) {
     EXPECT_DOUBLE_EQ(*k2.tKryt, 2.0345);
     EXPECT_FALSE(kolumny->at(3).obliczona);
 
-    PrintPorownanieKart(script, QStringLiteral("Azotany"),
-                        {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
-                         QStringLiteral("d")},
-                        *kolumny, settings, poziomy, QLatin1Char(','));
+    PrintPorownanieKart(
+        script, QStringLiteral("Azotany"),
+        {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")},
+        *kolumny, settings, poziomy, QLatin1Char(','));
     const QStringList lines = Simplified(script);
     EXPECT_TRUE(lines.contains(QStringLiteral("Porównanie matematyczno-statystyczne")));
     EXPECT_TRUE(lines.contains(QStringLiteral("3. c")));

@@ -83,15 +83,16 @@ QJsonArray pair(double a, double b) {
 QJsonObject blokJson(const BlokPorownania& b) {
     const bool rozstepy = b.rodzaj == BlokPorownania::bRozstepy;
     QJsonObject o{
-        {QStringLiteral("rodzaj"), rozstepy ? QStringLiteral("rozstepy") : QStringLiteral("wartosci")},
+        {QStringLiteral("rodzaj"),
+         rozstepy ? QStringLiteral("rozstepy") : QStringLiteral("wartosci")},
         {QStringLiteral("zakres"), b.zakres.isEmpty() ? QJsonValue() : QJsonValue(b.zakres)},
         {QStringLiteral("aktualna"), seria(b.aktualna)},
         {QStringLiteral("poprzednia"), seria(b.poprzednia)}};
-    const QStringList testKeys{QStringLiteral("t_obl"),        QStringLiteral("t_kryt"),
-                               QStringLiteral("t_stopnie"),    QStringLiteral("test_t_zdany"),
-                               QStringLiteral("f_obl"),        QStringLiteral("f_kryt"),
-                               QStringLiteral("f_stopnie"),    QStringLiteral("test_f_zdany"),
-                               QStringLiteral("srednia_obu"),  QStringLiteral("sd_wspolne")};
+    const QStringList testKeys{QStringLiteral("t_obl"),       QStringLiteral("t_kryt"),
+                               QStringLiteral("t_stopnie"),   QStringLiteral("test_t_zdany"),
+                               QStringLiteral("f_obl"),       QStringLiteral("f_kryt"),
+                               QStringLiteral("f_stopnie"),   QStringLiteral("test_f_zdany"),
+                               QStringLiteral("srednia_obu"), QStringLiteral("sd_wspolne")};
     for (const QString& key : testKeys)
         o.insert(key, QJsonValue());
     if (b.testy) {
@@ -154,8 +155,8 @@ Result<PorownanieZPoprzednia> CompareWithPreviousCard(TLomiraV& card, const CliA
     CardSource previous;
     if (const Status opened = previous.open(*previousArgs, previousRequest, context); !opened)
         return Compared::failure(QStringLiteral("Poprzednia karta: ") + opened.error());
-    Result<PorownanieZPoprzednia> p = PorownajZPoprzednia(
-        card, previous.card(), request.opcje, levels(request, context), *opcja);
+    Result<PorownanieZPoprzednia> p =
+        PorownajZPoprzednia(card, previous.card(), request.opcje, levels(request, context), *opcja);
     if (!p)
         return Compared::failure(QStringLiteral("Porównanie z poprzednią kartą: ") + p.error());
     return p;
@@ -167,8 +168,7 @@ QString PreviousCardText(const PorownanieZPoprzednia& p, QChar separator) {
     const auto r2 = [separator](double v) { return FormatRounded(4, 2, v, separator).trimmed(); };
     QStringList lines{QStringLiteral("Porównanie z poprzednią kartą")};
     if (p.rozneJednostkiRozstepu)
-        lines << KomunikatRoznychJednostekRozstepu().replace(QLatin1Char('\r'),
-                                                             QLatin1Char('\n'));
+        lines << KomunikatRoznychJednostekRozstepu().replace(QLatin1Char('\r'), QLatin1Char('\n'));
     for (const BlokPorownania& b : p.bloki) {
         const bool rozstepy = b.rodzaj == BlokPorownania::bRozstepy;
         const QString x = rozstepy ? QStringLiteral("Rśr") : QStringLiteral("Xśr");
@@ -201,11 +201,10 @@ QString PreviousCardText(const PorownanieZPoprzednia& p, QChar separator) {
                                         : QStringLiteral("Fobl > Fkryt"))
                   << (t.f.zdany ? QStringLiteral("Wariancje dwóch populacji są jednolite.")
                                 : QStringLiteral("Wariancje dwóch populacji nie są jednolite."))
-                  << (t.t.zdany
-                          ? QStringLiteral("Różnica między średnimi dwóch populacji nie jest "
-                                           "istotna.")
-                          : QStringLiteral("Różnica między średnimi dwóch populacji jest "
-                                           "istotna."))
+                  << (t.t.zdany ? QStringLiteral("Różnica między średnimi dwóch populacji nie jest "
+                                                 "istotna.")
+                                : QStringLiteral("Różnica między średnimi dwóch populacji jest "
+                                                 "istotna."))
                   << QStringLiteral("Z obu kart: %1 = %2   %3 = %4")
                          .arg(x, f(t.t.sredniaWspolna), s, f(t.odchylWspolne));
         }

@@ -52,8 +52,7 @@ void CardComparisonCommands::addTests(QMenu* tables) {
     m_testT = tables->addAction(QStringLiteral("Test &T"));
     QObject::connect(m_testT, &QAction::triggered, m_parent, [this] { testT(); });
     m_porownanieKart = tables->addAction(QStringLiteral("Porównanie kart kontrolnych"));
-    QObject::connect(m_porownanieKart, &QAction::triggered, m_parent,
-                     [this] { porownanieKart(); });
+    QObject::connect(m_porownanieKart, &QAction::triggered, m_parent, [this] { porownanieKart(); });
 }
 
 void CardComparisonCommands::addPreviousCard(QMenu* tables) {

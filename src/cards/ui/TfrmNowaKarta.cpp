@@ -57,8 +57,10 @@ TfrmNowaKarta::TfrmNowaKarta(const TLomiraV& aktualna, const TLomiraV& poprzedni
                                   "poprzednich kart"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Oznaczenie: ") + aktualna.Substancja(), this));
-    layout->addWidget(new QLabel(opisKarty(QStringLiteral("Karta aktualna:     "), aktualna), this));
-    layout->addWidget(new QLabel(opisKarty(QStringLiteral("Karta poprzednia: "), poprzednia), this));
+    layout->addWidget(
+        new QLabel(opisKarty(QStringLiteral("Karta aktualna:     "), aktualna), this));
+    layout->addWidget(
+        new QLabel(opisKarty(QStringLiteral("Karta poprzednia: "), poprzednia), this));
     if (m_porownanie.rozneJednostkiRozstepu)
         layout->addWidget(new QLabel(
             KomunikatRoznychJednostekRozstepu().replace(QLatin1Char('\r'), QLatin1Char('\n')),
@@ -105,10 +107,11 @@ QWidget* TfrmNowaKarta::stronaBloku(std::size_t b) {
     auto* uklad = new QHBoxLayout(strona);
     const bool rozstepy = m_porownanie.bloki[b].rodzaj == BlokPorownania::bRozstepy;
     for (int ktora = 0; ktora < 2; ++ktora) {
-        const QString tytul = rozstepy ? (ktora == 0 ? QStringLiteral("Przyjąć średni rozstęp")
-                                                     : QStringLiteral("Przyjąć odchylenie stand. R"))
-                                       : (ktora == 0 ? QStringLiteral("Przyjąć średnią")
-                                                     : QStringLiteral("Przyjąć odchylenie stand."));
+        const QString tytul = rozstepy
+                                  ? (ktora == 0 ? QStringLiteral("Przyjąć średni rozstęp")
+                                                : QStringLiteral("Przyjąć odchylenie stand. R"))
+                                  : (ktora == 0 ? QStringLiteral("Przyjąć średnią")
+                                                : QStringLiteral("Przyjąć odchylenie stand."));
         auto* ramka = new QGroupBox(tytul, strona);
         auto* pionowy = new QVBoxLayout(ramka);
         auto* grupa = new QButtonGroup(ramka);
@@ -187,20 +190,22 @@ void TfrmNowaKarta::wypelnijSiatke() {
                     QString::number(b.poprzednia.n), QString()});
         }
         wiersz({rozstepy ? (m_porownanie.rozstepProcentowy ? QStringLiteral("Średnia  R, %")
-                                                            : QStringLiteral("Średnia R"))
+                                                           : QStringLiteral("Średnia R"))
                          : QStringLiteral("Średnia"),
                 f(b.srednia.aktualna), f(b.srednia.poprzednia),
                 f(WartoscDlaNowejKarty(b, b.srednia))});
         wiersz({rozstepy ? QStringLiteral("Odchylenie standardowe R")
                          : QStringLiteral("Odchylenie standardowe"),
-                f(b.odchyl.aktualna), f(b.odchyl.poprzednia), f(WartoscDlaNowejKarty(b, b.odchyl))});
+                f(b.odchyl.aktualna), f(b.odchyl.poprzednia),
+                f(WartoscDlaNowejKarty(b, b.odchyl))});
         if (b.testy) {
             const PorownanieDwochKart& t = *b.testy;
-            wiersz({QStringLiteral("Test T"),
-                    QStringLiteral("Tobl = ") + r2(t.t.tObl) + QStringLiteral("   Tkryt = ") +
-                        r2(t.t.tKryt),
-                    QString(),
-                    t.t.zdany ? QStringLiteral("  Tobl < Tkryt") : QStringLiteral("  Tobl > Tkryt")});
+            wiersz(
+                {QStringLiteral("Test T"),
+                 QStringLiteral("Tobl = ") + r2(t.t.tObl) + QStringLiteral("   Tkryt = ") +
+                     r2(t.t.tKryt),
+                 QString(),
+                 t.t.zdany ? QStringLiteral("  Tobl < Tkryt") : QStringLiteral("  Tobl > Tkryt")});
             wiersz({QStringLiteral("Test F"),
                     QStringLiteral("Fobl = ") + r2(t.f.fObl) + QStringLiteral("   Fkryt = ") +
                         r2(t.f.fKryt),

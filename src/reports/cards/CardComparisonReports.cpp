@@ -45,19 +45,18 @@ void printBlock(ReportScript& script, const TLomiraV& karta, const TLomiraV& pop
         script.AddCentred(table);
         script.ReportLine(QString());
         script.ReportLine(QStringLiteral("Wnioski:"));
-        script.ReportLine(t.f.zdany
-                              ? QStringLiteral("Wariancje dwóch populacji są jednolite. "
-                                               "F&*obl&< F&*kryt&")
-                              : QStringLiteral("Wariancje dwóch populacji nie są jednolite. "
-                                               "F&*obl& > F&*kryt&"));
+        script.ReportLine(t.f.zdany ? QStringLiteral("Wariancje dwóch populacji są jednolite. "
+                                                     "F&*obl&< F&*kryt&")
+                                    : QStringLiteral("Wariancje dwóch populacji nie są jednolite. "
+                                                     "F&*obl& > F&*kryt&"));
         script.ReportLine(t.t.zdany
                               ? QStringLiteral("Różnica między średnimi dwóch populacji nie jest "
                                                "istotna. T&*obl&< T&*kryt&")
                               : QStringLiteral("Różnica między średnimi dwóch populacji jest "
                                                "istotna. T&*obl& > T&*kryt&"));
     } else if (wynik.rozneJednostkiRozstepu) {
-        script.ReportLine(KomunikatRoznychJednostekRozstepu().replace(QLatin1Char('\r'),
-                                                                      QLatin1Char(' ')));
+        script.ReportLine(
+            KomunikatRoznychJednostekRozstepu().replace(QLatin1Char('\r'), QLatin1Char(' ')));
     }
     script.ReportLine(QString());
     const int koma = std::max(karta.KomaOstCyfX(), karta.KomaOstCyfY());
@@ -132,7 +131,8 @@ void PrintPorownanieZPoprzednia(ReportScript& script, const TLomiraV& karta,
                                 const CardReportSettings& settings, QDate dzis) {
     script.Clear();
     script.setFont(settings.bodyFont(12));
-    script.ReportLine(QStringLiteral("DATA WYDANIA ") + dzis.toString(QStringLiteral("yyyy-MM-dd")));
+    script.ReportLine(QStringLiteral("DATA WYDANIA ") +
+                      dzis.toString(QStringLiteral("yyyy-MM-dd")));
     script.ReportLine(QString());
     for (const BlokPorownania& b : wynik.bloki) {
         printBlock(script, karta, poprzednia, b, wynik, settings);
@@ -162,11 +162,13 @@ Status PrintTestFKart(ReportScript& script, TLomiraVD& karta, int k,
                       QStringLiteral("  odchylenie stand.") + f(p->pierwsza.odchyl()));
     script.ReportLine(QStringLiteral("Wariancja dla  II populacji ") + f(p->druga.wariancja) +
                       QStringLiteral("  odchylenie stand.") + f(p->druga.odchyl()));
-    script.ReportLine((t.pierwszaWieksza ? QStringLiteral("Stosunek wariancji F = s1&^2&/s2&^2& = ")
-                                         : QStringLiteral("Stosunek wariancji F = s2&^2&/s1&^2& = ")) +
+    script.ReportLine((t.pierwszaWieksza
+                           ? QStringLiteral("Stosunek wariancji F = s1&^2&/s2&^2& = ")
+                           : QStringLiteral("Stosunek wariancji F = s2&^2&/s1&^2& = ")) +
                       FormatRounded(3, 2, t.fObl, sep).trimmed());
-    script.ReportLine(QStringLiteral("Odczyt z tabeli Fkryt") + FKrytLabel(poziomy.f, t.nu1, t.nu2) +
-                      QStringLiteral("= ") + FormatRounded(4, 2, t.fKryt, sep).trimmed());
+    script.ReportLine(QStringLiteral("Odczyt z tabeli Fkryt") +
+                      FKrytLabel(poziomy.f, t.nu1, t.nu2) + QStringLiteral("= ") +
+                      FormatRounded(4, 2, t.fKryt, sep).trimmed());
     script.SetReportFont(settings.fonts.times, 10, fsBold);
     script.ReportLine(t.zdany ? QStringLiteral("F < Fkryt") : QStringLiteral("F > Fkryt"));
     script.setFont(settings.bodyFont(10));
@@ -189,7 +191,8 @@ Status PrintTestTKart(ReportScript& script, TLomiraVD& karta, int k,
     script.setFont(settings.bodyFont(10));
     script.ReportLine(QStringLiteral("Oznaczenie: ") + karta.Substancja());
     script.ReportLine(QString());
-    auto table = std::make_shared<TMyTable>(3, 5, std::make_shared<const ReportFont>(settings.tableFont()));
+    auto table =
+        std::make_shared<TMyTable>(3, 5, std::make_shared<const ReportFont>(settings.tableFont()));
     table->colWidth[0] = 80;
     table->colWidth[1] = 130;
     table->colWidth[2] = 130;

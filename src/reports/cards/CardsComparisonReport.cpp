@@ -52,7 +52,8 @@ void PrintPorownanieKart(ReportScript& script, const QString& substancja, const 
          [&](const StatystykaKarty& k) { return sig(k.bladSystematyczny); }},
         {QStringLiteral("     wartość krytyczna"),
          [&](const StatystykaKarty& k) { return fixed(10, 4, k.tKrytWlasne); }},
-        {QStringLiteral("Próbka prawdziwa"), [&](const StatystykaKarty& k) { return sig(k.wzorzec); }},
+        {QStringLiteral("Próbka prawdziwa"),
+         [&](const StatystykaKarty& k) { return sig(k.wzorzec); }},
         {QStringLiteral("Średnia wariancja"),
          [&](const StatystykaKarty& k) { return opt(k.sredniaWariancja, sig); }},
         {QStringLiteral("Test F  P=") + ProbabilityText(poziomy.f),
@@ -90,8 +91,8 @@ void PrintPorownanieKart(ReportScript& script, const QString& substancja, const 
     ReportFont font = settings.tableFont();
     if (karty >= 7)
         font.size = 7;
-    auto table = std::make_shared<TMyTable>(1 + karty, kWiersze,
-                                            std::make_shared<const ReportFont>(font));
+    auto table =
+        std::make_shared<TMyTable>(1 + karty, kWiersze, std::make_shared<const ReportFont>(font));
     table->colWidth[0] = wiele ? 155 : 170;
     table->InsertCellL(1, 1, QStringLiteral("Nr karty"));
     for (int c = 0; c < karty; ++c) {

@@ -28,9 +28,9 @@ TfrmWybpoprz::TfrmWybpoprz(std::vector<PorownWiersz> karty, std::vector<int> Lis
                               QStringLiteral("Osoba"), QStringLiteral("Metodyka"),
                               QStringLiteral("Identyf.")});
     for (const PorownWiersz& k : m_karty) {
-        auto* item = new QTreeWidgetItem(
-            m_lista, {k.data.toString(QStringLiteral("yyyy-MM-dd")), k.symbol, k.nazwisko,
-                      k.metoda, QString::number(k.id)});
+        auto* item =
+            new QTreeWidgetItem(m_lista, {k.data.toString(QStringLiteral("yyyy-MM-dd")), k.symbol,
+                                          k.nazwisko, k.metoda, QString::number(k.id)});
         if (std::find(m_zablokowane.begin(), m_zablokowane.end(), k.id) != m_zablokowane.end())
             for (int c = 0; c < m_lista->columnCount(); ++c)
                 item->setForeground(c, Qt::gray);
@@ -41,7 +41,8 @@ TfrmWybpoprz::TfrmWybpoprz(std::vector<PorownWiersz> karty, std::vector<int> Lis
     connect(m_lista, &QTreeWidget::itemDoubleClicked, this, [this] { wybierz(); });
     layout->addWidget(m_lista);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* choose = buttons->addButton(QStringLiteral("&Wybierz"), QDialogButtonBox::ActionRole);
+    QPushButton* choose =
+        buttons->addButton(QStringLiteral("&Wybierz"), QDialogButtonBox::ActionRole);
     buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
     connect(choose, &QPushButton::clicked, this, [this] { wybierz(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
