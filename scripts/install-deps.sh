@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libqt6sql6-ibase
-  firebird3.0-server-core firebird3.0-utils firebird-dev
+  firebird3.0-server-core firebird3.0-server firebird3.0-utils firebird-dev
   libsimpleini-dev libboost-math-dev libgtest-dev libgmock-dev libssl-dev
   libxlsxwriter-dev fonts-liberation qt6-translations-l10n xdg-utils
   libbenchmark-dev poppler-utils python3-openpyxl

@@ -119,9 +119,13 @@ Status createStructure(const QString& path, const QString& user, const QString& 
 } // namespace
 
 Status makeDatabase(const QString& path, const QString& user, const QString& password) {
-    if (QFileInfo::exists(path))
-        return Status::failure(QStringLiteral("Plik %1 już istnieje.").arg(path));
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    // "host:path" and "host/port:path" name a file on a server, which checks and makes it.
+    const bool onServer = !path.startsWith(QLatin1Char('/')) && path.contains(QLatin1Char(':'));
+    if (!onServer) {
+        if (QFileInfo::exists(path))
+            return Status::failure(QStringLiteral("Plik %1 już istnieje.").arg(path));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    }
     Status made = createEmptyFile(path, user, password);
     if (made)
         made = setForcedWrites(path, user, password, false);
@@ -129,7 +133,7 @@ Status makeDatabase(const QString& path, const QString& user, const QString& pas
         made = createStructure(path, user, password);
     if (made)
         made = setForcedWrites(path, user, password, true);
-    if (!made)
+    if (!made && !onServer)
         QFile::remove(path);
     return made;
 }

@@ -6,11 +6,12 @@
 //       (one process start less a kill), then
 //       reads, changes and writes studies 1..COUNT in turn, ROUNDS times (0: until killed);
 //       prints "writing ID VERSION" before and "done ID VERSION" after every commit,
-//       "refused ID" for a write the conflict check turned down, and every new study's
+//       "refused ID: WHY" for a write turned down, and every new study's
 //       "new ID"; ends with "writes N refused M"
 //   lomira-study-writer check DATABASE COUNT [LOG]
 //       proves every study is one whole version; with the log of a killed writer, that
-//       each is the version last done or the one being written when it died
+//       each is the version last done or the one being written when it died; prints
+//       "ID VERSION" of every study
 //   lomira-study-writer list DATABASE SECONDS
 //       reads the study list every few milliseconds and prints "list N" when its size changes
 // Versions are told by the symbol ("v17"); version v has 3 + v % 5 points and its values
@@ -172,7 +173,8 @@ int write(Database& db, int count, int rounds) {
                 out << "done " << id << ' ' << version << Qt::endl;
             } else {
                 ++refused;
-                out << "refused " << id << Qt::endl;
+                out << "refused " << id << ": " << QString(written.error()).replace('\n', ' ')
+                    << Qt::endl;
             }
         }
         // Now and then a new study, under an id of the shared generator.
@@ -216,7 +218,8 @@ QMap<int, QList<int>> allowedVersions(const QString& logPath) {
     return allowed;
 }
 
-int check(Database& db, int count, const QString& logPath) {
+// Prints "ID VERSION" of every study to `versions`.
+int check(Database& db, int count, const QString& logPath, QTextStream& versions) {
     const QMap<int, QList<int>> allowed = allowedVersions(logPath);
     int faults = 0;
     for (int id = 1; id <= count; ++id) {
@@ -238,7 +241,9 @@ int check(Database& db, int count, const QString& logPath) {
                 << "writer left" << Qt::endl;
             ++faults;
         }
+        versions << id << ' ' << version << '\n';
     }
+    versions.flush();
     return faults == 0 ? 0 : 1;
 }
 
@@ -278,12 +283,14 @@ int main(int argc, char* argv[]) {
         return seed(db, number);
     if (mode == QLatin1String("write")) {
         const QString previousLog = words.value(4);
-        if (!previousLog.isEmpty() && check(db, number, previousLog) != 0)
+        QString ignored;
+        QTextStream quiet(&ignored);
+        if (!previousLog.isEmpty() && check(db, number, previousLog, quiet) != 0)
             return 1;
         return write(db, number, more.toInt());
     }
     if (mode == QLatin1String("check"))
-        return check(db, number, more);
+        return check(db, number, more, out);
     if (mode == QLatin1String("list"))
         return list(db, number);
     err << "unknown mode " << mode << Qt::endl;

@@ -107,6 +107,24 @@ Status TLomira::refusal(int aid) const {
     return success();
 }
 
+namespace {
+
+Status changedElsewhere(int aid) {
+    return Status::failure(
+        QStringLiteral("Badanie nr %1 zostało zmienione na innym stanowisku, gdy było "
+                       "otwarte. Zmian nie zapisano, aby nie zastąpić tamtych; otwórz "
+                       "badanie ponownie.")
+            .arg(aid));
+}
+
+// Another workstation wrote the study after this write checked its version but before this
+// write reached the row: the engine turns this write down rather than lose either.
+bool concurrentUpdate(const DatabaseError& error) {
+    return error.message().contains(QStringLiteral("update conflicts with concurrent update"));
+}
+
+} // namespace
+
 Status TLomira::storedVersionRefusal(int aid, SqlStatement& current) {
     current = byStudy(QStringLiteral("SELECT DT_ZAPISU FROM BADANIA WHERE ID = :ID"), aid);
     QSqlQuery row = m_dataModule.select(current);
@@ -129,13 +147,8 @@ Status TLomira::storedVersionRefusal(int aid, SqlStatement& current) {
     const QVariant stored = row.value(0);
     const std::optional<int> zapis =
         stored.isNull() ? std::nullopt : std::optional<int>(stored.toInt());
-    if (zapis != m_stored->zapis) {
-        return Status::failure(
-            QStringLiteral("Badanie nr %1 zostało zmienione na innym stanowisku, gdy było "
-                           "otwarte. Zmian nie zapisano, aby nie zastąpić tamtych; otwórz "
-                           "badanie ponownie.")
-                .arg(aid));
-    }
+    if (zapis != m_stored->zapis)
+        return changedElsewhere(aid);
     return success();
 }
 
@@ -176,8 +189,10 @@ Status TLomira::Zapis_bad(int aid) {
         transaction.commit();
         id = aid;
         m_stored = StoredVersion{aid, write.zapis};
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& error) {
         // The transaction rolls back as the error leaves this scope.
+        if (concurrentUpdate(error))
+            return changedElsewhere(aid);
         m_dataModule.DumpStatement(current, QStringLiteral("blad_zapisu.sql"));
         throw;
     }
