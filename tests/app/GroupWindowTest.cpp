@@ -3,6 +3,7 @@
 #include "ScriptedPrompt.h"
 #include "TempAppContext.h"
 #include "app/core/AppContext.h"
+#include "app/ui/GroupMenuCommands.h"
 #include "app/ui/ReportTools.h"
 #include "app/ui/TfrmGrupowanie.h"
 #include "db/TDataM.h"
@@ -12,6 +13,7 @@
 #include "reports/ui/TfrmPodglad.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -174,4 +176,46 @@ TEST_F(GroupWindowFixture, TypedStartValuesAndTheirRefusals) {
     EXPECT_EQ(back.srednia, 10.5);
     EXPECT_EQ(back.sd, 0.8);
     EXPECT_EQ(back.nPocz, 12);
+}
+
+TEST_F(GroupWindowFixture, NewGroupOfTheChosenKindOpensInTheWindowAndIsChosenAgain) {
+    TSubstan azotany;
+    azotany.id = 3;
+    azotany.nazwa = QStringLiteral("Azotany");
+    Tmetoda uv;
+    uv.id = 4;
+    uv.nazwa = QStringLiteral("UV");
+    azotany.metody = {uv};
+    context.lista_wskaznikow().setSubstances({azotany});
+    GroupMenuCommands commands(
+        context, [this]() -> ReportTools& { return *reports; }, nullptr);
+    QMenu files;
+    commands.addTo(
+        &files, [] { return 1; }, [] { return 3; });
+    app.prompt().answer(1); // "karta próbek ślepych" of the card types
+    app.prompt().answer(0);
+    app.prompt().answer(0);
+    int opened = 0;
+    whenModal<TfrmGrupowanie>([&opened](TfrmGrupowanie& w) {
+        opened = w.grupa().id;
+        w.accept();
+    });
+    commands.newGroup();
+    ASSERT_GT(opened, 0);
+    const TGrupaKart made = **GroupStore(*context.dataModule()).Read(opened);
+    EXPECT_EQ(made.typ, cKartaProbSlepych);
+    EXPECT_EQ(made.idWsk, 3);
+    EXPECT_EQ(made.idMetody, 4);
+    EXPECT_EQ(made.data, QDate::currentDate());
+
+    // The chooser lists the groups of the chosen type (the mean card) and substance.
+    app.prompt().answer(0);
+    int chosen = 0;
+    whenModal<TfrmGrupowanie>([&chosen](TfrmGrupowanie& w) {
+        chosen = w.grupa().id;
+        w.accept();
+    });
+    commands.chooseGroup();
+    EXPECT_EQ(chosen, groupId);
+    EXPECT_TRUE(app.prompt().allAnswersUsed());
 }

@@ -33,9 +33,9 @@ void GroupMenuCommands::addTo(QMenu* files, std::function<int()> chosenType,
     m_chosenType = std::move(chosenType);
     m_chosenSubstance = std::move(chosenSubstance);
     QObject::connect(files->addAction(QStringLiteral("Nowa grupa kart do wart.norm.")),
-                     &QAction::triggered, m_parent, [this] { newGroup(); });
+                     &QAction::triggered, files, [this] { newGroup(); });
     m_choose = files->addAction(QStringLiteral("Wybor grup kart do wart.norm."));
-    QObject::connect(m_choose, &QAction::triggered, m_parent, [this] { chooseGroup(); });
+    QObject::connect(m_choose, &QAction::triggered, files, [this] { chooseGroup(); });
 }
 
 void GroupMenuCommands::apply(const CommandEnabling& enabling) const {

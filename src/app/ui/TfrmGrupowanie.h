@@ -23,6 +23,8 @@ class TLomira;
 // Every change is stored at once and the group computed again; the chosen cards show their
 // n, mean and SD, struck out when left out, and "Raport" shows the group's report.
 class TfrmGrupowanie : public QDialog {
+    Q_OBJECT
+
 public:
     TfrmGrupowanie(AppContext& context, ReportTools& reports, int idGrupy,
                    QWidget* parent = nullptr);
