@@ -89,3 +89,25 @@ TEST_F(CardReportCommandsFixture, CommandsFollowTheTypeOfTheOpenStudy) {
     EXPECT_TRUE(actionNamed(*window, QStringLiteral("Karta &CuSum"))->isEnabled());
     EXPECT_FALSE(actionNamed(*window, QStringLiteral("Karta &Shewharta"))->isEnabled());
 }
+
+namespace {
+
+TEST_F(CardReportCommandsFixture, RCardCommandShowsTheTemplateOfARepeatedSamplesCard) {
+    open(cKartaProbPowtorz, {10, 10.2, 10.1, 10.4});
+    context.study()->Setile_powt(2);
+    context.changeSettings([](StartupSettings& s) { s.repeatedCardRangeLimits = 1; });
+    QAction* command = actionNamed(*window, QStringLiteral("Karta \"r\" (wzór użytkown.)"));
+    ASSERT_NE(command, nullptr);
+    EXPECT_TRUE(command->isEnabled());
+    bool shown = false;
+    whenModal<TfrmPodglad>([&shown](TfrmPodglad& preview) {
+        shown = true;
+        preview.reject();
+    });
+    command->trigger();
+    EXPECT_TRUE(shown);
+    open(cShewhart, {1, 2, 3});
+    EXPECT_FALSE(command->isEnabled());
+}
+
+} // namespace

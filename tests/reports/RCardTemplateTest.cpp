@@ -3,6 +3,9 @@
 #include "cards/RepeatedSamplesCard.h"
 #include "model/TLomiraV.h"
 #include "reports/preview/RtfReader.h"
+#include "reports/script/ReportScript.h"
+#include "reports/script/ShowReport.h"
+#include "reports/templates/RCardDocument.h"
 #include "reports/templates/RCardTemplate.h"
 #include "reports/templates/UserTemplateFile.h"
 
@@ -160,6 +163,78 @@ TEST(RCardTemplateFile, AFolderThatCannotBeWrittenIsTold) {
                                    [](const QUrl&) { return true; }));
     ASSERT_EQ(prompt.shown().size(), 1u);
     EXPECT_EQ(prompt.shown().front().caption, QStringLiteral("Błąd tworzenia pliku"));
+}
+
+} // namespace
+
+namespace {
+
+class RecordingViewer : public ReportViewer {
+public:
+    void ShowReportDocument(QTextDocument& document, const QByteArray& rtf) override {
+        texts << document.toPlainText();
+        EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+    }
+    QStringList texts;
+};
+
+class RCardCommand : public RCard {
+protected:
+    bool show() {
+        CardCommandContext command{script, viewer, prompt, {}};
+        command.settings.opcje.metodaGranicRozstepu = metoda;
+        return ShowRCardDocument(karta, command, folder.path(), settings);
+    }
+    ReportScript script;
+    RecordingViewer viewer;
+    lomira::test::ScriptedPrompt prompt;
+    QTemporaryDir folder;
+    int metoda = 1;
+};
+
+TEST_F(RCardCommand, ShowsTheFilledBuiltInTemplate) {
+    makeCard(4);
+    ASSERT_TRUE(show());
+    ASSERT_EQ(viewer.texts.size(), 1);
+    EXPECT_TRUE(viewer.texts[0].startsWith(QStringLiteral("Laboratorium\nul. Polna 1\nKARTA r %")));
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(RCardCommand, TheUsersTemplateComesFirst) {
+    makeCard(4);
+    QFile file(folder.filePath(kRCardTemplateFile));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\\rtf1\\ansi Pomiary: \\{n\\}\\par}");
+    file.close();
+    ASSERT_TRUE(show());
+    EXPECT_EQ(viewer.texts, QStringList{QStringLiteral("Pomiary: 4")});
+}
+
+TEST_F(RCardCommand, RefusedCardsBuildNothing) {
+    makeCard(4);
+    metoda = 0;
+    EXPECT_FALSE(show());
+    karta.Setile_powt(3);
+    metoda = 1;
+    EXPECT_FALSE(show());
+    EXPECT_EQ(prompt.messages(),
+              QStringList({QStringLiteral("W programie jest włączona opcja obliczania granic "
+                                          "rozstępu z odchylenia standardowego, a nie jako "
+                                          "mnożnik Rśr"),
+                           QStringLiteral("Liczba powtórzeń >2")}));
+    EXPECT_TRUE(viewer.texts.isEmpty());
+}
+
+TEST_F(RCardCommand, PercentageRangesAreSwitchedOnOnlyWhenTheUserAgrees) {
+    makeCard(4);
+    karta.RozstepProcnaWykr = false;
+    prompt.answer(false);
+    EXPECT_FALSE(show());
+    EXPECT_FALSE(karta.RozstepProcnaWykr);
+    prompt.answer(true);
+    EXPECT_TRUE(show());
+    EXPECT_TRUE(karta.RozstepProcnaWykr);
+    EXPECT_EQ(viewer.texts.size(), 1);
 }
 
 } // namespace

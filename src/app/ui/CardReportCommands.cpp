@@ -8,6 +8,7 @@
 #include "db/study/TLomira.h"
 #include "reports/cards/CardCommands.h"
 #include "reports/script/ProgramFonts.h"
+#include "reports/templates/RCardDocument.h"
 #include "reports/ui/TfrmPodglad.h"
 
 #include <QAction>
@@ -63,6 +64,16 @@ void CardReportCommands::addTo(QMenu* tables, AppContext& context,
     }
     m_repeated = documentAction(tables, QStringLiteral("Karta Kontrolna &Próbek Powtórzonych"),
                                 ShowRepeatedSamplesReport, context, reports);
+    m_rCard = documentAction(
+        tables, QStringLiteral("Karta \"r\" (wzór użytkown.)"),
+        [&context](TLomiraV& karta, CardCommandContext& command) {
+            RCardSettings settings;
+            settings.decimalSeparator = context.databaseSettings().decimalSeparator;
+            return ShowRCardDocument(karta, command,
+                                     context.folders().WritableDataFolder(true, context.prompt()),
+                                     settings);
+        },
+        context, reports);
 }
 
 void CardReportCommands::apply(const CommandEnabling& enabling, const TLomiraV* open) const {
@@ -73,6 +84,7 @@ void CardReportCommands::apply(const CommandEnabling& enabling, const TLomiraV* 
     ApplyCommandState(m_lowerRange, enabling.kartyZakresu);
     ApplyCommandState(m_upperRange, enabling.kartyZakresu);
     ApplyCommandState(m_repeated, enabling.kartaPowtorzonych);
+    ApplyCommandState(m_rCard, enabling.kartaPowtorzonych);
     if (open && open->typ_danych == cKartaZakresu) {
         m_lowerRange->setText(rangeCaption(open->nazwy_zakr[0]));
         m_upperRange->setText(rangeCaption(open->nazwy_zakr[1]));

@@ -14,7 +14,7 @@ struct CommandEnabling;
 
 // The documents of the open control card in the "Tabele" menu: "Karta &Shewharta",
 // "Sygnały ostrzegawcze kartach kontrolnych", "Karta &CuSum" and the reports of the blank,
-// analytical-range and repeated-samples cards.
+// analytical-range and repeated-samples cards, and the "r" card of the user's template.
 class CardReportCommands {
 public:
     void addTo(QMenu* tables, AppContext& context, std::function<ReportTools&()> reports);
@@ -29,6 +29,8 @@ private:
     QAction* m_lowerRange = nullptr;
     QAction* m_upperRange = nullptr;
     QAction* m_repeated = nullptr;
+    // "Karta \"r\" (wzór użytkown.)": the repeated-samples card through the user's template.
+    QAction* m_rCard = nullptr;
 };
 
 } // namespace lomira
