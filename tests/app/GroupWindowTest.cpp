@@ -172,10 +172,28 @@ TEST_F(GroupWindowFixture, TypedStartValuesAndTheirRefusals) {
     n->setText(QStringLiteral("12"));
     Q_EMIT n->editingFinished();
     ASSERT_TRUE(window.wynik().has_value());
-    const TGrupaKart back = **GroupStore(*context.dataModule()).Read(groupId);
+    TGrupaKart back = **GroupStore(*context.dataModule()).Read(groupId);
     EXPECT_EQ(back.srednia, 10.5);
     EXPECT_EQ(back.sd, 0.8);
     EXPECT_EQ(back.nPocz, 12);
+
+    // A reference material gives the start mean and its symbol.
+    {
+        WriteTransaction write(*context.dataModule());
+        context.dataModule()->execute(SqlStatement(
+            QStringLiteral("INSERT INTO WZORCE (ID, ID_WSK, SYMBOL, WARTOSC) VALUES (1, 3, "
+                           "'CRM-7', 9.75)")));
+        write.commit();
+    }
+    app.prompt().answer(0);
+    window.startFromReferenceMaterial();
+    back = **GroupStore(*context.dataModule()).Read(groupId);
+    EXPECT_EQ(back.opcZerowa, 0);
+    EXPECT_EQ(back.idWzorca, 1);
+    EXPECT_EQ(back.symbolWz, QStringLiteral("CRM-7"));
+    EXPECT_EQ(back.srednia, 9.75);
+    EXPECT_EQ(back.sd, 0.8);
+    EXPECT_TRUE(app.prompt().allAnswersUsed());
 }
 
 TEST_F(GroupWindowFixture, NewGroupOfTheChosenKindOpensInTheWindowAndIsChosenAgain) {

@@ -6,7 +6,9 @@
 #include "base/NumberFormat.h"
 #include "base/NumberParse.h"
 #include "base/Prompt.h"
+#include "db/DatabaseError.h"
 #include "db/study/TLomira.h"
+#include "db/substances/ReferenceMaterials.h"
 #include "reports/cards/GroupReport.h"
 #include "reports/script/ProgramFonts.h"
 #include "reports/script/ShowReport.h"
@@ -88,13 +90,16 @@ void TfrmGrupowanie::build() {
     m_sd->setObjectName(QStringLiteral("odchylenie"));
     m_n->setObjectName(QStringLiteral("liczbaProb"));
     m_daneKarty = new QLabel(start);
+    auto* fromMaterial =
+        new QPushButton(QStringLiteral("Wstaw z bazy materiałow odniesienia"), start);
     auto* fromCard = new QPushButton(QStringLiteral("Wstaw z innej karty kontrolnej"), start);
     auto* clear = new QPushButton(QStringLiteral("Wyczyść"), start);
     startLayout->addRow(QStringLiteral("Średnia"), m_srednia);
     startLayout->addRow(QStringLiteral("Odchylenie std."), m_sd);
     startLayout->addRow(QStringLiteral("Liczba prób"), m_n);
     startLayout->addRow(m_daneKarty);
-    startLayout->addRow(fromCard, clear);
+    startLayout->addRow(fromMaterial, fromCard);
+    startLayout->addRow(clear);
     layout->addWidget(start);
 
     auto* lists = new QGroupBox(QStringLiteral("Wybór kart uwzględnianych w obliczeniach"), this);
@@ -136,6 +141,7 @@ void TfrmGrupowanie::build() {
     connect(add, &QPushButton::clicked, this, [this] { addHighlighted(); });
     connect(remove, &QPushButton::clicked, this, [this] { removeHighlighted(); });
     connect(removeAllButton, &QPushButton::clicked, this, [this] { removeAll(); });
+    connect(fromMaterial, &QPushButton::clicked, this, [this] { startFromReferenceMaterial(); });
     connect(fromCard, &QPushButton::clicked, this, [this] { startFromHighlightedCard(); });
     connect(clear, &QPushButton::clicked, this, [this] { clearStart(); });
     connect(report, &QPushButton::clicked, this, [this] { showReport(); });
@@ -334,6 +340,40 @@ void TfrmGrupowanie::startFromHighlightedCard() {
     m_srednia->setText(FormatShortest(RoundSignificant(5, k->srednia), sep));
     m_sd->setText(FormatShortest(RoundSignificant(3, k->odchyl), sep));
     m_n->setText(QString::number(k->n));
+    m_loading = false;
+    storeAndCompute();
+}
+
+void TfrmGrupowanie::startFromReferenceMaterial() {
+    Prompt& prompt = m_context.prompt();
+    std::vector<Twzorzec> materials;
+    try {
+        materials = ReadReferenceMaterials(*m_context.dataModule(), m_grupa.idWsk);
+    } catch (const DatabaseError& error) {
+        prompt.error(QStringLiteral("Błąd odczytu materiałów odniesienia"), error.message());
+        return;
+    }
+    if (materials.empty()) {
+        prompt.information(QStringLiteral("Brak materiałów odniesienia dla tej substancji"));
+        return;
+    }
+    const QChar sep = m_context.studyEnvironment().regresja.decimalSeparator;
+    QStringList lines;
+    for (const Twzorzec& m : materials)
+        lines << m.symbol + QStringLiteral("  ") + m.producent + QStringLiteral("  ") +
+                     FormatShortest(m.srednia, sep);
+    const std::optional<int> chosen = prompt.chooseItem(QStringLiteral("Materiały odniesienia"),
+                                                        QStringLiteral("Materiał"), lines, 0);
+    if (!chosen)
+        return;
+    const Twzorzec& m = materials.at(static_cast<std::size_t>(*chosen));
+    m_grupa.opcZerowa = 0;
+    m_grupa.idWzorca = m.id;
+    m_grupa.symbolWz = m.symbol;
+    m_grupa.idKartyZ = 0;
+    m_grupa.daneKarty.clear();
+    m_loading = true;
+    m_srednia->setText(FormatShortest(m.srednia, sep));
     m_loading = false;
     storeAndCompute();
 }

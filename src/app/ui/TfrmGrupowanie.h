@@ -38,6 +38,7 @@ public:
     void removeHighlighted();
     void removeAll();
     void startFromHighlightedCard();
+    void startFromReferenceMaterial();
     void clearStart();
     void showReport();
 
