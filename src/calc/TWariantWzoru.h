@@ -20,6 +20,11 @@ enum TWariantWzoru : std::uint8_t {
     kNone = 9,
 };
 
+// The two straight lines, the only formulas with a confidence band and an uncertainty.
+constexpr bool IsStraightLine(TWariantWzoru wariant) {
+    return wariant == kOdzera || wariant == kLiniowa;
+}
+
 // Plain captions for lists and menus; ten entries, the reserved values are empty.
 const QStringList& FormulaNames();
 // The same captions with the superscript markup of the reports.

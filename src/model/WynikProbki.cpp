@@ -6,7 +6,7 @@
 namespace lomira {
 
 bool MaNiepewnosc(TWariantWzoru wariant) {
-    return wariant == kOdzera || wariant == kLiniowa;
+    return IsStraightLine(wariant);
 }
 
 TWynikProbki ObliczWynikProbki(TLomiraV& krzywa, const OdczytyProbki& odczyty) {

@@ -16,10 +16,6 @@ QString plikKrzywej() {
     return QStringLiteral("WYKR_KRZ.INI");
 }
 
-bool prostoliniowy(TWariantWzoru wzor) {
-    return wzor == kOdzera || wzor == kLiniowa;
-}
-
 // x of point i as the curve was fitted: log10 of the concentration for a logarithmic
 // dependence.
 double xPunktu(const TLomiraV& badanie, int i) {
@@ -135,7 +131,7 @@ Result<TrescWykresu> TrescKrzywej(TLomiraV& badanie, TWariantWzoru wariant,
     tresc.serie.push_back(seria);
     tresc.wzor = wariant;
     tresc.krzywa = krzywaBadania(badanie);
-    tresc.korytarzMozliwy = prostoliniowy(wariant);
+    tresc.korytarzMozliwy = IsStraightLine(wariant);
     if (tresc.korytarzMozliwy) {
         tresc.paryKorytarza = paryKorytarza;
         tresc.korytarz = korytarzBadania(badanie);

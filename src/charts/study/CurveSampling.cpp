@@ -8,10 +8,6 @@ namespace {
 
 constexpr int kProbek = 100;
 
-bool prostoliniowy(TWariantWzoru wzor) {
-    return wzor == kOdzera || wzor == kLiniowa;
-}
-
 // Samples are counted rather than summed so that x = 0 of a range through zero is hit
 // exactly and no step drift adds or loses the last sample.
 double probkaX(const ObszarKrzywej& obszar, double krok, int i) {
@@ -96,7 +92,7 @@ std::vector<QPolygonF> ProbkiKrzywej(const std::function<std::optional<double>(d
     const double krok = zakresX / kProbek;
     if (!krzywa || !(krok > 0) || !(obszar.xDo >= obszar.xOd))
         return {};
-    return prostoliniowy(wzor) ? odcinekProsty(krzywa, obszar, krok)
+    return IsStraightLine(wzor) ? odcinekProsty(krzywa, obszar, krok)
                                : lamana(krzywa, wzor, obszar, krok);
 }
 

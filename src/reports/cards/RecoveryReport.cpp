@@ -18,7 +18,7 @@ namespace lomira {
 
 namespace {
 
-constexpr int kHeaderRows = 3;
+constexpr int kRecoveryHeaderRows = 3;
 
 // One column before the readings, or after them, with its three header lines.
 struct Column {
@@ -66,7 +66,7 @@ std::vector<Column> columnsAfter(const TLomiraV& s) {
             {{QStringLiteral("SD"), {}, QStringLiteral("%")}, width}};
 }
 
-std::shared_ptr<const ReportFont> tableFont(const CardReportSettings& settings) {
+std::shared_ptr<const ReportFont> recoveryTableFont(const CardReportSettings& settings) {
     return std::make_shared<const ReportFont>(settings.tableFont());
 }
 
@@ -74,11 +74,12 @@ std::shared_ptr<TMyTable> headerTable(const TLomiraV& s, const CardReportSetting
     const std::vector<Column> before = columnsBefore(s);
     const std::vector<Column> after = columnsAfter(s);
     const int columns = static_cast<int>(before.size() + 1 + after.size());
-    auto table = std::make_shared<TMyTable>(columns, kHeaderRows, tableFont(settings));
+    auto table =
+        std::make_shared<TMyTable>(columns, kRecoveryHeaderRows, recoveryTableFont(settings));
     int c = 1;
     const auto put = [&table, &c](const Column& column) {
         table->colWidth.at(static_cast<std::size_t>(c - 1)) = column.width;
-        for (int r = 1; r <= kHeaderRows; ++r)
+        for (int r = 1; r <= kRecoveryHeaderRows; ++r)
             table->InsertCellC(c, r, column.lines[r - 1]);
         ++c;
     };
@@ -89,7 +90,7 @@ std::shared_ptr<TMyTable> headerTable(const TLomiraV& s, const CardReportSetting
          s.ilepowt() * readingWidth(s)});
     for (const Column& column : after)
         put(column);
-    table->Wstaw_typowa_siatke(kHeaderRows);
+    table->Wstaw_typowa_siatke(kRecoveryHeaderRows);
     return table;
 }
 
@@ -106,7 +107,7 @@ std::shared_ptr<TMyTable> dataTable(const TLomiraV& s, const CardReportSettings&
     const std::vector<Column> after = columnsAfter(s);
     const int first = static_cast<int>(before.size()) + 1;
     const int columns = static_cast<int>(before.size() + after.size()) + s.ilepowt();
-    auto table = std::make_shared<TMyTable>(columns, s.ile(), tableFont(settings));
+    auto table = std::make_shared<TMyTable>(columns, s.ile(), recoveryTableFont(settings));
     for (std::size_t c = 0; c < before.size(); ++c)
         table->colWidth.at(c) = before[c].width;
     for (int k = 0; k < s.ilepowt(); ++k)
