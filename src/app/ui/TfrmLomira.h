@@ -2,9 +2,10 @@
 
 #include "app/core/CommandEnabling.h"
 #include "app/ui/CalibrationMenuCommands.h"
-#include "app/ui/CardComparisonCommands.h"
 #include "app/ui/GroupMenuCommands.h"
 #include "app/ui/ChartMenuCommands.h"
+#include "app/ui/ComparisonCommands.h"
+#include "app/ui/CardComparisonCommands.h"
 #include "app/ui/CardReportCommands.h"
 #include "app/ui/DatabaseToolsCommands.h"
 #include "app/ui/ToolsMenuCommands.h"
@@ -57,6 +58,7 @@ public:
     StudyListModel* listModel() const { return m_model; }
     QTableView* listView() const { return m_list; }
     StudyCommands& commands() { return m_commands; }
+    ComparisonCommands& comparison() { return m_comparison; }
     const CommandEnabling& enabling() const { return m_enabling; }
     // The list row of the cursor, -1 when the list is empty.
     int currentRow() const;
@@ -167,6 +169,7 @@ private:
     CalibrationMenuCommands m_calibration;
     GroupMenuCommands m_groups;
     ChartMenuCommands m_charts;
+    ComparisonCommands m_comparison;
     CardComparisonCommands m_cardComparison;
     QMenu* m_saveRangeMenu = nullptr;
     QMenu* m_marginsMenu = nullptr;

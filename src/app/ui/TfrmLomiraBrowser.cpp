@@ -182,8 +182,9 @@ void TfrmLomira::updateCommands() {
     m_cardReports.apply(m_enabling, open ? study : nullptr);
     m_calibration.apply(m_enabling);
     m_groups.apply(m_enabling);
-    m_cardComparison.apply(m_enabling);
     m_charts.apply(m_enabling, open ? study : nullptr);
+    m_comparison.apply(m_enabling);
+    m_cardComparison.apply(m_enabling);
     ApplyCommandState(m_deleteButton, m_enabling.usun);
     ApplyCommandState(m_closeButton, m_enabling.porzuc);
 
