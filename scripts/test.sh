@@ -9,3 +9,5 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEB
   -DLOMIRA_TESTS=ON -DLOMIRA_BENCH=OFF
 cmake --build build-test
 scripts/run-tests.sh build-test
+# A few seconds of fuzzing a parser each, in a clang build of just what the targets need.
+scripts/fuzz.sh 3 build-fuzz

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cmath>
 
 // Text stays UTF-8 throughout; no wide-character conversion is needed.
 #define SI_NO_CONVERSION
@@ -79,7 +80,8 @@ double IniFile::readFloat(const QString& section, const QString& key, double fal
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double value = text.toDouble(&ok);
-    return ok ? value : fallback;
+    // "nan" and "inf" read as numbers, but no setting can hold them.
+    return ok && std::isfinite(value) ? value : fallback;
 }
 
 bool IniFile::hasKey(const QString& section, const QString& key) const {

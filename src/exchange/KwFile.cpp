@@ -4,6 +4,7 @@
 #include "base/IniFile.h"
 #include "model/TLomiraV.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -34,8 +34,11 @@ TEST(IniFile, NamesAreComparedWithoutRegardToCaseIncludingPolishLetters) {
 
 TEST(IniFile, MissingOrMalformedValuesGiveTheDefault) {
     QTemporaryDir dir;
-    const QString path = writeFile(dir, "a.ini", "[S]\nI=abc\nB=\n");
+    const QString path = writeFile(dir, "a.ini", "[S]\nI=abc\nB=\nN=nan\nF=-inf\n");
     const IniFile ini(path);
+    // Found by fuzzing: "nan" and "inf" read as numbers no setting can hold.
+    EXPECT_EQ(ini.readFloat(QStringLiteral("S"), QStringLiteral("N"), 1.5), 1.5);
+    EXPECT_EQ(ini.readFloat(QStringLiteral("S"), QStringLiteral("F"), 1.5), 1.5);
     EXPECT_EQ(ini.readInteger(QStringLiteral("S"), QStringLiteral("I"), 7), 7);
     EXPECT_TRUE(ini.readBool(QStringLiteral("S"), QStringLiteral("B"), true));
     EXPECT_EQ(ini.readString(QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("d")),
