@@ -6,9 +6,9 @@ namespace lomira {
 
 namespace {
 
-const QString kSekcja = QStringLiteral("Shewhart");
+const QString kSekcjaShewhart = QStringLiteral("Shewhart");
 
-QString klucz(const char* wzor, int poziom) {
+QString kluczPoziomu(const char* wzor, int poziom) {
     return QString::fromLatin1(wzor).arg(poziom);
 }
 
@@ -25,47 +25,56 @@ TopcjeWykrShew DomyslneOpcjeWykrShew() {
 
 TopcjeWykrShew CzytajOpcjeWykrShew(const IniFile& ini) {
     TopcjeWykrShew o = DomyslneOpcjeWykrShew();
-    o.rysuj_srednia = ini.readBool(kSekcja, QStringLiteral("rysuj_srednia"), o.rysuj_srednia);
+    o.rysuj_srednia =
+        ini.readBool(kSekcjaShewhart, QStringLiteral("rysuj_srednia"), o.rysuj_srednia);
     for (int l = 1; l <= 3; ++l) {
         const auto i = static_cast<std::size_t>(l - 1);
-        o.rysuj_odchyl[i] = ini.readBool(kSekcja, klucz("rysuj%1odchyl", l), o.rysuj_odchyl[i]);
+        o.rysuj_odchyl[i] =
+            ini.readBool(kSekcjaShewhart, kluczPoziomu("rysuj%1odchyl", l), o.rysuj_odchyl[i]);
         o.opis_gorny[i] =
-            ini.readString(kSekcja, klucz("opis%1g", l), o.opis_gorny[i]).left(kDlugoscOpisuLinii);
+            ini.readString(kSekcjaShewhart, kluczPoziomu("opis%1g", l), o.opis_gorny[i])
+                .left(kDlugoscOpisuLinii);
         o.opis_dolny[i] =
-            ini.readString(kSekcja, klucz("opis%1d", l), o.opis_dolny[i]).left(kDlugoscOpisuLinii);
+            ini.readString(kSekcjaShewhart, kluczPoziomu("opis%1d", l), o.opis_dolny[i])
+                .left(kDlugoscOpisuLinii);
     }
-    const int polozenie = ini.readInteger(kSekcja, QStringLiteral("Położenie"), o.polozenie);
+    const int polozenie =
+        ini.readInteger(kSekcjaShewhart, QStringLiteral("Położenie"), o.polozenie);
     if (polozenie >= 0 && polozenie <= 2)
         o.polozenie = polozenie;
-    o.rysuj_wartosc_sredniej =
-        ini.readBool(kSekcja, QStringLiteral("RYSUJ WARTOŚĆ ŚREDNIEJ"), o.rysuj_wartosc_sredniej);
-    o.rysuj_wartosci_granic =
-        ini.readBool(kSekcja, QStringLiteral("RYSUJ WARTOŚCI GRANIC"), o.rysuj_wartosci_granic);
-    o.daty_na_osi_x = ini.readBool(kSekcja, QStringLiteral("DATY NA OSI X"), o.daty_na_osi_x);
-    o.data_w_naglowku = ini.readBool(kSekcja, QStringLiteral("DATA W NAGŁÓWKU"), o.data_w_naglowku);
+    o.rysuj_wartosc_sredniej = ini.readBool(
+        kSekcjaShewhart, QStringLiteral("RYSUJ WARTOŚĆ ŚREDNIEJ"), o.rysuj_wartosc_sredniej);
+    o.rysuj_wartosci_granic = ini.readBool(kSekcjaShewhart, QStringLiteral("RYSUJ WARTOŚCI GRANIC"),
+                                           o.rysuj_wartosci_granic);
+    o.daty_na_osi_x =
+        ini.readBool(kSekcjaShewhart, QStringLiteral("DATY NA OSI X"), o.daty_na_osi_x);
+    o.data_w_naglowku =
+        ini.readBool(kSekcjaShewhart, QStringLiteral("DATA W NAGŁÓWKU"), o.data_w_naglowku);
     return o;
 }
 
 bool ZapiszOpcjeWykrShew(IniFile& ini, const TopcjeWykrShew& o) {
-    bool ok = ini.writeBool(kSekcja, QStringLiteral("rysuj_srednia"), o.rysuj_srednia);
+    bool ok = ini.writeBool(kSekcjaShewhart, QStringLiteral("rysuj_srednia"), o.rysuj_srednia);
     for (int l = 1; l <= 3; ++l) {
         const auto i = static_cast<std::size_t>(l - 1);
-        ok = ini.writeBool(kSekcja, klucz("rysuj%1odchyl", l), o.rysuj_odchyl[i]) && ok;
-        ok = ini.writeString(kSekcja, klucz("opis%1g", l),
+        ok = ini.writeBool(kSekcjaShewhart, kluczPoziomu("rysuj%1odchyl", l), o.rysuj_odchyl[i]) &&
+             ok;
+        ok = ini.writeString(kSekcjaShewhart, kluczPoziomu("opis%1g", l),
                              o.opis_gorny[i].left(kDlugoscOpisuLinii)) &&
              ok;
-        ok = ini.writeString(kSekcja, klucz("opis%1d", l),
+        ok = ini.writeString(kSekcjaShewhart, kluczPoziomu("opis%1d", l),
                              o.opis_dolny[i].left(kDlugoscOpisuLinii)) &&
              ok;
     }
-    ok = ini.writeInteger(kSekcja, QStringLiteral("Położenie"), o.polozenie) && ok;
-    ok = ini.writeBool(kSekcja, QStringLiteral("RYSUJ WARTOŚĆ ŚREDNIEJ"),
+    ok = ini.writeInteger(kSekcjaShewhart, QStringLiteral("Położenie"), o.polozenie) && ok;
+    ok = ini.writeBool(kSekcjaShewhart, QStringLiteral("RYSUJ WARTOŚĆ ŚREDNIEJ"),
                        o.rysuj_wartosc_sredniej) &&
          ok;
-    ok = ini.writeBool(kSekcja, QStringLiteral("RYSUJ WARTOŚCI GRANIC"), o.rysuj_wartosci_granic) &&
+    ok = ini.writeBool(kSekcjaShewhart, QStringLiteral("RYSUJ WARTOŚCI GRANIC"),
+                       o.rysuj_wartosci_granic) &&
          ok;
-    ok = ini.writeBool(kSekcja, QStringLiteral("DATY NA OSI X"), o.daty_na_osi_x) && ok;
-    ok = ini.writeBool(kSekcja, QStringLiteral("DATA W NAGŁÓWKU"), o.data_w_naglowku) && ok;
+    ok = ini.writeBool(kSekcjaShewhart, QStringLiteral("DATY NA OSI X"), o.daty_na_osi_x) && ok;
+    ok = ini.writeBool(kSekcjaShewhart, QStringLiteral("DATA W NAGŁÓWKU"), o.data_w_naglowku) && ok;
     return ok;
 }
 
