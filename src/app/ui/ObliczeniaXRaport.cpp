@@ -11,7 +11,6 @@ namespace lomira {
 namespace {
 
 const QString kCzcionka = QStringLiteral("Times New Roman");
-constexpr int kPogrubiona = 1;
 constexpr int kWierszeNaglowka = 2;
 
 std::shared_ptr<TMyTable> tabela(TLomiraV& krzywa, const ObliczeniaXSesja& sesja) {
@@ -90,7 +89,7 @@ Status RaportObliczenX(ReportScript& script, TLomiraV& krzywa, const ObliczeniaX
         return Status::failure(krzywa.errorstr);
     }
     script.Clear();
-    script.SetReportFont(kCzcionka, 12, kPogrubiona);
+    script.SetReportFont(kCzcionka, 12, fsBold);
     script.ReportLine(QStringLiteral("Wyniki obliczeń w dniu ") +
                       o.data.toString(krzywa.Srodowisko().formatDaty) + QStringLiteral("    ") +
                       krzywa.Substancja() + QStringLiteral("  ") + o.napis);

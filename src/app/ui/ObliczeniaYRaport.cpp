@@ -9,7 +9,6 @@ namespace lomira {
 namespace {
 
 constexpr int kRozmiar = 9;
-constexpr int kPogrubiona = 1;
 
 } // namespace
 
@@ -17,7 +16,7 @@ void RaportObliczenY(ReportScript& script, const TLomiraV& krzywa, const QString
                      const QDate& dzien) {
     script.Clear();
     const QString czcionka = script.font().name;
-    script.SetReportFont(czcionka, kRozmiar, kPogrubiona);
+    script.SetReportFont(czcionka, kRozmiar, fsBold);
     script.ReportLine(QStringLiteral("Wyniki obliczeń w dniu ") +
                       dzien.toString(krzywa.Srodowisko().formatDaty) + QStringLiteral("    ") +
                       krzywa.Substancja());
