@@ -79,10 +79,9 @@ QString AppFolders::SettingsFilePath(const QString& name) const {
 }
 
 QString AppFolders::WritableDataFolder(bool create, Prompt& prompt) const {
-    if (isWritableFolder(m_programFolder))
-        return m_programFolder;
-    const QString folder =
-        withTrailingSlash(QDir(m_dataHome).filePath(kMakerFolder + QLatin1Char('/') + m_baseName));
+    const QString folder = dataFolderPath();
+    if (folder == m_programFolder)
+        return folder;
     if (create && !QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
         prompt.error(QStringLiteral("Błąd podczas tworzenia podkatalogu"),
                      QStringLiteral("Folder: ") + folder + QLatin1Char('\n') +
@@ -108,12 +107,21 @@ void AppFolders::CopySettingsFile(const QString& name, Prompt& prompt) const {
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// An installed program sits in a read-only system folder, so every user keeps
+// the database location and the default database in the own data folder.
+QString AppFolders::dataFolderPath() const {
+    if (isWritableFolder(m_programFolder))
+        return m_programFolder;
+    return withTrailingSlash(
+        QDir(m_dataHome).filePath(kMakerFolder + QLatin1Char('/') + m_baseName));
+}
+
 QString AppFolders::DatabaseLocationFile() const {
-    return m_programFolder + m_baseName + QStringLiteral(".INI");
+    return dataFolderPath() + m_baseName + QStringLiteral(".INI");
 }
 
 QString AppFolders::DefaultDatabaseFile() const {
-    return m_programFolder + QStringLiteral("Bazy/lomira.baza");
+    return dataFolderPath() + QStringLiteral("Bazy/lomira.baza");
 }
 
 } // namespace lomira

@@ -8,8 +8,9 @@ class Prompt;
 
 // Where the program, its settings and its writable data live. On Linux the
 // program folder is the executable's folder, the user settings folder sits
-// under the XDG config home and the writable data folder falls back to the
-// XDG data home when the program folder is read-only.
+// under the XDG config home and the writable data folder, with the database
+// location file and the default database, falls back to the XDG data home
+// when the program folder is read-only.
 class AppFolders {
 public:
     AppFolders(QString programFolder, QString executableName, QString configHome, QString dataHome);
@@ -29,6 +30,9 @@ public:
     QString ExecutableBaseName() const { return m_baseName; }
 
 private:
+    // The program folder while it is writable, else the user's data folder.
+    QString dataFolderPath() const;
+
     QString m_programFolder;
     QString m_executableName;
     QString m_baseName;

@@ -1,5 +1,6 @@
 #include "base/IniFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -122,6 +123,8 @@ bool IniFile::save() {
     std::string data;
     if (m_store->ini.Save(data) < 0)
         return false;
+    // A user's first setting may go into a data folder not made yet.
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

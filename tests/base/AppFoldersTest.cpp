@@ -1,4 +1,5 @@
 #include "base/AppFolders.h"
+#include "base/IniFile.h"
 
 #include "ScriptedPrompt.h"
 
@@ -77,4 +78,23 @@ TEST_F(FoldersFixture, ReadOnlyProgramFolderSendsDataToTheUserDataFolder) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(data, root.filePath(QStringLiteral("data/ZELTAN QX/lomira_cs/")));
     EXPECT_TRUE(QDir(data).exists());
+}
+
+TEST_F(FoldersFixture, DatabaseOfAProgramFolderNoUserMayWriteIsInTheUserDataFolder) {
+    // A missing folder stands for the system folder a package installs into,
+    // which even a test run as root must not count as writable.
+    const AppFolders f(root.filePath(QStringLiteral("missing")), QStringLiteral("lomira_cs"),
+                       root.filePath(QStringLiteral("config")),
+                       root.filePath(QStringLiteral("data")));
+    const QString data = root.filePath(QStringLiteral("data/ZELTAN QX/lomira_cs/"));
+    EXPECT_EQ(f.DatabaseLocationFile(), data + QStringLiteral("lomira_cs.INI"));
+    EXPECT_EQ(f.DefaultDatabaseFile(), data + QStringLiteral("Bazy/lomira.baza"));
+
+    // The first location a user saves makes the data folder.
+    IniFile locationFile(f.DatabaseLocationFile());
+    ASSERT_TRUE(locationFile.writeString(QStringLiteral("DATABASE"), QStringLiteral("FILENAME"),
+                                         QStringLiteral("/srv/lab.baza")));
+    EXPECT_EQ(IniFile(f.DatabaseLocationFile())
+                  .readString(QStringLiteral("DATABASE"), QStringLiteral("FILENAME"), QString()),
+              QStringLiteral("/srv/lab.baza"));
 }
