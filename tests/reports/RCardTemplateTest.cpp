@@ -1,3 +1,5 @@
+#include "reports/templates/RCardTemplate.h"
+
 #include "ScriptedPrompt.h"
 #include "base/NumberFormat.h"
 #include "cards/RepeatedSamplesCard.h"
@@ -6,7 +8,6 @@
 #include "reports/script/ReportScript.h"
 #include "reports/script/ShowReport.h"
 #include "reports/templates/RCardDocument.h"
-#include "reports/templates/RCardTemplate.h"
 #include "reports/templates/UserTemplateFile.h"
 
 #include <QFile>
@@ -95,7 +96,8 @@ TEST_F(RCard, BuiltInTemplateGrowsItsTableForTwentyFiveMeasurements) {
     // The first data row and the five inserted ones are one cell in the last two columns.
     EXPECT_EQ(table->cellAt(1, 9).rowSpan(), 6);
     EXPECT_EQ(table->cellAt(1, 10).rowSpan(), 6);
-    EXPECT_EQ(CellText(*table, 1, 9), QStringLiteral("granica ostrzegawcza (powtarzalności) Go[%]"));
+    EXPECT_EQ(CellText(*table, 1, 9),
+              QStringLiteral("granica ostrzegawcza (powtarzalności) Go[%]"));
     EXPECT_EQ(CellText(*table, 1, 8), FormatFixed(2, 1, karta.Rproc, QLatin1Char(',')).trimmed());
     EXPECT_EQ(CellText(*table, 7, 9),
               QString::number(2 * std::sqrt(2.0) / 1.128 * karta.Rproc, 'f', 1)
@@ -174,8 +176,10 @@ public:
     void ShowReportDocument(QTextDocument& document, const QByteArray& rtf) override {
         texts << document.toPlainText();
         EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+        rtfs << rtf;
     }
     QStringList texts;
+    QList<QByteArray> rtfs;
 };
 
 class RCardCommand : public RCard {
@@ -197,6 +201,22 @@ TEST_F(RCardCommand, ShowsTheFilledBuiltInTemplate) {
     ASSERT_TRUE(show());
     ASSERT_EQ(viewer.texts.size(), 1);
     EXPECT_TRUE(viewer.texts[0].startsWith(QStringLiteral("Laboratorium\nul. Polna 1\nKARTA r %")));
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(RCardCommand, TheTwentyFivePointCardCarriesItsChartAfterTheTable) {
+    makeCard(25);
+    ASSERT_TRUE(show());
+    ASSERT_EQ(viewer.rtfs.size(), 1);
+    const QByteArray& rtf = viewer.rtfs[0];
+    const qsizetype picture = rtf.indexOf("{\\pict\\pngblip");
+    ASSERT_GE(picture, 0);
+    EXPECT_EQ(rtf.indexOf("{\\pict", picture + 1), -1);
+    EXPECT_GT(picture, rtf.lastIndexOf("\\row"));
+    EXPECT_TRUE(rtf.contains("\\picwgoal10500\\pichgoal4100"));
+    const QString text = viewer.texts[0];
+    EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), 1);
+    EXPECT_FALSE(text.contains(QStringLiteral("{wykres}")));
     EXPECT_TRUE(prompt.shown().empty());
 }
 

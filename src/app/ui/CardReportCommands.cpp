@@ -69,6 +69,7 @@ void CardReportCommands::addTo(QMenu* tables, AppContext& context,
         [&context](TLomiraV& karta, CardCommandContext& command) {
             RCardSettings settings;
             settings.decimalSeparator = context.databaseSettings().decimalSeparator;
+            settings.chartSettingsFolder = context.folders().UserSettingsFolder();
             return ShowRCardDocument(karta, command,
                                      context.folders().WritableDataFolder(true, context.prompt()),
                                      settings);

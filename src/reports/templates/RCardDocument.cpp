@@ -3,15 +3,20 @@
 #include "base/Prompt.h"
 #include "cards/RepeatedSamplesCard.h"
 #include "model/TLomiraV.h"
+#include "reports/preview/ReportLayoutResolution.h"
 #include "reports/preview/RtfDocumentWriter.h"
 #include "reports/preview/RtfReader.h"
 #include "reports/script/ShowReport.h"
+#include "reports/templates/RCardChartPicture.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
 
 namespace lomira {
 
@@ -46,6 +51,20 @@ bool mayBuild(TLomiraV& karta, CardCommandContext& context) {
     return true;
 }
 
+// The chart goes in as a picture 10500 by 4100 twips, the size the templates are laid out
+// for; a chart that cannot be drawn leaves its paragraph empty.
+void placeChart(QTextDocument& document, QTextCursor& at, const QImage& chart) {
+    if (chart.isNull())
+        return;
+    const QString name = QStringLiteral("wykres-karty-r.png");
+    document.addResource(QTextDocument::ImageResource, QUrl(name), chart);
+    QTextImageFormat picture;
+    picture.setName(name);
+    picture.setWidth(10500 / kTwipsPerUnit);
+    picture.setHeight(4100 / kTwipsPerUnit);
+    at.insertImage(picture);
+}
+
 } // namespace
 
 bool ShowRCardDocument(TLomiraV& karta, CardCommandContext& context, const QString& dataFolder,
@@ -67,7 +86,16 @@ bool ShowRCardDocument(TLomiraV& karta, CardCommandContext& context, const QStri
         context.prompt.error(QStringLiteral("Błąd odczytu wzorca"), loaded.error());
         return false;
     }
-    FillTemplate(document, RCardContent(karta, context.settings.opcje, settings));
+    const QImage chart =
+        RCardChartPicture(karta, context.settings.opcje, context.prompt,
+                          {{context.settings.fonts.times, context.settings.fonts.arial},
+                           settings.chartSettingsFolder,
+                           settings.decimalSeparator});
+    TemplateContent content = RCardContent(karta, context.settings.opcje, settings);
+    content.placePicture = [&document, &chart](QTextCursor& at) {
+        placeChart(document, at, chart);
+    };
+    FillTemplate(document, content);
     const QPageLayout page(QPageSize(QPageSize::A4),
                            reader.page().landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                            QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);

@@ -19,6 +19,8 @@ struct RCardSettings {
     QStringList organisationLines;
     QChar decimalSeparator = QLatin1Char(',');
     QString dateFormat = QStringLiteral("dd.MM.yyyy");
+    // The folder of the user's chart settings files the document's chart is drawn with.
+    QString chartSettingsFolder = QString();
 };
 
 // The fields and the table of the "r" card of a computed repeated-samples card

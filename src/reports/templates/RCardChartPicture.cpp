@@ -1,0 +1,26 @@
+#include "reports/templates/RCardChartPicture.h"
+
+#include "charts/DrawingExport.h"
+#include "charts/TRGraph.h"
+#include "charts/study/CardChartContent.h"
+#include "charts/study/StudyChart.h"
+
+namespace lomira {
+
+QImage RCardChartPicture(TLomiraV& karta, const OpcjeKart& opcje, Prompt& prompt,
+                         const RCardChartLook& look) {
+    Result<TrescWykresu> tresc = TrescKartyR(karta, opcje);
+    if (!tresc)
+        return {};
+    TRGraph graph(prompt, look.fonts);
+    graph.decimalSeparator = look.decimalSeparator;
+    WykresBadania chart(graph, std::move(tresc).value(), look.settingsFolder);
+    chart.Rysuj(false);
+    if (!graph.ready())
+        return {};
+    // Drawn at the program's export zoom, so the printed chart stays sharp.
+    return DrawingExport(graph, ExportSettings{})
+        .RenderBitmap(ExportSettings{}.exportZoom, QImage::Format_RGB32);
+}
+
+} // namespace lomira
