@@ -1,4 +1,5 @@
 #include "DriveWindow.h"
+#include "ScriptedPrompt.h"
 #include "TempAppContext.h"
 #include "app/core/AppContext.h"
 #include "app/core/CardOptionsSettings.h"
@@ -8,13 +9,16 @@
 #include "db/persons/PasswordHash.h"
 #include "db/persons/SecurityOptions.h"
 #include "db/persons/TListaOsob.h"
+#include "reports/templates/RCardTemplate.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -152,3 +156,56 @@ TEST_F(RepeatedCardOptionsFixture, AViewerIsRefusedTheOptions) {
     expectInUse(RepeatedCardOptions{});
     EXPECT_FALSE(QFile::exists(context.userSettingsFile()));
 }
+
+namespace {
+
+// The template button of the window on its own: a folder of the test's, a recording opener.
+struct RCardTemplateButton : ::testing::Test {
+    lomira::test::ScriptedPrompt prompt;
+    QTemporaryDir folder;
+    QString templateFolder = folder.path();
+    QList<QUrl> opened;
+    TfrmOpcjeKPP window{QString(), prompt, RepeatedCardOptions{}, [this] { return templateFolder; },
+                        [this](const QUrl& url) {
+                            opened << url;
+                            return true;
+                        }};
+
+    QPushButton* button() {
+        return window.findChild<QPushButton*>(QStringLiteral("EdytujWzorzecBtn"));
+    }
+    QString templatePath() const { return QDir(folder.path()).filePath(kRCardTemplateFile); }
+};
+
+TEST_F(RCardTemplateButton, MakesTheMissingTemplateAndOpensIt) {
+    ASSERT_NE(button(), nullptr);
+    EXPECT_EQ(button()->text(), QStringLiteral("Edytuj wzorzec raportu użytkownika"));
+    EXPECT_TRUE(button()->toolTip().startsWith(QStringLiteral("Wzorzec z pliku")));
+    button()->click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(templatePath()));
+    QFile made(templatePath());
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+    EXPECT_EQ(made.readAll(), BuiltInRCardTemplate());
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(RCardTemplateButton, LeavesTheUsersTemplateAsItIs) {
+    QFile own(templatePath());
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("{\\rtf1 moj}");
+    own.close();
+    button()->click();
+    EXPECT_EQ(opened.size(), 1);
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), QByteArray("{\\rtf1 moj}"));
+}
+
+TEST_F(RCardTemplateButton, NoDataFolderOpensNothing) {
+    templateFolder.clear();
+    button()->click();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(QFile::exists(templatePath()));
+}
+
+} // namespace

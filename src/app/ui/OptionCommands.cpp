@@ -1,10 +1,10 @@
 #include "app/ui/OptionCommands.h"
 
-#include "base/IniFile.h"
 #include "app/core/AppContext.h"
 #include "app/core/RightsCheck.h"
 #include "app/ui/ReportTools.h"
 #include "app/ui/TfrmOpcjeKPP.h"
+#include "base/IniFile.h"
 #include "db/ui/TfrmRaportOsob.h"
 #include "db/ui/TfrmWskazn.h"
 #include "reports/script/ProgramFonts.h"
@@ -36,8 +36,11 @@ void editTestOptions(AppContext& context, QWidget* parent) {
 void editRepeatedCardOptions(AppContext& context, QWidget* parent) {
     if (!ViewingOnlyRefusal(RightsOf(context.persons()), context.prompt()))
         return;
-    TfrmOpcjeKPP window(context.userSettingsFile(), context.prompt(),
-                        RepeatedCardOptionsOf(context.startupSettings()), parent);
+    TfrmOpcjeKPP window(
+        context.userSettingsFile(), context.prompt(),
+        RepeatedCardOptionsOf(context.startupSettings()),
+        [&context] { return context.folders().WritableDataFolder(true, context.prompt()); },
+        DesktopUrlOpener(), parent);
     if (window.exec() == QDialog::Accepted)
         context.changeSettings(
             [&window](StartupSettings& s) { SetRepeatedCardOptions(s, window.options()); });

@@ -2,6 +2,7 @@
 
 #include "base/IniFile.h"
 #include "base/Prompt.h"
+#include "reports/templates/UserTemplateFile.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,10 +16,14 @@
 namespace lomira {
 
 TfrmOpcjeKPP::TfrmOpcjeKPP(QString userSettingsFile, Prompt& prompt,
-                           const RepeatedCardOptions& current, QWidget* parent)
+                           const RepeatedCardOptions& current,
+                           std::function<QString()> templateFolder, UrlOpener opener,
+                           QWidget* parent)
     : QDialog(parent)
     , m_userSettingsFile(std::move(userSettingsFile))
-    , m_prompt(prompt) {
+    , m_prompt(prompt)
+    , m_templateFolder(std::move(templateFolder))
+    , m_opener(std::move(opener)) {
     setWindowTitle(QStringLiteral("Opcje karty prób powtórzonych"));
     auto* layout = new QVBoxLayout(this);
     m_abs =
@@ -46,6 +51,14 @@ TfrmOpcjeKPP::TfrmOpcjeKPP(QString userSettingsFile, Prompt& prompt,
     m_rysuj = addBox("RysujCb", QStringLiteral("Rysować linie granic na wykresie rozstępu"),
                      current.drawLimits);
 
+    auto* edit = new QPushButton(QStringLiteral("Edytuj wzorzec raportu użytkownika"), this);
+    edit->setObjectName(QStringLiteral("EdytujWzorzecBtn"));
+    edit->setToolTip(QStringLiteral("Wzorzec z pliku wzorzec_karty_r.rtf powinien być w katalogu "
+                                    "aplikacji,\r\njeśli go tam nie  to zostanie utworzony"));
+    edit->setAutoDefault(false);
+    connect(edit, &QPushButton::clicked, this, &TfrmOpcjeKPP::editTemplate);
+    layout->addWidget(edit);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -59,6 +72,12 @@ QCheckBox* TfrmOpcjeKPP::addBox(const char* name, const QString& caption, bool c
     box->setChecked(checked);
     layout()->addWidget(box);
     return box;
+}
+
+void TfrmOpcjeKPP::editTemplate() {
+    const QString folder = m_templateFolder();
+    if (!folder.isEmpty())
+        EditRCardTemplate(folder, m_prompt, m_opener);
 }
 
 RepeatedCardOptions TfrmOpcjeKPP::options() const {
