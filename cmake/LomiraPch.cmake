@@ -15,7 +15,7 @@ set(lomira_pch_headers_gui ${lomira_pch_headers_core}
 set(lomira_pch_headers_widgets ${lomira_pch_headers_gui}
   <QCheckBox> <QComboBox> <QDialog> <QDialogButtonBox> <QFormLayout> <QHBoxLayout>
   <QLabel> <QLineEdit> <QPushButton> <QVBoxLayout> <QWidget>)
-set(lomira_pch_headers_test <gtest/gtest.h> <gmock/gmock.h>)
+set(lomira_pch_headers_test <gtest/gtest.h>)
 
 # Which Qt modules a target reaches, through the project's own libraries too.
 function(lomira_collect_qt_modules target out_var)

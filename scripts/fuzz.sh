@@ -13,7 +13,7 @@ subsystems="base;model;stats;calc;exchange"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-  -DLOMIRA_FUZZ=ON -DLOMIRA_SANITIZE=ON -DLOMIRA_WERROR=OFF -DLOMIRA_PCH=OFF \
+  -DLOMIRA_FUZZ=ON -DLOMIRA_SANITIZE=ON -DLOMIRA_WERROR=OFF -DLOMIRA_PCH=OFF -DLOMIRA_UNITY=ON \
   -DLOMIRA_TESTS=ON -DLOMIRA_BENCH=OFF -DLOMIRA_ONLY="$subsystems" >/dev/null
 mapfile -t targets < <(ninja -C "$build" -t targets all | sed -n 's/^\(fuzz_[A-Za-z0-9_]*\): phony$/\1/p' | grep -v '_autogen' | sort -u)
 ((${#targets[@]})) || { echo "fuzz: no fuzz targets" >&2; exit 1; }
