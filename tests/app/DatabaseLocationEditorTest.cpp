@@ -1,16 +1,14 @@
-#include "db/DatabaseSettings.h"
-#include "base/IniFile.h"
-#include "app/core/AppContext.h"
 #include "app/core/DatabaseLocationEditor.h"
 
 #include "ScriptedPrompt.h"
+#include "app/core/AppContext.h"
+#include "base/IniFile.h"
+#include "db/DatabaseSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 using namespace lomira;
@@ -18,8 +16,8 @@ using lomira::test::ScriptedPrompt;
 
 namespace {
 
-const QString kSavedMessage =
-    QStringLiteral("Nazwa pliku została zapisana, będzie użyta przy następnym uruchomieniu programu");
+const QString kSavedMessage = QStringLiteral(
+    "Nazwa pliku została zapisana, będzie użyta przy następnym uruchomieniu programu");
 
 // Plays the database-location dialog: records the paths it was shown with and
 // answers with the scripted results in turn.
@@ -41,7 +39,8 @@ struct ScriptedDialog {
 struct LocationFixture : ::testing::Test {
     QTemporaryDir root;
     AppFolders folders{root.filePath(QStringLiteral("program")), QStringLiteral("lomira_cs"),
-                       root.filePath(QStringLiteral("config")), root.filePath(QStringLiteral("data"))};
+                       root.filePath(QStringLiteral("config")),
+                       root.filePath(QStringLiteral("data"))};
     ScriptedPrompt prompt;
     ScriptedDialog dialog;
 
@@ -62,14 +61,16 @@ TEST_F(LocationFixture, NoLocationFileAnsweredYesAndConfirmedWritesTheProposedPa
     EXPECT_EQ(dialog.shownPaths, QStringList{folders.DefaultDatabaseFile()});
     EXPECT_EQ(storedPath(), folders.DefaultDatabaseFile());
     EXPECT_FALSE(prompt.messages().contains(kSavedMessage));
-    EXPECT_EQ(prompt.shown().front().caption, QStringLiteral("Brak danych o lokalizacji bazy danych"));
+    EXPECT_EQ(prompt.shown().front().caption,
+              QStringLiteral("Brak danych o lokalizacji bazy danych"));
 }
 
 TEST_F(LocationFixture, NoLocationFileAnsweredYesAndCancelledShowsTheDialogAgain) {
     prompt.answer(true);
     dialog.answers = {std::nullopt, QStringLiteral("/dane/inna.baza")};
     run();
-    EXPECT_EQ(dialog.shownPaths, (QStringList{folders.DefaultDatabaseFile(), folders.DefaultDatabaseFile()}));
+    EXPECT_EQ(dialog.shownPaths,
+              (QStringList{folders.DefaultDatabaseFile(), folders.DefaultDatabaseFile()}));
     EXPECT_EQ(storedPath(), QStringLiteral("/dane/inna.baza"));
     EXPECT_TRUE(prompt.messages().contains(kSavedMessage));
 }
@@ -87,14 +88,22 @@ TEST_F(LocationFixture, AnExistingLocationIsShownAndAChangeIsConfirmed) {
 TEST_F(LocationFixture, AFailedWriteIsReportedAndNotConfirmed) {
     if (getuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders";
-    QFile::setPermissions(folders.ProgramFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // A read-only program folder sends the file to the user's data folder, so
+    // neither may take it.
+    const QStringList readOnly = {folders.ProgramFolder(), root.filePath(QStringLiteral("data"))};
+    for (const QString& folder : readOnly) {
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
     prompt.answer(false);
     dialog.answers = {QStringLiteral("/dane/lab.baza")};
     run();
-    QFile::setPermissions(folders.ProgramFolder(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const QString& folder : readOnly)
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
     ASSERT_EQ(prompt.messages().size(), 1);
-    EXPECT_TRUE(prompt.messages().front().startsWith(QStringLiteral("Wystąpił błąd podczas zapisu konfiguracji.")));
+    EXPECT_TRUE(prompt.messages().front().startsWith(
+        QStringLiteral("Wystąpił błąd podczas zapisu konfiguracji.")));
 }
 
 TEST_F(LocationFixture, ALocationFileThatCannotBeReadIsReportedAndLeftAsItIs) {
