@@ -1,6 +1,5 @@
 #include "base/IniFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -123,8 +122,6 @@ bool IniFile::save() {
     std::string data;
     if (m_store->ini.Save(data) < 0)
         return false;
-    // A user's first setting may go into a data folder not made yet.
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

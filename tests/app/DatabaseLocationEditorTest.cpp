@@ -85,6 +85,17 @@ TEST_F(LocationFixture, AnExistingLocationIsShownAndAChangeIsConfirmed) {
     EXPECT_EQ(prompt.messages(), QStringList{kSavedMessage});
 }
 
+TEST_F(LocationFixture, AnInstalledProgramMakesTheUserDataFolderForItsFirstLocation) {
+    // A missing program folder stands for the system folder a package installs into.
+    QDir(folders.ProgramFolder()).removeRecursively();
+    prompt.answer(false);
+    dialog.answers = {QStringLiteral("/srv/lab.baza")};
+    run();
+    EXPECT_TRUE(folders.DatabaseLocationFile().startsWith(root.filePath(QStringLiteral("data"))));
+    EXPECT_EQ(storedPath(), QStringLiteral("/srv/lab.baza"));
+    EXPECT_TRUE(prompt.messages().contains(kSavedMessage));
+}
+
 TEST_F(LocationFixture, AFailedWriteIsReportedAndNotConfirmed) {
     if (getuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders";

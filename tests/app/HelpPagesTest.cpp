@@ -44,6 +44,7 @@ TEST(HelpPages, EveryPageIsWrittenAndEveryLinkLeadsToAWrittenPageAndAnchor) {
     const QStringList pages = QDir(folder).entryList(QDir::Files, QDir::Name);
     const QStringList expected = {
         QStringLiteral("archiwizacja.html"),
+        QStringLiteral("import_kw.html"),
         QStringLiteral("index.html"),
         QStringLiteral("narzedzia.html"),
         QStringLiteral("okno_glowne.html"),

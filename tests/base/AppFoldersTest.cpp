@@ -1,5 +1,4 @@
 #include "base/AppFolders.h"
-#include "base/IniFile.h"
 
 #include "ScriptedPrompt.h"
 
@@ -89,12 +88,4 @@ TEST_F(FoldersFixture, DatabaseOfAProgramFolderNoUserMayWriteIsInTheUserDataFold
     const QString data = root.filePath(QStringLiteral("data/ZELTAN QX/lomira_cs/"));
     EXPECT_EQ(f.DatabaseLocationFile(), data + QStringLiteral("lomira_cs.INI"));
     EXPECT_EQ(f.DefaultDatabaseFile(), data + QStringLiteral("Bazy/lomira.baza"));
-
-    // The first location a user saves makes the data folder.
-    IniFile locationFile(f.DatabaseLocationFile());
-    ASSERT_TRUE(locationFile.writeString(QStringLiteral("DATABASE"), QStringLiteral("FILENAME"),
-                                         QStringLiteral("/srv/lab.baza")));
-    EXPECT_EQ(IniFile(f.DatabaseLocationFile())
-                  .readString(QStringLiteral("DATABASE"), QStringLiteral("FILENAME"), QString()),
-              QStringLiteral("/srv/lab.baza"));
 }

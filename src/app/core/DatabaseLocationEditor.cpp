@@ -4,6 +4,7 @@
 #include "base/IniFile.h"
 #include "base/Prompt.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace lomira {
@@ -16,13 +17,17 @@ DatabaseLocationEditor::DatabaseLocationEditor(AppFolders folders, Prompt& promp
     : m_folders(std::move(folders)), m_prompt(prompt), m_dialog(std::move(dialog)) {}
 
 bool DatabaseLocationEditor::save(const QString& path) {
+    // An installed program keeps the file in the user's data folder, which the
+    // first choice of a location may have to make.
+    const QString folder = QFileInfo(m_folders.DatabaseLocationFile()).absolutePath();
+    QDir().mkpath(folder);
     IniFile locationFile(m_folders.DatabaseLocationFile());
     if (WriteDatabaseLocation(locationFile, path))
         return true;
     m_prompt.error(QStringLiteral("Błąd"),
                    QStringLiteral("Wystąpił błąd podczas zapisu konfiguracji.\nMożesz nie mieć "
                                   "uprawnień do zapisu plików w folderze ") +
-                       m_folders.ProgramFolder() +
+                       folder +
                        QStringLiteral("\n\nUruchom program z uprawnieniami administratora lub "
                                       "nadaj prawa do zapisu do folderu programu."));
     return false;
