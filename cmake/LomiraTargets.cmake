@@ -40,9 +40,11 @@ endfunction()
 function(lomira_unity_build_if_chosen target)
   if(LOMIRA_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
-    # A test fixture in an anonymous namespace is fine in its own file but is
-    # reported once the file is included into a batch.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    # A test fixture in an anonymous namespace is fine in its own file but GCC
+    # reports it once the file is included into a batch.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
 

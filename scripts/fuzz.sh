@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-build="${2:-$(mktemp -d /tmp/lomira-fuzz.XXXXXX)}"
+build=$(realpath -m "${2:-$(mktemp -d /tmp/lomira-fuzz.XXXXXX)}")
 subsystems="base;model;stats;calc;exchange"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
