@@ -18,8 +18,10 @@ server_binary=/usr/sbin/firebird
 work=$(mktemp -d /tmp/lomira-server.XXXXXX)
 server=
 stop() {
-  kill $(jobs -p) 2>/dev/null || true
-  if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; fi
+  # SIGKILL: the clients' Firebird library catches SIGTERM and would keep them, and this
+  # wait, alive; everything the server wrote lies in the work folder removed below.
+  kill -9 $(jobs -p) 2>/dev/null || true
+  if [ -n "$server" ]; then kill -9 "$server" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -67,18 +69,26 @@ db="127.0.0.1/$port:$work/data/lomira.baza"
 "$makedb" "$db" 2>"$work/makedb.err" || fail "lomira-makedb through the server failed"
 "$writer" seed "$db" "$studies" 2>"$work/seed.err" || fail "seed failed"
 
-"$writer" list "$db" 600 >"$work/reader.log" 2>"$work/reader.err" &
+"$writer" list "$db" 240 "$work/stop-reader" >"$work/reader.log" 2>"$work/reader.err" &
 reader=$!
-"$writer" write "$db" "$studies" "$rounds" >"$work/writer-1.log" 2>"$work/writer-1.err" &
+# Connecting may take a writer longer than all its writes, so both wait at a start line.
+start="$work/start-writers"
+"$writer" write "$db" "$studies" "$rounds" "" "$start" >"$work/writer-1.log" 2>"$work/writer-1.err" &
 first=$!
-"$writer" write "$db" "$studies" "$rounds" >"$work/writer-2.log" 2>"$work/writer-2.err" &
+"$writer" write "$db" "$studies" "$rounds" "" "$start" >"$work/writer-2.log" 2>"$work/writer-2.err" &
 second=$!
+for ((i = 0; i < 600; i++)); do
+  [ "$(cat "$work"/writer-*.log | grep -c '^ready')" -eq 2 ] && break
+  sleep 0.1
+done
+touch "$start"
 wait "$first" || fail "writer 1 failed"
 wait "$second" || fail "writer 2 failed"
-# One more refresh period for the reader, then it stops.
+# One more refresh period for the reader, then it stops. It is stopped through a file, not a
+# signal: the Firebird client library catches SIGTERM and the reader would go on.
 sleep 0.3
-kill "$reader" 2>/dev/null || true
-wait "$reader" 2>/dev/null || true
+touch "$work/stop-reader"
+wait "$reader" || fail "the reader failed"
 
 "$writer" check "$db" "$studies" >"$work/versions.log" 2>"$work/check.err" || fail "a study is not whole"
 stored=$(awk '{s += $2} END {print s}' "$work/versions.log")

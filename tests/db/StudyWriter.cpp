@@ -1,9 +1,11 @@
 // Writes and checks studies of a database for the fault and load tests in scripts/.
 //   lomira-study-writer seed DATABASE COUNT
 //       adds a substance, a method, a person and studies 1..COUNT at version 0
-//   lomira-study-writer write DATABASE COUNT [ROUNDS [LOG]]
+//   lomira-study-writer write DATABASE COUNT [ROUNDS [LOG [STARTFILE]]]
 //       first checks the database as `check` does when given the log of a killed writer
-//       (one process start less a kill), then
+//       (one process start less a kill); with STARTFILE, prints "ready" once connected and
+//       waits for that file, so that writers started side by side write at the same time
+//       however long each took to connect; then
 //       reads, changes and writes studies 1..COUNT in turn, ROUNDS times (0: until killed);
 //       prints "writing ID VERSION" before and "done ID VERSION" after every commit,
 //       "refused ID: WHY" for a write turned down, and every new study's
@@ -12,8 +14,10 @@
 //       proves every study is one whole version; with the log of a killed writer, that
 //       each is the version last done or the one being written when it died; prints
 //       "ID VERSION" of every study
-//   lomira-study-writer list DATABASE SECONDS
-//       reads the study list every few milliseconds and prints "list N" when its size changes
+//   lomira-study-writer list DATABASE SECONDS STOPFILE
+//       reads the study list every few milliseconds and prints "list N" when its size changes,
+//       until STOPFILE exists or SECONDS have passed; it is told to stop through a file
+//       because the Firebird client library catches SIGTERM and goes on running
 // Versions are told by the symbol ("v17"); version v has 3 + v % 5 points and its values
 // all derive from v, so a study mixed from two writes cannot pass the check.
 #include "base/ConsolePrompt.h"
@@ -158,6 +162,21 @@ int seed(Database& db, int count) {
     return 0;
 }
 
+// Bounded, so that a writer whose partner never came does not hang its test.
+bool waitForStart(const QString& startFile) {
+    out << "ready" << Qt::endl;
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFile::exists(startFile)) {
+        if (timer.elapsed() > 60000) {
+            err << "no start after 60 s: " << startFile << Qt::endl;
+            return false;
+        }
+        QThread::msleep(5);
+    }
+    return true;
+}
+
 int write(Database& db, int count, int rounds) {
     TLomira& study = db.study();
     int writes = 0;
@@ -247,11 +266,11 @@ int check(Database& db, int count, const QString& logPath, QTextStream& versions
     return faults == 0 ? 0 : 1;
 }
 
-int list(Database& db, int seconds) {
+int list(Database& db, int seconds, const QString& stopFile) {
     QElapsedTimer timer;
     timer.start();
     int shown = -1;
-    while (timer.elapsed() < seconds * 1000LL) {
+    while (timer.elapsed() < seconds * 1000LL && !QFile::exists(stopFile)) {
         // A fresh transaction each time, as the program's list refresh reads.
         QSqlQuery query = db.dataModule().select(
             SqlStatement(QStringLiteral("SELECT COUNT(*) FROM BADANIA")));
@@ -287,12 +306,19 @@ int main(int argc, char* argv[]) {
         QTextStream quiet(&ignored);
         if (!previousLog.isEmpty() && check(db, number, previousLog, quiet) != 0)
             return 1;
+        if (const QString startFile = words.value(5); !startFile.isEmpty() && !waitForStart(startFile))
+            return 1;
         return write(db, number, more.toInt());
     }
     if (mode == QLatin1String("check"))
         return check(db, number, more, out);
-    if (mode == QLatin1String("list"))
-        return list(db, number);
+    if (mode == QLatin1String("list")) {
+        if (more.isEmpty()) {
+            err << "list needs a stop file" << Qt::endl;
+            return 2;
+        }
+        return list(db, number, more);
+    }
     err << "unknown mode " << mode << Qt::endl;
     return 2;
 }
