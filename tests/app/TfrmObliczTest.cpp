@@ -3,18 +3,23 @@
 #include "StoredCurveFixture.h"
 #include "app/ui/ObliczXPage.h"
 #include "app/ui/ObliczYPage.h"
+#include "db/SqlStatement.h"
 #include "reports/script/ReportScript.h"
 #include "reports/script/ShowReport.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace lomira;
@@ -209,4 +214,112 @@ TEST_F(TfrmObliczTest, YPageListsCalculationsUnderTheirFormulaAndCountsThem) {
     EXPECT_EQ(counter(), QStringLiteral("Wykonano 2 obliczenia"));
     button(y, QStringLiteral("Usuń wszystko"))->click();
     EXPECT_EQ(counter(), QStringLiteral("Wykonano 0 obliczeń"));
+}
+
+namespace {
+
+// The rows of a query, each as its values' texts (a real with up to ten decimals).
+std::vector<QStringList> storedRows(TDataM& db, const QString& sql) {
+    QSqlQuery q = db.select(SqlStatement(sql));
+    std::vector<QStringList> rows;
+    while (q.next()) {
+        QStringList values;
+        for (int c = 0; c < q.record().count(); ++c) {
+            const QVariant v = q.value(c);
+            values << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 10)
+                                                       : v.toString());
+        }
+        rows.push_back(values);
+    }
+    return rows;
+}
+
+} // namespace
+
+// What the panel and the grid hold is what the database keeps, row by row; an edit
+// given up with "&Anuluj" leaves the stored set and shows it again.
+TEST_F(TfrmObliczTest, EveryChoiceOfThePanelIsStoredAndCancelKeepsIt) {
+    TDaneOsoby kowalska;
+    kowalska.id = 1;
+    kowalska.nazwisko = QStringLiteral("Kowalska");
+    kowalska.imie = QStringLiteral("Anna");
+    TDaneOsoby nowak;
+    nowak.id = 2;
+    nowak.nazwisko = QStringLiteral("Nowak");
+    lista.setPersons({nowak, kowalska});
+    auto w = okno();
+    ObliczXPage& x = *w->stronaX();
+    button(x, QStringLiteral("Dodaj nową sesję"))->click();
+    auto* wzor = x.findChild<QComboBox*>();
+    wzor->setCurrentIndex(kOdzera);
+    const QList<QSpinBox*> spins = x.findChildren<QSpinBox*>();
+    spins[0]->setValue(2);
+    spins[1]->setValue(2);
+    QComboBox* osoba = x.findChildren<QComboBox*>().at(1);
+    osoba->setCurrentIndex(osoba->findData(1));
+    x.findChild<QDateEdit*>()->setDate(QDate(2026, 2, 3));
+    x.findChild<QLineEdit*>()->setText(QStringLiteral("próbki ścieków"));
+    QTableWidget& grid = *x.siatka();
+    ASSERT_EQ(grid.columnCount(), 6);
+    const char* typed[2][2] = {{"0,25", "0,254"}, {"0,4", "0,41"}};
+    for (int n = 0; n < 2; ++n)
+        for (int k = 0; k < 2; ++k)
+            grid.item(n, k + 1)->setText(QString::fromUtf8(typed[n][k]));
+    button(x, QStringLiteral("Oblicz"))->click();
+    button(x, QStringLiteral("Zapisz"))->click();
+    ASSERT_TRUE(prompt.shown().empty()) << prompt.messages().join(QLatin1Char('|')).toStdString();
+
+    const QString header = QStringLiteral(
+        "SELECT ID_BAD, DATA, ID_OSOBY, OSOBA, NAPIS, WZOR, ILE_PROB, ILE_POWT FROM OBLICZX");
+    const std::vector<QStringList> sets = storedRows(*db, header);
+    ASSERT_EQ(sets.size(), 1U);
+    EXPECT_EQ(sets[0],
+              (QStringList{QStringLiteral("15"), QStringLiteral("2026-02-03"), QStringLiteral("1"),
+                           lista.fullName(1), QStringLiteral("próbki ścieków"), QStringLiteral("0"),
+                           QStringLiteral("2"), QStringLiteral("2")}));
+    const QString values =
+        QStringLiteral("SELECT TYP, N, POWT, ODCZYT FROM OBLICZ1 ORDER BY TYP, N, POWT");
+    const std::vector<QStringList> stored = storedRows(*db, values);
+    ASSERT_EQ(stored.size(), 10U);
+    std::vector<QStringList> readings(stored.begin(), stored.begin() + 4);
+    EXPECT_EQ(readings, (std::vector<QStringList>{
+                            {"0", "1", "1", "0.2500000000"},
+                            {"0", "1", "2", "0.2540000000"},
+                            {"0", "2", "1", "0.4000000000"},
+                            {"0", "2", "2", "0.4100000000"},
+                        }));
+    // The results are kept unrounded: the grid's texts are the stored values rounded
+    // to the digits shown. Rows: X of each sample, then U, then u.
+    const auto expectShown = [](const QString& storedValue, QString shown) {
+        shown = shown.remove(u'±').trimmed();
+        const qsizetype comma = shown.indexOf(u',');
+        const int decimals = comma < 0 ? 0 : static_cast<int>(shown.size() - comma - 1);
+        EXPECT_NEAR(storedValue.toDouble(), shown.replace(u',', u'.').toDouble(),
+                    0.5 * std::pow(10.0, -decimals))
+            << shown.toStdString();
+    };
+    for (int n = 0; n < 2; ++n) {
+        const auto sample = static_cast<std::size_t>(n);
+        for (std::size_t kind = 1; kind <= 3; ++kind)
+            EXPECT_EQ(
+                stored[2 + 2 * kind + sample].mid(0, 3),
+                (QStringList{QString::number(kind), QString::number(n + 1), QStringLiteral("0")}));
+        expectShown(stored[4 + sample].at(3), grid.item(n, 3)->text());
+        expectShown(stored[6 + sample].at(3), grid.item(n, 5)->text());
+        expectShown(stored[8 + sample].at(3), grid.item(n, 4)->text());
+    }
+
+    const QList<QStringList> shown{row(grid, 0), row(grid, 1)};
+    button(x, QStringLiteral("Edytuj"))->click();
+    grid.item(0, 1)->setText(QStringLiteral("0,9"));
+    spins[1]->setValue(1);
+    x.findChild<QLineEdit*>()->setText(QStringLiteral("inna"));
+    button(x, QStringLiteral("&Anuluj"))->click();
+    EXPECT_EQ(storedRows(*db, header), sets);
+    EXPECT_EQ(storedRows(*db, values), stored);
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(row(grid, 0).mid(0, 3), shown[0].mid(0, 3));
+    EXPECT_EQ(row(grid, 1).mid(0, 3), shown[1].mid(0, 3));
+    EXPECT_EQ(x.findChild<QLineEdit*>()->text(), QStringLiteral("próbki ścieków"));
+    EXPECT_EQ(osoba->currentData().toInt(), 1);
 }

@@ -1,0 +1,734 @@
+#include "ScriptedPrompt.h"
+#include "TempAppContext.h"
+#include "app/core/AppContext.h"
+#include "app/entry/ui/BlankCoefficientsPanel.h"
+#include "app/entry/ui/ChartTitlesPage.h"
+#include "app/entry/ui/NormativeValuesPanel.h"
+#include "app/entry/ui/TfrmDane.h"
+#include "app/settings/StartupSettings.h"
+#include "base/IniFile.h"
+#include "db/SqlStatement.h"
+#include "db/TDataM.h"
+#include "db/WriteTransaction.h"
+#include "db/study/ListaOsobPersons.h"
+#include "db/study/TLomira.h"
+#include "reports/ui/TMyAdvGrid.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <cmath>
+#include <gtest/gtest.h>
+
+// Everything the data entry window writes is checked where it ends up, in the
+// database (or the settings file), against what the user typed, field by field.
+
+using namespace lomira;
+
+namespace {
+
+// What a grid column of a study type holds, in the order the columns stand.
+enum class Held { Date, X, Y, V1, V2, V3, Reading1, Reading2, Reading3, Analyst };
+
+struct StoredValuesCase {
+    const char* name;
+    Ttyp_danych typ;
+    int repeats;
+    TJak_Odzysk way;
+    bool fromAbsorbance; // a blank-sample card converting signals
+    std::vector<Held> columns;
+};
+
+const StoredValuesCase kStoredValuesCases[] = {
+    {"curve_single", cLomira, 1, zeStezPW, false, {Held::X, Held::Y}},
+    {"curve_three_readings",
+     cLomira,
+     3,
+     zeStezPW,
+     false,
+     {Held::X, Held::Reading1, Held::Reading2, Held::Reading3}},
+    {"mean_card", cShewhart, 1, zeStezPW, false, {Held::Date, Held::Y, Held::Analyst}},
+    {"cusum", cCusum, 1, zeStezPW, false, {Held::Date, Held::X, Held::Y, Held::Analyst}},
+    {"blank_card", cKartaProbSlepych, 1, zeStezPW, false, {Held::Date, Held::Y, Held::Analyst}},
+    {"blank_card_signals",
+     cKartaProbSlepych,
+     1,
+     zeStezPW,
+     true,
+     {Held::Date, Held::Y, Held::Analyst}},
+    {"range_card",
+     cKartaZakresu,
+     1,
+     zeStezPW,
+     false,
+     {Held::Date, Held::X, Held::Y, Held::Analyst}},
+    {"repeated_card",
+     cKartaProbPowtorz,
+     3,
+     zeStezPW,
+     false,
+     {Held::Date, Held::X, Held::Y, Held::Reading3, Held::Analyst}},
+    {"recovery",
+     cKartaOdzysku,
+     2,
+     zeStezPW,
+     false,
+     {Held::Date, Held::X, Held::Y, Held::Reading1, Held::Reading2}},
+    {"recovery_volumes",
+     cKartaOdzysku,
+     2,
+     zObjetosciRrow,
+     false,
+     {Held::Date, Held::X, Held::V1, Held::V2, Held::V3, Held::Reading1, Held::Reading2}},
+};
+
+std::string StoredValuesCaseName(const ::testing::TestParamInfo<StoredValuesCase>& info) {
+    return info.param.name;
+}
+
+// The descriptive page and the side panels, as the user fills them.
+struct Described {
+    QDate start;
+    QDate end;
+    int substance = 0;
+    int method = 0;
+    int person = 0;
+    QString params;
+    QString instrument;
+    QString symbol;
+    QStringList remarks;
+    int formula = 0;
+    QString lowRange;
+    QString highRange;
+    double a = 0;
+    double b = 1;
+    bool rangeInPercent = false;
+    bool oneLevel = false;
+    TWartNormat norms;
+    QStringList title;
+    QString axisX;
+};
+
+Described firstValues() {
+    Described d;
+    d.start = QDate(2026, 4, 15);
+    d.end = QDate(2026, 6, 30);
+    d.substance = 3;
+    d.method = 4;
+    d.person = 1;
+    d.params = QStringLiteral("220 nm, kuweta 10 mm, szczelina ± 0,5 °C");
+    d.instrument = QStringLiteral("UV-1800 nr 7");
+    d.symbol = QStringLiteral("K-żółć 1");
+    d.remarks = {QStringLiteral("pierwsza linia"), QStringLiteral("druga – ąęśź")};
+    d.formula = kWielomian2st;
+    d.lowRange = QStringLiteral("niski");
+    d.highRange = QStringLiteral("wysoki");
+    d.a = 0.5;
+    d.b = 2;
+    d.rangeInPercent = false;
+    d.oneLevel = true;
+    d.norms.przyjete = true;
+    d.norms.srednia1 = 10.25;
+    d.norms.odchyl1 = 0.75;
+    d.norms.srednia2 = 20.5;
+    d.norms.odchyl2 = 1.25;
+    d.norms.przyjete_r = true;
+    d.title = {QStringLiteral("Karta łąka"), QStringLiteral("druga linia")};
+    d.axisX = QStringLiteral("Czas [dni]");
+    return d;
+}
+
+// Every value other than the first ones.
+Described secondValues() {
+    Described d;
+    d.start = QDate(2025, 11, 3);
+    d.end = QDate(2026, 1, 2);
+    d.substance = 5;
+    d.method = 7;
+    d.person = 2;
+    d.params = QStringLiteral("płomień");
+    d.instrument = QStringLiteral("AAS 2");
+    d.symbol = QStringLiteral("S-2");
+    d.remarks = {QStringLiteral("jedna uwaga")};
+    d.formula = kOdzera;
+    d.lowRange = QStringLiteral("10");
+    d.highRange = QStringLiteral("90");
+    d.a = -0.125;
+    d.b = 4;
+    d.rangeInPercent = true;
+    d.oneLevel = false;
+    d.norms.przyjete = false;
+    d.norms.srednia1 = 3.5;
+    d.norms.odchyl1 = 0.5;
+    d.norms.srednia2 = 7.5;
+    d.norms.odchyl2 = 2.5;
+    d.norms.przyjete_r = false;
+    d.title = {QStringLiteral("Nowy tytuł")};
+    d.axisX = QStringLiteral("Data");
+    return d;
+}
+
+// The field that a form row names by `label`, wherever it lies in the window.
+template <typename W> W* fieldLabelled(QWidget& window, const QString& label) {
+    for (QFormLayout* form : window.findChildren<QFormLayout*>())
+        for (int row = 0; row < form->rowCount(); ++row) {
+            QLayoutItem* labelItem = form->itemAt(row, QFormLayout::LabelRole);
+            QLayoutItem* fieldItem = form->itemAt(row, QFormLayout::FieldRole);
+            const auto* text = labelItem ? qobject_cast<QLabel*>(labelItem->widget()) : nullptr;
+            if (text == nullptr || text->text() != label || fieldItem == nullptr)
+                continue;
+            if (auto* w = qobject_cast<W*>(fieldItem->widget()))
+                return w;
+            if (QLayout* inner = fieldItem->layout())
+                for (int i = 0; i < inner->count(); ++i)
+                    if (auto* w = qobject_cast<W*>(inner->itemAt(i)->widget()))
+                        return w;
+        }
+    return nullptr;
+}
+
+template <typename B> B* buttonNamed(QWidget& window, const QString& text) {
+    for (B* b : window.findChildren<B*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+struct DataEntryStoredValues : ::testing::Test {
+    lomira::test::TempAppContext app;
+    lomira::test::ScriptedPrompt& prompt = app.prompt();
+    AppContext& context = app.context();
+    TDataM* db = nullptr;
+    StartupSettings settings;
+    std::unique_ptr<ListaOsobPersons> persons;
+
+    void SetUp() override {
+        ASSERT_TRUE(app.connectFreshDatabase());
+        db = context.dataModule();
+        WriteTransaction write(*db);
+        for (const char* sql : {"INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')",
+                                "INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (4, 3, 'UV')",
+                                "INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (5, 'Miedź')",
+                                "INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (6, 5, 'AAS')",
+                                "INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (7, 5, 'ICP')",
+                                "INSERT INTO OSOBY (ID, NAZWISKO) VALUES (1, 'Kowalska')",
+                                "INSERT INTO OSOBY (ID, NAZWISKO) VALUES (2, 'Nowak')"})
+            db->execute(SqlStatement(QString::fromUtf8(sql)));
+        write.commit();
+        TDaneOsoby first;
+        first.id = 1;
+        first.nazwisko = QStringLiteral("Kowalska");
+        TDaneOsoby second;
+        second.id = 2;
+        second.nazwisko = QStringLiteral("Nowak");
+        context.persons().setPersons({first, second});
+        context.lista_wskaznikow().setSubstances({substance(3, "Azotany", {{4, "UV"}}),
+                                                  substance(5, "Miedź", {{6, "AAS"}, {7, "ICP"}})});
+        persons = std::make_unique<ListaOsobPersons>(context.persons());
+    }
+
+    static TSubstan substance(int id, const char* name,
+                              std::initializer_list<std::pair<int, const char*>> methods) {
+        TSubstan s;
+        s.id = id;
+        s.nazwa = QString::fromUtf8(name);
+        for (const auto& [methodId, methodName] : methods) {
+            Tmetoda m;
+            m.id = methodId;
+            m.nazwa = QString::fromUtf8(methodName);
+            s.metody.push_back(m);
+        }
+        s.id_def_met = s.metody.front().id;
+        return s;
+    }
+
+    std::unique_ptr<TLomira> study(Ttyp_danych typ, int id) {
+        auto s = std::make_unique<TLomira>(context.studyEnvironment(), *db, *persons,
+                                           settings.repeatedCardAbsoluteR);
+        s->typ_danych = typ;
+        s->id = id;
+        s->id_substan = 3;
+        s->id_metody = 4;
+        s->id_osoby = 1;
+        return s;
+    }
+
+    std::unique_ptr<TLomira> readBack(int id) {
+        auto s = study(cLomira, 0);
+        EXPECT_TRUE(s->Odczyt_bad(id)) << id;
+        return s;
+    }
+
+    bool accepted(TfrmDane& window) {
+        window.accept();
+        const bool ok = window.result() == QDialog::Accepted;
+        if (!ok)
+            ADD_FAILURE() << prompt.messages().join(u'|').toStdString();
+        return ok;
+    }
+
+    // Types `d` into every control of both pages that the study's type shows.
+    static void describe(TfrmDane& window, const Described& d) {
+        const auto dates = window.findChildren<QDateEdit*>();
+        ASSERT_EQ(dates.size(), 2);
+        dates[0]->setDate(d.start);
+        dates[1]->setDate(d.end);
+        QComboBox& substances = window.substanceCombo();
+        substances.setCurrentIndex(substances.findData(d.substance));
+        auto* methods = fieldLabelled<QComboBox>(window, QStringLiteral("Metoda"));
+        ASSERT_NE(methods, nullptr);
+        methods->setCurrentIndex(methods->findData(d.method));
+        window.personCombo().setCurrentIndex(window.personCombo().findData(d.person));
+        for (const auto& [label, text] : {std::pair{"Parametry pracy przyrz.", d.params},
+                                          {"Numer przyrządu", d.instrument},
+                                          {"Symbol analizy", d.symbol}}) {
+            auto* edit = fieldLabelled<QLineEdit>(window, QString::fromUtf8(label));
+            ASSERT_NE(edit, nullptr) << label;
+            edit->setText(text);
+        }
+        auto* remarks = fieldLabelled<QPlainTextEdit>(window, QStringLiteral("Uwagi"));
+        ASSERT_NE(remarks, nullptr);
+        remarks->setPlainText(d.remarks.join(QLatin1Char('\n')));
+        if (auto* formula = fieldLabelled<QComboBox>(window, QStringLiteral("Zastosowany wzór")))
+            formula->setCurrentIndex(d.formula);
+        if (auto* low = fieldLabelled<QLineEdit>(window, QStringLiteral("Dolny zakres"))) {
+            low->setText(d.lowRange);
+            fieldLabelled<QLineEdit>(window, QStringLiteral("Górny zakres"))->setText(d.highRange);
+        }
+        if (auto* percent = buttonNamed<QCheckBox>(window, QStringLiteral("Rozstęp w procentach")))
+            percent->setChecked(d.rangeInPercent);
+        window.blankCoefficients().a().setText(number(d.a));
+        window.blankCoefficients().b().setText(number(d.b));
+        describeNorms(window, d);
+        ChartTitlesPage& titles = window.mainChartTitles();
+        titles.titleEdit().setPlainText(d.title.join(QLatin1Char('\n')));
+        titles.axisAuto(ChartTitlesPage::axisX).setChecked(false);
+        titles.axisEdit(ChartTitlesPage::axisX).setText(d.axisX);
+    }
+
+    static void describeNorms(TfrmDane& window, const Described& d) {
+        NormativeValuesPanel& panel = window.normativePanel();
+        panel.accepted().setChecked(d.norms.przyjete);
+        panel.mean().setText(number(d.norms.srednia1));
+        panel.sd().setText(number(d.norms.odchyl1));
+        for (const auto& [label, value] : {std::pair{"Średnia 90 %", d.norms.srednia2},
+                                           {"Odchylenie 90 %", d.norms.odchyl2},
+                                           {"R śr.", d.norms.odchyl2},
+                                           {"Odchylenie R", d.norms.srednia2}})
+            if (auto* edit = fieldLabelled<QLineEdit>(panel, QString::fromUtf8(label)))
+                edit->setText(number(value));
+        if (auto* range = buttonNamed<QCheckBox>(panel, QStringLiteral("Zadane w.n. rozstępu")))
+            range->setChecked(d.norms.przyjete_r);
+        if (auto* one = buttonNamed<QRadioButton>(panel, QStringLiteral("jeden poziom"))) {
+            one->setChecked(d.oneLevel);
+            buttonNamed<QRadioButton>(panel, QStringLiteral("wiele poziomów"))
+                ->setChecked(!d.oneLevel);
+        }
+    }
+
+    static QString number(double v) {
+        return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+
+    // The study read back holds `d` in every field its type keeps.
+    static void expectDescribed(const TLomiraV& s, const Described& d) {
+        EXPECT_EQ(s.data_pocz.date(), d.start);
+        EXPECT_EQ(s.data_kon.date(), d.end);
+        EXPECT_EQ(s.id_substan, d.substance);
+        EXPECT_EQ(s.id_metody, d.method);
+        EXPECT_EQ(s.id_osoby, d.person);
+        EXPECT_EQ(s.param_pracy_przyrz, d.params);
+        EXPECT_EQ(s.nr_przyrz, d.instrument);
+        EXPECT_EQ(s.symbol, d.symbol);
+        EXPECT_EQ(s.uwagi, d.remarks);
+        EXPECT_EQ(s.TytulWykrP, d.title);
+        EXPECT_FALSE(s.tytul_osi_x_autom);
+        EXPECT_EQ(s.Ftytul_osi_x, d.axisX);
+        const Ttyp_danych typ = s.typ_danych;
+        if (typ == cLomira) {
+            EXPECT_EQ(s.domyslny_wzor, d.formula);
+        }
+        if (typ == cKartaZakresu) {
+            EXPECT_EQ(s.nazwy_zakr[0], d.lowRange);
+            EXPECT_EQ(s.nazwy_zakr[1], d.highRange);
+        }
+        if (typ == cKartaProbSlepych) {
+            EXPECT_DOUBLE_EQ(s.a_do_KPS, d.a);
+            EXPECT_DOUBLE_EQ(s.b_do_KPS, d.b);
+        }
+        if (typ == cKartaProbPowtorz) {
+            EXPECT_EQ(s.RozstepProcnaWykr, d.rangeInPercent);
+            EXPECT_EQ(s.JedenPoziomRozstepu, d.oneLevel);
+            EXPECT_EQ(s.WartNorm.przyjete_r, d.norms.przyjete_r);
+        }
+        if (NormativeValuesPanel::appliesTo(typ)) {
+            EXPECT_EQ(s.WartNorm.przyjete, d.norms.przyjete);
+            EXPECT_DOUBLE_EQ(s.WartNorm.srednia1, d.norms.srednia1);
+            EXPECT_DOUBLE_EQ(s.WartNorm.odchyl1, d.norms.odchyl1);
+        }
+        if (typ == cKartaZakresu || typ == cKartaProbPowtorz) {
+            EXPECT_DOUBLE_EQ(s.WartNorm.srednia2, d.norms.srednia2);
+            EXPECT_DOUBLE_EQ(s.WartNorm.odchyl2, d.norms.odchyl2);
+        }
+    }
+
+    // Row `row` of the grid typed as row `source` of `typeGrid`.
+    void typeRow(TfrmDane& window, int row, int source) {
+        TGridModel& cells = window.VsGrid().cells();
+        for (int c = 1; c < cells.columnCount(); ++c) {
+            const QString header = cells.header(c);
+            QString text = number(typedValue(source, c));
+            if (header == QStringLiteral("Data analizy"))
+                text = typedDate(source).toString(QStringLiteral("dd.MM.yyyy"));
+            else if (header == QStringLiteral("Analityk"))
+                text =
+                    source % 2 == 1 ? QStringLiteral("-") : context.persons().fullName(2).trimmed();
+            cells.setCell(row, c, text);
+        }
+    }
+
+    // Row r, column c of the grid holds r + 2 + c / 10 (a date, an analyst where
+    // the column wants one); the person of every second row is nobody.
+    void typeGrid(TfrmDane& window, int rows) {
+        for (int r = 0; r < rows; ++r)
+            typeRow(window, r, r);
+    }
+
+    static double typedValue(int r, int c) { return r + 2 + c / 10.0; }
+    static QDate typedDate(int r) { return QDate(2026, 5, r + 1); }
+
+    // Point r + 1 of the study holds what row r of the grid was typed with,
+    // column by column as the study's type lays them out, and what follows from it.
+    static void expectRow(const TLomiraV& s, const StoredValuesCase& t, const Described& d, int r) {
+        expectPoint(s, t, d, r + 1, r);
+    }
+
+    // Point `point` holds what row `r` of `typeGrid` was typed with.
+    static void expectPoint(const TLomiraV& s, const StoredValuesCase& t, const Described& d,
+                            int point, int r) {
+        SCOPED_TRACE("point " + std::to_string(point) + " typed as row " + std::to_string(r));
+        const T1Pomiar& p = s.Punkt(point);
+        for (std::size_t i = 0; i < t.columns.size(); ++i) {
+            const int c = static_cast<int>(i) + 1;
+            const double v = typedValue(r, c);
+            switch (t.columns[i]) {
+            case Held::Date:
+                EXPECT_EQ(p.data.date(), typedDate(r));
+                break;
+            case Held::X:
+                EXPECT_DOUBLE_EQ(p.wart_x, v);
+                break;
+            case Held::Y:
+                EXPECT_DOUBLE_EQ(p.wart_y, v);
+                break;
+            case Held::V1:
+                EXPECT_DOUBLE_EQ(p.wart_v1, v);
+                break;
+            case Held::V2:
+                EXPECT_DOUBLE_EQ(p.wart_v2, v);
+                break;
+            case Held::V3:
+                EXPECT_DOUBLE_EQ(p.wart_v3, v);
+                break;
+            case Held::Reading1:
+            case Held::Reading2:
+            case Held::Reading3:
+                EXPECT_DOUBLE_EQ(p.odczyty.at(static_cast<std::size_t>(t.columns[i]) -
+                                              static_cast<std::size_t>(Held::Reading1) + 1),
+                                 v);
+                EXPECT_FALSE(p.odrzuc_odczyt.at(static_cast<std::size_t>(t.columns[i]) -
+                                                static_cast<std::size_t>(Held::Reading1) + 1));
+                break;
+            case Held::Analyst:
+                EXPECT_EQ(p.id_osoby, r % 2 == 1 ? 0 : 2);
+                break;
+            }
+        }
+        if (t.typ == cLomira && t.repeats > 1) {
+            double sum = 0;
+            for (int k = 1; k <= t.repeats; ++k)
+                sum += typedValue(r, k + 1);
+            EXPECT_NEAR(p.wart_y, sum / t.repeats, 1e-12);
+        }
+        if (t.typ == cKartaProbSlepych) {
+            EXPECT_DOUBLE_EQ(p.wart_x, t.fromAbsorbance ? (p.wart_y - d.a) / d.b : p.wart_y);
+        }
+        if (t.typ == cKartaOdzysku && t.way == zObjetosciRrow) {
+            const double expected = p.wart_v3 * p.wart_v2 / (p.wart_v1 + p.wart_v3);
+            EXPECT_NEAR(p.wart_y, expected, expected * 1e-3);
+            EXPECT_EQ(p.wart_y, std::stod(QString::number(expected, 'g', 4).toStdString()));
+        }
+    }
+};
+
+class DataEntryEveryValue : public DataEntryStoredValues,
+                            public ::testing::WithParamInterface<StoredValuesCase> {};
+
+// A study typed in the window, stored, reopened from the database and typed over
+// with other values keeps each time exactly what was typed last.
+TEST_P(DataEntryEveryValue, TypedOnBothPagesIsWhatTheDatabaseHolds) {
+    const StoredValuesCase& t = GetParam();
+    constexpr int id = 40;
+    auto s = study(t.typ, id);
+    s->jak_Odzysk = t.way;
+    s->jak_KPS = t.fromAbsorbance ? jStezzAbsorb : jWpisBezposrednio;
+    const Described first = firstValues();
+    {
+        TfrmDane window(context, *s);
+        window.repeatsEdit().setValue(t.repeats);
+        if (IsControlCard(t.typ))
+            window.analystsPerMeasurement().setChecked(true);
+        describe(window, first);
+        typeGrid(window, 3);
+        ASSERT_TRUE(accepted(window));
+    }
+    auto back = readBack(id);
+    EXPECT_EQ(back->typ_danych, t.typ);
+    EXPECT_EQ(back->ile(), 3);
+    // An analytical-range card keeps its two ranges as two readings.
+    EXPECT_EQ(back->ilepowt(), t.typ == cKartaZakresu ? 2 : t.repeats);
+    EXPECT_EQ(back->jak_Odzysk, t.way);
+    EXPECT_EQ(back->jak_KPS, t.fromAbsorbance ? jStezzAbsorb : jWpisBezposrednio);
+    EXPECT_EQ(back->WpisAnalitykow, IsControlCard(t.typ));
+    expectDescribed(*back, first);
+    for (int r = 0; r < 3; ++r)
+        expectRow(*back, t, first, r);
+
+    const Described second = secondValues();
+    {
+        TfrmDane window(context, *back);
+        describe(window, second);
+        ASSERT_TRUE(accepted(window));
+    }
+    auto again = readBack(id);
+    expectDescribed(*again, second);
+    EXPECT_EQ(again->ile(), 3);
+    for (int r = 0; r < 3; ++r)
+        expectRow(*again, t, second, r);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, DataEntryEveryValue, ::testing::ValuesIn(kStoredValuesCases),
+                         StoredValuesCaseName);
+
+// A stored study of four points reopened from the database: rows deleted or
+// inserted, readings dropped or added, the count lowered by hand. The database
+// then holds the points as they stand on screen, each with its own values.
+TEST_F(DataEntryStoredValues, ChangedCountsOfAStoredStudyAreWhatTheDatabaseHolds) {
+    const StoredValuesCase curve = kStoredValuesCases[1];
+    const StoredValuesCase card = kStoredValuesCases[2];
+    struct Case {
+        const char* name;
+        const StoredValuesCase& stored;
+        std::function<void(TfrmDane&)> edit;
+        std::vector<int> rowsAfter; // the typed row each point now holds
+        int repeatsAfter;
+    };
+    const auto onRow = [this](TfrmDane& window, int row, void (TPopupGrid::*command)()) {
+        TMyAdvGrid& grid = window.VsGrid();
+        grid.setCurrentIndex(grid.cells().index(row, 1));
+        prompt.answer(true);
+        (grid.*command)();
+    };
+    const std::vector<Case> cases{
+        {"curve, row 2 deleted",
+         curve,
+         [&](TfrmDane& w) { onRow(w, 1, &TPopupGrid::DelRow); },
+         {0, 2, 3},
+         3},
+        {"curve, row inserted below row 1",
+         curve,
+         [&](TfrmDane& w) {
+             onRow(w, 0, &TPopupGrid::InsertRowBelow);
+             typeRow(w, 1, 7);
+         },
+         {0, 7, 1, 2, 3},
+         3},
+        {"curve, row inserted above row 1",
+         curve,
+         [&](TfrmDane& w) {
+             onRow(w, 0, &TPopupGrid::InsertRowAbove);
+             typeRow(w, 0, 7);
+         },
+         {7, 0, 1, 2, 3},
+         3},
+        {"curve, one reading fewer",
+         curve,
+         [](TfrmDane& w) { w.repeatsEdit().setValue(2); },
+         {0, 1, 2, 3},
+         2},
+        {"curve, two readings more",
+         curve,
+         [&](TfrmDane& w) {
+             w.repeatsEdit().setValue(5);
+             for (int r = 0; r < 4; ++r)
+                 for (int c = 5; c <= 6; ++c)
+                     w.VsGrid().cells().setCell(r, c, number(typedValue(r, c)));
+         },
+         {0, 1, 2, 3},
+         5},
+        {"curve, count lowered by hand",
+         curve,
+         [](TfrmDane& w) {
+             w.autoCount().setChecked(false);
+             w.countEdit().setValue(2);
+         },
+         {0, 1},
+         3},
+        {"card, row 1 deleted",
+         card,
+         [&](TfrmDane& w) { onRow(w, 0, &TPopupGrid::DelRow); },
+         {1, 2, 3},
+         1},
+        {"card, row inserted above row 3",
+         card,
+         [&](TfrmDane& w) {
+             onRow(w, 2, &TPopupGrid::InsertRowAbove);
+             typeRow(w, 2, 7);
+         },
+         {0, 1, 7, 2, 3},
+         1},
+    };
+    int id = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Described d = firstValues();
+        {
+            auto s = study(c.stored.typ, ++id);
+            TfrmDane window(context, *s);
+            window.repeatsEdit().setValue(c.stored.repeats);
+            if (IsControlCard(c.stored.typ))
+                window.analystsPerMeasurement().setChecked(true);
+            describe(window, d);
+            typeGrid(window, 4);
+            ASSERT_TRUE(accepted(window));
+        }
+        {
+            auto stored = readBack(id);
+            TfrmDane window(context, *stored);
+            c.edit(window);
+            ASSERT_TRUE(accepted(window));
+        }
+        auto back = readBack(id);
+        StoredValuesCase after = c.stored;
+        after.repeats = c.repeatsAfter;
+        // The table names three readings; more are checked below.
+        if (after.typ == cLomira)
+            after.columns.resize(1 + static_cast<std::size_t>(std::min(c.repeatsAfter, 3)));
+        ASSERT_EQ(back->ile(), static_cast<int>(c.rowsAfter.size()));
+        EXPECT_EQ(back->ilepowt(), c.repeatsAfter);
+        expectDescribed(*back, d);
+        for (std::size_t i = 0; i < c.rowsAfter.size(); ++i)
+            expectPoint(*back, after, d, static_cast<int>(i) + 1, c.rowsAfter[i]);
+        for (int i = 1; i <= 4 && c.repeatsAfter == 5; ++i)
+            for (int k = 4; k <= 5; ++k) {
+                EXPECT_DOUBLE_EQ(back->Punkt(i).odczyty.at(static_cast<std::size_t>(k)),
+                                 typedValue(i - 1, k + 1));
+            }
+    }
+}
+
+// A write the database refuses keeps the window open with what was typed, tells
+// the user once, and leaves the stored study and the open one as they were;
+// mended, the same window stores it.
+TEST_F(DataEntryStoredValues, ARefusedWriteLosesNeitherTheStoredNorTheTypedStudy) {
+    const StoredValuesCase& t = kStoredValuesCases[2];
+    struct Case {
+        const char* name;
+        std::function<void(TfrmDane&)> spoil;
+        std::function<void(TfrmDane&)> mend;
+    };
+    const auto choose = [](TfrmDane& w, int substance, int method) {
+        w.substanceCombo().setCurrentIndex(w.substanceCombo().findData(substance));
+        auto* methods = fieldLabelled<QComboBox>(w, QStringLiteral("Metoda"));
+        methods->setCurrentIndex(methods->findData(method));
+    };
+    const std::vector<Case> cases{
+        {"text outside the code page",
+         [](TfrmDane& w) { w.symbolEdit().setText(QStringLiteral("K-λ")); },
+         [](TfrmDane& w) { w.symbolEdit().setText(QStringLiteral("K-l")); }},
+        {"method deleted on another workstation",
+         [&](TfrmDane& w) {
+             WriteTransaction write(*db);
+             db->execute(SqlStatement(QStringLiteral("DELETE FROM METODYKI WHERE ID = 7")));
+             write.commit();
+             choose(w, 5, 7);
+         },
+         [&](TfrmDane& w) { choose(w, 5, 6); }},
+    };
+    int id = 80;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Described d = firstValues();
+        {
+            auto s = study(t.typ, ++id);
+            TfrmDane window(context, *s);
+            window.analystsPerMeasurement().setChecked(true);
+            describe(window, d);
+            typeGrid(window, 3);
+            ASSERT_TRUE(accepted(window));
+        }
+        auto open = readBack(id);
+        TfrmDane window(context, *open);
+        typeRow(window, 1, 7);
+        c.spoil(window);
+        const EntryRows typed = window.gridRows();
+        const std::size_t shownBefore = prompt.shown().size();
+        window.accept();
+        EXPECT_NE(window.result(), QDialog::Accepted);
+        ASSERT_EQ(prompt.shown().size(), shownBefore + 1);
+        EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Nie można zapisać badań"));
+        EXPECT_EQ(window.gridRows(), typed);
+        for (const TLomiraV* unchanged : {static_cast<const TLomiraV*>(open.get()),
+                                          static_cast<const TLomiraV*>(readBack(id).get())}) {
+            expectDescribed(*unchanged, d);
+            ASSERT_EQ(unchanged->ile(), 3);
+            for (int r = 0; r < 3; ++r)
+                expectRow(*unchanged, t, d, r);
+        }
+
+        c.mend(window);
+        ASSERT_TRUE(accepted(window));
+        auto back = readBack(id);
+        EXPECT_EQ(back->ile(), 3);
+        expectPoint(*back, t, d, 2, 7);
+    }
+}
+
+// "Autom." is the laboratory's habit: OK keeps the state it was left in for the
+// next window, cancelling keeps the one before.
+TEST_F(DataEntryStoredValues, TheAutomaticCountSettingIsWrittenOnOkOnly) {
+    const auto stored = [this] {
+        return IniFile(context.userSettingsFile())
+            .readBool(QStringLiteral("ILOSC SERII"), QStringLiteral("AUTOMATYCZNIE"), true);
+    };
+    auto s = study(cShewhart, 90);
+    {
+        TfrmDane window(context, *s);
+        EXPECT_TRUE(window.autoCount().isChecked());
+        typeGrid(window, 2);
+        window.autoCount().setChecked(false);
+        window.countEdit().setValue(2);
+        ASSERT_TRUE(accepted(window));
+    }
+    EXPECT_FALSE(stored());
+    {
+        TfrmDane window(context, *s);
+        EXPECT_FALSE(window.autoCount().isChecked());
+        EXPECT_TRUE(window.countEdit().isEnabled());
+        window.autoCount().setChecked(true);
+        prompt.answer(true);
+        window.reject();
+    }
+    EXPECT_FALSE(stored());
+    TfrmDane window(context, *s);
+    EXPECT_FALSE(window.autoCount().isChecked());
+}
+
+} // namespace
