@@ -48,16 +48,16 @@ std::optional<QDate> ReadOldDate(const QString& text) {
     return date;
 }
 
-Result<std::optional<int>> ImportKwFile(TDataM& dataModule, TLomira& study, const QString& path,
-                                        const ImportTarget& target, const AskStudyDate& askDate) {
-    using Outcome = Result<std::optional<int>>;
+KwFileImport ImportKwFile(TDataM& dataModule, TLomira& study, const QString& path,
+                          const ImportTarget& target, const AskStudyDate& askDate) {
+    using Outcome = KwFileImport::Outcome;
     if (const Status read = ReadKwFile(study, path); !read)
-        return Outcome::failure(read.error());
+        return {Outcome::Unreadable, 0, read.error()};
     std::optional<QDate> date = ReadOldDate(study.stara_data);
     if (!date && askDate)
         date = askDate(QFileInfo(path).fileName(), study.stara_data);
     if (!date)
-        return std::optional<int>();
+        return {Outcome::Skipped, 0, QString()};
     study.id_substan = target.id_substan;
     study.id_metody = target.id_metody;
     study.id_osoby = target.id_osoby;
@@ -68,12 +68,12 @@ Result<std::optional<int>> ImportKwFile(TDataM& dataModule, TLomira& study, cons
     try {
         const Result<int> id = dataModule.NextId(QStringLiteral("BADANIA"));
         if (!id)
-            return Outcome::failure(id.error());
+            return {Outcome::NotStored, 0, id.error()};
         if (const Status stored = study.Zapis_bad(*id); !stored)
-            return Outcome::failure(stored.error());
-        return std::optional<int>(*id);
+            return {Outcome::NotStored, 0, stored.error()};
+        return {Outcome::Stored, *id, QString()};
     } catch (const DatabaseError& error) {
-        return Outcome::failure(error.message());
+        return {Outcome::NotStored, 0, error.message()};
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Result.h"
 #include "exchange/StudyExchange.h"
 
 #include <QDate>
@@ -30,9 +29,19 @@ std::optional<QDate> ReadOldDate(const QString& text);
 using AskStudyDate = std::function<std::optional<QDate>(const QString& fileName,
                                                         const QString& dateText)>;
 
+// What became of one KW file. A file that cannot be read is skipped and the
+// run goes on; a write that failed stops the run, since whatever broke it
+// would break the next files too (the failed study itself is rolled back).
+struct KwFileImport {
+    enum class Outcome { Stored, Skipped, Unreadable, NotStored };
+    Outcome outcome = Outcome::Skipped;
+    int id = 0;     // of the study stored
+    QString reason; // why it was not read or not stored
+};
+
 // Reads one KW file into `study` and stores it as a new study under the
-// chosen substance, method and person. nullopt when the user skipped it.
-Result<std::optional<int>> ImportKwFile(TDataM& dataModule, TLomira& study, const QString& path,
-                                        const ImportTarget& target, const AskStudyDate& askDate);
+// chosen substance, method and person; skipped when the user gives no date.
+KwFileImport ImportKwFile(TDataM& dataModule, TLomira& study, const QString& path,
+                          const ImportTarget& target, const AskStudyDate& askDate);
 
 } // namespace lomira

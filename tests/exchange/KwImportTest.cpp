@@ -60,12 +60,11 @@ protected:
 TEST_F(KwImport, StoredFileReadsBackUnderTheChosenNames) {
     const QString path = folder.filePath(QStringLiteral("HCl2014.KW"));
     writeFile(path, curveFile(QStringLiteral("2014-03-05")));
-    const Result<std::optional<int>> id = ImportKwFile(*db, *study, path, target, {});
-    ASSERT_TRUE(id.ok()) << id.error().toStdString();
-    ASSERT_TRUE(id->has_value());
+    const KwFileImport imported = ImportKwFile(*db, *study, path, target, {});
+    ASSERT_EQ(imported.outcome, KwFileImport::Outcome::Stored) << imported.reason.toStdString();
 
     TLomira read(env, *db, studyPersons, absoluteR);
-    ASSERT_TRUE(read.Odczyt_bad(**id));
+    ASSERT_TRUE(read.Odczyt_bad(imported.id));
     EXPECT_EQ(read.typ_danych, cLomira);
     EXPECT_EQ(read.id_substan, 3);
     EXPECT_EQ(read.id_metody, 4);
@@ -89,27 +88,41 @@ TEST_F(KwImport, ADateThatIsNoDateIsAskedForAndCancellingSkipsTheFile) {
         asked << name << text;
         return std::nullopt;
     };
-    const Result<std::optional<int>> skipped = ImportKwFile(*db, *study, path, target, cancel);
-    ASSERT_TRUE(skipped.ok());
-    EXPECT_FALSE(skipped->has_value());
+    EXPECT_EQ(ImportKwFile(*db, *study, path, target, cancel).outcome,
+              KwFileImport::Outcome::Skipped);
     EXPECT_EQ(asked, (QStringList{QStringLiteral("a.KW"), QStringLiteral("wiosna 2014")}));
     EXPECT_EQ(stored(), 0);
 
     const auto answer = [](const QString&, const QString&) -> std::optional<QDate> {
         return QDate(2014, 4, 1);
     };
-    const Result<std::optional<int>> id = ImportKwFile(*db, *study, path, target, answer);
-    ASSERT_TRUE(id.ok() && id->has_value());
+    const KwFileImport imported = ImportKwFile(*db, *study, path, target, answer);
+    ASSERT_EQ(imported.outcome, KwFileImport::Outcome::Stored);
     EXPECT_EQ(stored(), 1);
 }
 
 TEST_F(KwImport, AFileThatIsNoStudyStoresNothing) {
     const QString path = folder.filePath(QStringLiteral("zly.KW"));
     writeFile(path, {QStringLiteral("To nie jest plik badania")});
-    const Result<std::optional<int>> id = ImportKwFile(*db, *study, path, target, {});
-    ASSERT_FALSE(id.ok());
-    EXPECT_EQ(id.error(), QStringLiteral("zly.KW nie jest plikiem krzywej"));
+    const KwFileImport imported = ImportKwFile(*db, *study, path, target, {});
+    EXPECT_EQ(imported.outcome, KwFileImport::Outcome::Unreadable);
+    EXPECT_EQ(imported.reason, QStringLiteral("zly.KW nie jest plikiem krzywej"));
     EXPECT_EQ(stored(), 0);
+}
+
+TEST_F(KwImport, AFailedWriteIsToldApartFromAnUnreadableFileAndLeavesNothing) {
+    executeCommitted(*db, QStringLiteral("CREATE EXCEPTION E_TEST 'Zapis odrzucony przez test'"));
+    executeCommitted(*db, QStringLiteral("CREATE TRIGGER T_TEST FOR POWTORZENIA BEFORE INSERT AS "
+                                         "BEGIN EXCEPTION E_TEST; END"));
+    const QString path = folder.filePath(QStringLiteral("HCl2014.KW"));
+    writeFile(path, curveFile(QStringLiteral("2014-03-05")));
+    const KwFileImport imported = ImportKwFile(*db, *study, path, target, {});
+    EXPECT_EQ(imported.outcome, KwFileImport::Outcome::NotStored);
+    EXPECT_TRUE(imported.reason.contains(QStringLiteral("Zapis odrzucony przez test")))
+        << imported.reason.toStdString();
+    // The study's row went in before its readings failed: all of it rolled back.
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(firstInteger(*db, QStringLiteral("SELECT COUNT(*) FROM OZNACZENIA")), 0);
 }
 
 TEST(KwFileList, FilterGetsTheExtensionAndNounsFollowTheCount) {

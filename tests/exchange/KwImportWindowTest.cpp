@@ -101,6 +101,57 @@ TEST_F(KwImportWindow, CheckedFilesAreStoredAndTheBadOneIsToldAndSkipped) {
     EXPECT_EQ(read.id_osoby, 20);
 }
 
+TEST_F(KwImportWindow, AFailedWriteStopsTheRunNamesTheFilesLeftAndSavingAgainStoresOnlyThose) {
+    write(QStringLiteral("A1.KW"), studyFile("0 1 0 0 0 0", "2014-03-05"));
+    write(QStringLiteral("A2.KW"), studyFile("1 1 0 0 0 0", "2014-03-06"));
+    write(QStringLiteral("A3.KW"), studyFile("0 1 0 0 0 0", "2014-03-07"));
+    write(QStringLiteral("A4.KW"), studyFile("1 1 0 0 0 0", "2014-03-08"));
+    TDataM& db = *temp.context().dataModule();
+    executeCommitted(db, QStringLiteral("CREATE EXCEPTION E_TEST 'Zapis odrzucony przez test'"));
+    executeCommitted(db, QStringLiteral("CREATE TRIGGER T_TEST FOR BADANIA BEFORE INSERT AS BEGIN "
+                                        "IF (NEW.DATA = '2014-03-06') THEN EXCEPTION E_TEST; END"));
+    TfrmImport window(db, *temp.context().study(), temp.context().lista_wskaznikow(),
+                      temp.context().persons(), folder, temp.prompt(), [](const QString&) {});
+    window.zaznaczWszystkie(true);
+    window.Pliki()->item(3, 0)->setCheckState(Qt::Unchecked);
+
+    temp.prompt().answer(true);
+    EXPECT_EQ(window.zapisz(), 1);
+    EXPECT_EQ(stored(), 1);
+    const auto& shown = temp.prompt().shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].icon, MessageIcon::Error);
+    EXPECT_EQ(shown[1].caption, QStringLiteral("Nie można zapisać badań"));
+    EXPECT_TRUE(shown[1].text.startsWith(QStringLiteral("Zapis pliku A2.KW nie powiódł się:\n")))
+        << shown[1].text.toStdString();
+    EXPECT_TRUE(shown[1].text.contains(QStringLiteral("Zapis odrzucony przez test")));
+    EXPECT_TRUE(shown[1].text.endsWith(
+        QStringLiteral("Import przerwano. Przeniesiono 1 plik, nie przeniesiono: A2.KW, A3.KW.")))
+        << shown[1].text.toStdString();
+    const auto checked = [&window](int row) {
+        return window.Pliki()->item(row, 0)->checkState() == Qt::Checked;
+    };
+    EXPECT_FALSE(checked(0));
+    EXPECT_TRUE(checked(1));
+    EXPECT_TRUE(checked(2));
+    EXPECT_FALSE(checked(3));
+    EXPECT_TRUE(window.ZapiszBtn()->isEnabled());
+
+    executeCommitted(db, QStringLiteral("DROP TRIGGER T_TEST"));
+    temp.prompt().answer(true);
+    EXPECT_EQ(window.zapisz(), 2);
+    EXPECT_EQ(shown[2].text.left(10), QStringLiteral("Zapisać 2 "));
+    EXPECT_EQ(shown.back().text, QStringLiteral("Przeniesiono 2 pliki"));
+    const auto countOn = [&db](const char* day) {
+        return firstInteger(db, QStringLiteral("SELECT COUNT(*) FROM BADANIA WHERE DATA = '%1'")
+                                    .arg(QString::fromLatin1(day)));
+    };
+    EXPECT_EQ(countOn("2014-03-05"), 1);
+    EXPECT_EQ(countOn("2014-03-06"), 1);
+    EXPECT_EQ(countOn("2014-03-07"), 1);
+    EXPECT_EQ(stored(), 3);
+}
+
 TEST_F(KwImportWindow, RefusedToViewersAndWithoutSubstances) {
     temp.context().persons().workViewingOnly();
     ImportKwFiles(temp.context(), nullptr);

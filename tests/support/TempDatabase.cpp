@@ -1,6 +1,7 @@
 #include "TempDatabase.h"
 
 #include "db/DatabaseMaker.h"
+#include "db/WriteTransaction.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -32,6 +33,12 @@ std::unique_ptr<TDataM> TempDatabase::connect(Prompt& prompt) const {
 int firstInteger(TDataM& db, const QString& sql) {
     QSqlQuery query = db.select(SqlStatement(sql));
     return query.next() ? query.value(0).toInt() : -1;
+}
+
+void executeCommitted(TDataM& db, const QString& sql) {
+    WriteTransaction write(db);
+    db.execute(SqlStatement(sql));
+    write.commit();
 }
 
 } // namespace lomira::test

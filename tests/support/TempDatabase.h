@@ -28,5 +28,7 @@ private:
 // The first column of the first row of a query such as "SELECT COUNT(*) ...";
 // -1 when there is no row.
 int firstInteger(TDataM& db, const QString& sql);
+// One statement (DDL too) in a transaction of its own, committed.
+void executeCommitted(TDataM& db, const QString& sql);
 
 } // namespace lomira::test

@@ -207,14 +207,22 @@ int TfrmImport::zapisz() {
         if (item->checkState() != Qt::Checked)
             continue;
         m_progress->setValue(static_cast<int>(std::lround((position + 0.5) / count * 100)));
-        const Result<std::optional<int>> stored = ImportKwFile(
+        const KwFileImport imported = ImportKwFile(
             m_dataModule, m_study, item->data(Qt::UserRole).toString(), chosen, askDate);
-        if (!stored) {
-            m_prompt.warning(QStringLiteral("Błąd w odczycie pliku ") + item->text(),
-                             stored.error());
-        } else if (stored->has_value()) {
-            m_lastStored = **stored;
+        switch (imported.outcome) {
+        case KwFileImport::Outcome::Stored:
+            m_lastStored = imported.id;
             ++storedCount;
+            break;
+        case KwFileImport::Outcome::Unreadable:
+            m_prompt.warning(QStringLiteral("Błąd w odczycie pliku ") + item->text(),
+                             imported.reason);
+            break;
+        case KwFileImport::Outcome::Skipped:
+            break;
+        case KwFileImport::Outcome::NotStored:
+            stopAfterFailedWrite(row, imported.reason, storedCount);
+            return storedCount;
         }
         ++position;
         m_progress->setValue(static_cast<int>(std::lround(double(position) / count * 100)));
@@ -224,6 +232,32 @@ int TfrmImport::zapisz() {
     m_prompt.information(
         QStringLiteral("Przeniesiono %1 %2").arg(storedCount).arg(FilesNoun(storedCount)));
     return storedCount;
+}
+
+void TfrmImport::stopAfterFailedWrite(int failedRow, const QString& reason, int storedCount) {
+    // The files dealt with so far lose their marks, so that saving again once
+    // the cause is mended stores the rest without storing the others twice.
+    QStringList notStored;
+    {
+        const QSignalBlocker quiet(m_files);
+        for (int row = 0; row < m_files->rowCount(); ++row) {
+            QTableWidgetItem* item = m_files->item(row, 0);
+            if (item->checkState() != Qt::Checked)
+                continue;
+            if (row < failedRow)
+                item->setCheckState(Qt::Unchecked);
+            else
+                notStored << item->text();
+        }
+    }
+    m_progress->setVisible(false);
+    updateCounter();
+    m_prompt.error(QStringLiteral("Nie można zapisać badań"),
+                   QStringLiteral("Zapis pliku %1 nie powiódł się:\n%2\n\nImport przerwano. "
+                                  "Przeniesiono %3 %4, nie przeniesiono: %5.")
+                       .arg(m_files->item(failedRow, 0)->text(), reason,
+                            QString::number(storedCount), FilesNoun(storedCount),
+                            notStored.join(QStringLiteral(", "))));
 }
 
 } // namespace lomira

@@ -51,6 +51,8 @@ private:
     void substanceChanged(int substance);
     void updateCounter();
     int checkedCount() const;
+    // Tells which file failed and why, and which files were not stored.
+    void stopAfterFailedWrite(int failedRow, const QString& reason, int storedCount);
     ImportTarget target() const;
 
     TDataM& m_dataModule;
