@@ -76,6 +76,33 @@ TEST_F(BackupWindow, TargetCommandsChangeOnlyTheArchiveField) {
     EXPECT_EQ(window.BazaEd()->text(), QStringLiteral("/lab/Bazy/lomira.baza"));
 }
 
+TEST_F(BackupWindow, BrowsingOffersEveryKindOfDatabaseAndCancellingKeepsTheFields) {
+    TfrmBackup window(setup(), temp.prompt(), [](const QString&) {});
+    const QString database = window.BazaEd()->text();
+    const QString archive = window.DestEd()->text();
+    temp.prompt().answer(std::nullopt);
+    window.chooseDatabase();
+    temp.prompt().answer(std::nullopt);
+    window.chooseArchive();
+    EXPECT_EQ(window.BazaEd()->text(), database);
+    EXPECT_EQ(window.DestEd()->text(), archive);
+
+    temp.prompt().answer(QStringLiteral("/lab/stara.ferlant"));
+    window.chooseDatabase();
+    temp.prompt().answer(QStringLiteral("/lab/kopia.gbk"));
+    window.chooseArchive();
+    EXPECT_EQ(window.BazaEd()->text(), QStringLiteral("/lab/stara.ferlant"));
+    EXPECT_EQ(window.DestEd()->text(), QStringLiteral("/lab/kopia.gbk"));
+    const auto& shown = temp.prompt().shown();
+    ASSERT_EQ(shown.size(), 4u);
+    for (const char* kind :
+         {"Bazy Firebird|", "Bazy InterBase *.GDB|*.gdb", "Bazy Ferlant FB|*.ferlant"})
+        EXPECT_TRUE(shown[2].filter.contains(QString::fromLatin1(kind))) << kind;
+    EXPECT_EQ(shown[2].text, database);
+    EXPECT_TRUE(shown[3].filter.contains(QStringLiteral("*.gbk")));
+    EXPECT_EQ(shown[3].kind, QStringLiteral("save"));
+}
+
 TEST_F(BackupWindow, MailOfAMissingArchiveIsRefusedBeforeAskingTheAddress) {
     TfrmBackup window(setup(), temp.prompt(), [](const QString&) {});
     window.DestEd()->setText(temp.filePath(QStringLiteral("brak.fbk")));

@@ -63,14 +63,21 @@ std::optional<int> ScriptedPrompt::chooseItem(const QString& caption, const QStr
     return std::nullopt;
 }
 
+std::optional<QString> ScriptedPrompt::chooseFile(const QString& kind, const QString& caption,
+                                                  const QString& path, const QString& filter) {
+    std::optional<QString> chosen = nextText(kind, caption, path);
+    m_shown.back().filter = filter;
+    return chosen;
+}
+
 std::optional<QString> ScriptedPrompt::chooseOpenFile(const QString& caption, const QString& path,
-                                                      const QString&) {
-    return nextText(QStringLiteral("open"), caption, path);
+                                                      const QString& filter) {
+    return chooseFile(QStringLiteral("open"), caption, path, filter);
 }
 
 std::optional<QString> ScriptedPrompt::chooseSaveFile(const QString& caption, const QString& path,
-                                                      const QString&, const QString&) {
-    return nextText(QStringLiteral("save"), caption, path);
+                                                      const QString& filter, const QString&) {
+    return chooseFile(QStringLiteral("save"), caption, path, filter);
 }
 
 std::optional<QString> ScriptedPrompt::chooseFolder(const QString& caption, const QString& path) {

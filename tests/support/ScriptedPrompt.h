@@ -19,6 +19,7 @@ public:
         QString text;
         MessageIcon icon = MessageIcon::None;
         bool defaultNo = false; // a question whose default button is "Nie"
+        QString filter{};       // the file types a file dialog offers
     };
     using Answer = std::variant<bool, QString, int, std::nullopt_t>;
 
@@ -45,6 +46,8 @@ private:
     Answer next(const QString& kind, const QString& caption, const QString& text);
     std::optional<QString> nextText(const QString& kind, const QString& caption,
                                     const QString& text);
+    std::optional<QString> chooseFile(const QString& kind, const QString& caption,
+                                      const QString& path, const QString& filter);
 
     std::deque<Answer> m_answers;
     std::vector<Shown> m_shown;

@@ -157,7 +157,8 @@ void TfrmBackup::showLastBackup() {
 void TfrmBackup::chooseDatabase() {
     const std::optional<QString> path = m_prompt.chooseOpenFile(
         kChooseFile, WithoutQuotes(m_database->text()),
-        QStringLiteral("Wszystkie pliki|*|Bazy Firebird|*.fb;*.fdb;*.baza|Bazy InterBase *.GDB|*.gdb"));
+        QStringLiteral("Wszystkie pliki|*|Bazy Firebird|*.fb;*.fdb;*.baza|Bazy InterBase "
+                       "*.GDB|*.gdb|Bazy Ferlant FB|*.ferlant"));
     if (path)
         m_database->setText(*path);
 }

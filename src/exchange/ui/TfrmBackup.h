@@ -49,11 +49,12 @@ public:
     bool archiwizacjaGbak();
     void zapiszPlikWsadowy();
     void wyslijEmail();
+    // The browse buttons of the two file fields.
+    void chooseDatabase();
+    void chooseArchive();
 
 private:
     void showLastBackup();
-    void chooseDatabase();
-    void chooseArchive();
     // The gbak program, asked for when it cannot be found; empty when none.
     QString gbakProgram();
     QPushButton* addButton(const QString& caption, const QString& hint);
