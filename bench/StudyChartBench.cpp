@@ -77,7 +77,8 @@ public:
             throw std::runtime_error(tresc.error().toStdString());
         lomira::TRGraph graph(m_prompt);
         lomira::WykresBadania chart(graph, std::move(tresc).value(), QString());
-        chart.Rysuj(true);
+        if (const lomira::Status drawn = chart.Rysuj(true); !drawn)
+            throw std::runtime_error(drawn.error().toStdString());
         if (!graph.ready())
             throw std::runtime_error("the chart was not drawn");
         if (!save(graph, picture))

@@ -2,9 +2,9 @@
 
 #include "base/Prompt.h"
 #include "charts/DeviceRounding.h"
-#include "charts/TMarginesyQX.h"
 #include "charts/PrintTarget.h"
 #include "charts/QtCanvas.h"
+#include "charts/TMarginesyQX.h"
 #include "charts/TRealDrawing.h"
 
 namespace lomira {
@@ -87,12 +87,15 @@ bool ChartPrintJob::Print() {
                                  QStringLiteral("Zadania drukowania zostały przerwane"));
     } else {
         QtCanvas canvas(m_target.painter(), m_drawing.dpiY);
-        complete = m_drawing.Draw(canvas, dPrinter, [this](int index, int count) {
+        const Result<bool> drawn = m_drawing.Draw(canvas, dPrinter, [this](int index, int count) {
             if (m_target.aborted() || m_progress.cancelRequested())
                 return false;
             m_progress.setPosition(RoundOrZero(100.0L * index / count));
             return true;
         });
+        if (!drawn)
+            m_drawing.prompt().error(QStringLiteral("Błąd"), drawn.error());
+        complete = drawn && *drawn;
     }
     if (!complete) {
         m_target.abort();

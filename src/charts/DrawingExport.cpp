@@ -70,7 +70,7 @@ double DrawingExport::aspect(const QImage& image) {
 
 QImage DrawingExport::RenderBitmap(double zoom, QImage::Format format) {
     ExportScope scope(m_drawing);
-    if (!m_drawing.CalcMaxSize())
+    if (!told(m_drawing.CalcMaxSize()))
         return {};
     const auto width = ToDeviceInt(m_drawing.AbsoluteRect.right() * static_cast<long double>(zoom));
     const auto height =
@@ -96,14 +96,14 @@ QImage DrawingExport::RenderBitmap(double zoom, QImage::Format format) {
     m_drawing.offsetY = 0;
     QPainter painter(&image);
     QtCanvas canvas(painter, kChartScreenDpi);
-    if (!m_drawing.Draw(canvas, dBitmap))
+    if (!drew(m_drawing.Draw(canvas, dBitmap)))
         return {};
     return image;
 }
 
 QByteArray DrawingExport::RenderSvg() {
     ExportScope scope(m_drawing);
-    if (!m_drawing.CalcMaxSize())
+    if (!told(m_drawing.CalcMaxSize()))
         return {};
     const QSize size(m_drawing.AbsoluteRect.right() + 24, m_drawing.AbsoluteRect.bottom() + 24);
     QBuffer buffer;
@@ -123,9 +123,23 @@ QByteArray DrawingExport::RenderSvg() {
     {
         QPainter painter(&generator);
         QtCanvas canvas(painter, kChartScreenDpi);
-        drawn = m_drawing.Draw(canvas, dWMF);
+        drawn = drew(m_drawing.Draw(canvas, dWMF));
     }
     return drawn ? buffer.data() : QByteArray();
+}
+
+bool DrawingExport::told(const Status& measured) {
+    if (!measured)
+        m_drawing.prompt().error(QStringLiteral("Błąd"), measured.error());
+    return measured.ok();
+}
+
+bool DrawingExport::drew(const Result<bool>& drawn) {
+    if (!drawn) {
+        m_drawing.prompt().error(QStringLiteral("Błąd"), drawn.error());
+        return false;
+    }
+    return *drawn;
 }
 
 QByteArray DrawingExport::encode(const QImage& image, const char* format, int quality) {
@@ -209,7 +223,7 @@ bool DrawingExport::SavetoPDF(const QString& fileName, const PageMarginsMM& marg
                                  margins.bottom);
         QPainter painter(&writer);
         QtCanvas canvas(painter, kChartScreenDpi);
-        drawn = m_drawing.Draw(canvas, dPDF);
+        drawn = drew(m_drawing.Draw(canvas, dPDF));
     }
     if (!drawn) {
         file.cancelWriting();

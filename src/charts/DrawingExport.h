@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -64,6 +66,9 @@ public:
     QByteArray RenderSvg();
 
 private:
+    // A failure of the extent pass or of the replay, told like the other export failures.
+    bool told(const Status& measured);
+    bool drew(const Result<bool>& drawn);
     bool writeFile(const QString& fileName, const QByteArray& bytes);
     QByteArray encode(const QImage& image, const char* format, int quality);
     static double aspect(const QImage& image);

@@ -1,7 +1,6 @@
 #include "charts/TRGraph.h"
 
 #include "base/NumberFormat.h"
-#include "base/Prompt.h"
 #include "charts/AxisLabels.h"
 
 #include <algorithm>
@@ -293,7 +292,7 @@ void TRGraph::drawMarkShape(const TMarks& marks, double x, double y, double d) {
 
 void TRGraph::DrawMark(int serienr, double x, double y, TAbsoluteCoords absoluteCoords) {
     if (!Series.valid(serienr)) {
-        prompt().error(QStringLiteral("Błąd"), QStringLiteral("błąd przy wykreślaniu znaczka "));
+        noteRecordingFailure(QStringLiteral("błąd przy wykreślaniu znaczka "));
         return;
     }
     const TMarks& marks = Series.Marks(serienr);
@@ -304,7 +303,7 @@ void TRGraph::DrawMark(int serienr, double x, double y, TAbsoluteCoords absolute
     const double px = xGiven ? x : PosX(x);
     const double py = yGiven ? y : PosYAxis(y);
     if (!std::isfinite(px) || !std::isfinite(py)) {
-        prompt().error(QStringLiteral("Błąd"), QStringLiteral("błąd przy wykreślaniu znaczka "));
+        noteRecordingFailure(QStringLiteral("błąd przy wykreślaniu znaczka "));
         return;
     }
     const double d = std::max(GWidth() * marks.width / 1000, 1.0);

@@ -32,6 +32,7 @@ enum TAbsoluteCoords { acNone, acX, acY, acAll };
 // extra lines, series, DrawTitle, DrawRegrInfo, DrawAxisName — each of which
 // records commands into the drawing list; any replay target of the drawing
 // (window, printer, PNG/JPEG/BMP/SVG/PDF through DrawingExport) shows it.
+// A step that cannot draw an axis or a mark notes it (RecordingStatus) and goes on.
 // Panel, margins and plot positions are in world units.
 class TRGraph : public TRealDrawing {
 public:
@@ -116,7 +117,7 @@ public:
     // range: or-ed Tinirange bits. A missing file or key keeps the value.
     void LoadfromIni_uni(int range);
     // Writes every group to the named file (or Inifname); false when the
-    // file could not be written (the user has been told).
+    // file could not be written.
     bool SavetoIni(const QString& aIniFname = {});
 
 private:

@@ -1,4 +1,3 @@
-#include "base/Prompt.h"
 #include "charts/AxisLabels.h"
 #include "charts/TRGraph.h"
 
@@ -42,7 +41,7 @@ void TRGraph::DrawAxis() {
         if (!axis.visible)
             continue;
         if (!drawableScale(axis)) {
-            prompt().error(QStringLiteral("Błąd"), QString::fromUtf8(kAxisFailures[side]));
+            noteRecordingFailure(QString::fromUtf8(kAxisFailures[side]));
             continue;
         }
         (this->*steps[side])();

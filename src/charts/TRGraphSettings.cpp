@@ -1,4 +1,3 @@
-#include "base/Prompt.h"
 #include "charts/BusyCursor.h"
 #include "charts/TMyInifile.h"
 #include "charts/TRGraph.h"
@@ -76,12 +75,7 @@ bool TRGraph::SavetoIni(const QString& aIniFname) {
         TMyInifile ini(fileName);
         written = writeSettings(ini);
     }
-    if (written)
-        return true;
-    prompt().error(QStringLiteral("Błąd"),
-                   QStringLiteral("Nie można zapisać ustawień wykresu w pliku %1")
-                       .arg(QDir::toNativeSeparators(fileName)));
-    return false;
+    return written;
 }
 
 void TRGraph::readSettings(const TMyInifile& ini, int range) {

@@ -1,6 +1,5 @@
 #include "charts/TRealDrawing.h"
 
-#include "base/Prompt.h"
 #include "charts/DeviceRounding.h"
 #include "charts/DrawCanvas.h"
 #include "charts/DrawingReplay.h"
@@ -284,9 +283,21 @@ void TRealDrawing::Clear_Uni(bool keepZoom) {
         Zoom = 1;
     if (Ratio < 0.2 || Ratio > 5)
         Ratio = 1;
+    m_recordingFailures.clear();
 }
 
-bool TRealDrawing::Draw(DrawCanvas& canvas, TWhere target, const CommandGate& gate) {
+Status TRealDrawing::RecordingStatus() const {
+    if (m_recordingFailures.isEmpty())
+        return success();
+    return Status::failure(m_recordingFailures.join(QLatin1Char('\n')));
+}
+
+void TRealDrawing::noteRecordingFailure(const QString& text) {
+    if (!m_recordingFailures.contains(text))
+        m_recordingFailures << text;
+}
+
+Result<bool> TRealDrawing::Draw(DrawCanvas& canvas, TWhere target, const CommandGate& gate) {
     Where = target;
     m_ready = false;
     LastDrawrect = QRect();
@@ -298,17 +309,15 @@ bool TRealDrawing::Draw(DrawCanvas& canvas, TWhere target, const CommandGate& ga
     const DrawingReplay::Outcome outcome = replay.run(gate);
     LastDrawrect = outcome.touched;
     if (outcome.failedIndex) {
-        m_prompt.error(QStringLiteral("Błąd"),
-                       QStringLiteral("Błąd przy rysowaniu elementu nr %1/%2")
-                           .arg(*outcome.failedIndex)
-                           .arg(Drawcount()));
-        return false;
+        return Result<bool>::failure(QStringLiteral("Błąd przy rysowaniu elementu nr %1/%2")
+                                         .arg(*outcome.failedIndex)
+                                         .arg(Drawcount()));
     }
     m_ready = outcome.complete;
     return outcome.complete;
 }
 
-bool TRealDrawing::CalcMaxSize() {
+Status TRealDrawing::CalcMaxSize() {
     const double savedZoom = Zoom;
     const TWhere savedWhere = Where;
     Zoom = 1;
@@ -320,18 +329,16 @@ bool TRealDrawing::CalcMaxSize() {
     Zoom = savedZoom;
     Where = savedWhere;
     if (outcome.failedIndex) {
-        m_prompt.error(QStringLiteral("Błąd"),
-                       QStringLiteral("Błąd przy obliczaniu rozmiarów  elementu nr %1/%2")
-                           .arg(*outcome.failedIndex)
-                           .arg(Drawcount()));
-        return false;
+        return Status::failure(QStringLiteral("Błąd przy obliczaniu rozmiarów  elementu nr %1/%2")
+                                   .arg(*outcome.failedIndex)
+                                   .arg(Drawcount()));
     }
-    return true;
+    return success();
 }
 
 TRealRect TRealDrawing::CalcRealMinMax() {
     const TWhere savedWhere = Where;
-    const bool measured = CalcMaxSize();
+    const bool measured = CalcMaxSize().ok();
     Where = dWMF;
     TRealRect world{FMinX, FMaxX, FMaxY, FminY};
     if (measured) {

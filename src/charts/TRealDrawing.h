@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/Result.h"
 #include "charts/TDrawList.h"
 #include "charts/TRealMapping.h"
 
 #include <QRect>
+#include <QStringList>
 #include <functional>
 
 namespace lomira {
@@ -115,26 +117,32 @@ public:
     void setReady(bool value) { m_ready = value; }
     int Drawcount() const { return DrawList.Count(); }
 
-    // Empties the list; offsets 0, Border.Rect back to 0..500, zoom 1 unless
-    // kept, Ratio back to 1 when outside 0.2..5.
+    // Empties the list and forgets its recording failures; offsets 0, Border.Rect back to
+    // 0..500, zoom 1 unless kept, Ratio back to 1 when outside 0.2..5.
     void Clear() { Clear_Uni(false); }
     void Clear_Uni(bool keepZoom);
+
+    // What could not be recorded since the list was cleared (an axis or a mark whose values
+    // do not map), each text once, one to a line; the recording itself goes on past it. The
+    // window or command that drew the picture tells the user.
+    Status RecordingStatus() const;
 
     // Called before each command of a replay with its index and the count;
     // returning false stops the replay (a cancelled print job).
     using CommandGate = std::function<bool(int index, int count)>;
 
-    // Replays every command on the canvas for the target. A command that
-    // cannot be drawn (a world value that does not map to the device) is
-    // reported with its index and stops the replay; the drawing then stays
-    // not ready. Returns true when the whole picture was drawn.
-    bool Draw(DrawCanvas& canvas, TWhere target, const CommandGate& gate = {});
+    // Replays every command on the canvas for the target: true when the whole picture was
+    // drawn, false when the gate stopped it. A command that cannot be drawn (a world value
+    // that does not map to the device) stops the replay and is the failure, naming the
+    // command; the drawing then stays not ready.
+    Result<bool> Draw(DrawCanvas& canvas, TWhere target, const CommandGate& gate = {});
 
-    // The extent pass: measures the picture at zoom 1 for the metafile target
-    // and leaves the device extent in AbsoluteRect. False (after telling the
-    // user) when a command could not be measured.
-    bool CalcMaxSize();
-    // World rectangle covered by the picture, widened to the world window.
+    // The extent pass: measures the picture at zoom 1 for the metafile target and leaves
+    // the device extent in AbsoluteRect; a failure names a command that could not be
+    // measured.
+    Status CalcMaxSize();
+    // World rectangle covered by the picture, widened to the world window; the world window
+    // alone when the picture cannot be measured.
     TRealRect CalcRealMinMax();
 
     // Prepares a PDF replay on a page aPagewidthPix wide at adpi, with the
@@ -153,6 +161,9 @@ public:
 
     Prompt& prompt() const { return m_prompt; }
 
+protected:
+    void noteRecordingFailure(const QString& text);
+
 private:
     void add(TDrawType kind, double av1, double av2 = 0, double av3 = 0, double av4 = 0,
              double av5 = 0);
@@ -161,6 +172,7 @@ private:
 
     Prompt& m_prompt;
     bool m_ready = false;
+    QStringList m_recordingFailures;
 };
 
 } // namespace lomira

@@ -75,6 +75,7 @@ struct TopcjeWykrShew {
     bool rysuj_wartosci_granic = false;
     bool daty_na_osi_x = false;
     bool data_w_naglowku = true;
+    bool operator==(const TopcjeWykrShew&) const = default;
 };
 
 } // namespace lomira

@@ -9,6 +9,7 @@
 #include "app/entry/ui/NormativeValuesPanel.h"
 #include "app/entry/ui/TfrmDane.h"
 #include "app/entry/ui/TfrmImportAB.h"
+#include "charts/study/ui/TfrmOpcjeWykrShew.h"
 #include "db/SqlStatement.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
@@ -229,6 +230,80 @@ TEST_F(DataEntryWindow, ViewingOnlyLocksEveryInputAndHidesOk) {
     EXPECT_NE(window.result(), QDialog::Accepted);
     auto back = study(cShewhart, 0);
     EXPECT_FALSE(back->Odczyt_bad(14));
+}
+
+// Options unlike the program-wide defaults in every field.
+TopcjeWykrShew ownMeanChartOptions() {
+    TopcjeWykrShew o;
+    o.rysuj_srednia = false;
+    o.rysuj_odchyl[0] = false;
+    o.rysuj_odchyl[2] = false;
+    for (int l = 0; l < 3; ++l) {
+        o.opis_gorny[l] = QStringLiteral("górna %1 – ąę").arg(l + 1);
+        o.opis_dolny[l] = QStringLiteral("dolna %1").arg(l + 1);
+    }
+    o.polozenie = 1;
+    o.rysuj_wartosc_sredniej = true;
+    o.rysuj_wartosci_granic = true;
+    o.daty_na_osi_x = true;
+    o.data_w_naglowku = false;
+    return o;
+}
+
+// Types every option into the dialog and answers it.
+void typeMeanChartOptions(TfrmOpcjeWykrShew& d, const TopcjeWykrShew& o, bool ok) {
+    d.srednia()->setChecked(o.rysuj_srednia);
+    for (int l = 1; l <= 3; ++l) {
+        d.poziom(l)->setChecked(o.rysuj_odchyl[l - 1]);
+        d.opisGorny(l)->setText(o.opis_gorny[l - 1]);
+        d.opisDolny(l)->setText(o.opis_dolny[l - 1]);
+    }
+    d.polozenie()->setCurrentIndex(o.polozenie);
+    d.wartoscSredniej()->setChecked(o.rysuj_wartosc_sredniej);
+    d.wartosciGranic()->setChecked(o.rysuj_wartosci_granic);
+    d.daty()->setChecked(o.daty_na_osi_x);
+    d.dataWNaglowku()->setChecked(o.data_w_naglowku);
+    ok ? d.accept() : d.reject();
+}
+
+// The card's own mean-chart options typed in their window are stored with the study, come
+// back from the database, and show again when the card is reopened; a cancelled edit
+// changes nothing.
+TEST_F(DataEntryWindow, OwnMeanChartOptionsAreStoredAndReadBack) {
+    const TopcjeWykrShew own = ownMeanChartOptions();
+    auto s = study(cShewhart, 24);
+    {
+        TfrmDane window(context, *s);
+        typeRows(window, 3);
+        QPushButton* edit = window.mainChartTitles().ownOptionsButton();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->isHidden()) << "shown only for a card with options of its own";
+        window.mainChartTitles().ownOptions()->setChecked(true);
+        EXPECT_FALSE(edit->isHidden());
+        lomira::test::whenModal<TfrmOpcjeWykrShew>(
+            [&](TfrmOpcjeWykrShew& d) { typeMeanChartOptions(d, own, true); });
+        edit->click();
+        ASSERT_TRUE(accepted(window));
+    }
+    auto back = study(cShewhart, 0);
+    ASSERT_TRUE(back->Odczyt_bad(24));
+    EXPECT_TRUE(back->nietypowe_opcje_shewh);
+    EXPECT_EQ(back->Wewn_Opcje_wykr_shewh, own);
+
+    TfrmDane again(context, *back);
+    EXPECT_TRUE(again.mainChartTitles().ownOptions()->isChecked());
+    lomira::test::whenModal<TfrmOpcjeWykrShew>([&](TfrmOpcjeWykrShew& d) {
+        EXPECT_EQ(d.opcje(), own) << "the window shows the stored options";
+        TopcjeWykrShew changed = own;
+        changed.polozenie = 0;
+        changed.opis_gorny[1].clear();
+        typeMeanChartOptions(d, changed, false);
+    });
+    again.mainChartTitles().ownOptionsButton()->click();
+    ASSERT_TRUE(accepted(again));
+    auto third = study(cShewhart, 0);
+    ASSERT_TRUE(third->Odczyt_bad(24));
+    EXPECT_EQ(third->Wewn_Opcje_wykr_shewh, own);
 }
 
 TEST_F(DataEntryWindow, CardsTiedToTheirAuthorsKeepTheirPerson) {

@@ -77,7 +77,7 @@ protected:
         window = std::make_unique<TfrmWykresEd>(prompt, settings, ChartFontNames{});
     }
 
-    void redraw() {
+    Status redraw() {
         ++repaints;
         TRGraph& rd = window->RD();
         rd.Clear_Uni(true);
@@ -87,7 +87,10 @@ protected:
         rd.DrawAxis();
         rd.DrawExtraLines();
         rd.DrawTitle();
+        if (failingMark)
+            rd.DrawMark(5, 1, 1);
         rd.setReady(true);
+        return rd.RecordingStatus();
     }
 
     // Shows the window and runs `act` while it is shown, then closes it.
@@ -96,7 +99,7 @@ protected:
             act();
             window->accept();
         });
-        return window->ShowModal([this] { redraw(); }, controls, parts);
+        return window->ShowModal([this] { return redraw(); }, controls, parts);
     }
 
     QTemporaryDir folder;
@@ -104,6 +107,7 @@ protected:
     test::ScriptedPrompt prompt;
     std::unique_ptr<TfrmWykresEd> window;
     int repaints = 0;
+    bool failingMark = false;
 };
 
 const TKontrWykr kCalibration{kZoom, kKratka, kRamka,  kEdWykrRegr, kWMF,
@@ -121,6 +125,23 @@ TEST_F(ChartWindow, OpeningRecordsTheChartAndShowsItsAxisMaxima) {
         kCalibration);
     EXPECT_FALSE(window->edytowano());
     EXPECT_FALSE(window->titlesChanged());
+}
+
+// What a repaint could not draw is told once while the chart is shown, however often the
+// chart is recorded again; the next showing tells it again.
+TEST_F(ChartWindow, ADrawingFailureIsToldOnceAWindow) {
+    failingMark = true;
+    for (int showing = 1; showing <= 2; ++showing) {
+        show(
+            [&] {
+                window->Maluj();
+                window->EditorChanged(1);
+            },
+            kCalibration);
+        EXPECT_GE(repaints, 3 * showing);
+        EXPECT_EQ(prompt.messages(),
+                  QStringList(showing, QStringLiteral("błąd przy wykreślaniu znaczka ")));
+    }
 }
 
 TEST_F(ChartWindow, AxisMaximumFromTheToolBar) {

@@ -58,7 +58,8 @@ protected:
         const Result<TrescWykresu> t = content(kind);
         ASSERT_TRUE(t) << t.error().toStdString();
         chart = std::make_unique<WykresBadania>(graph, *t, QString());
-        chart->Rysuj(true);
+        const Status drawn = chart->Rysuj(true);
+        ASSERT_TRUE(drawn) << drawn.error().toStdString();
         ASSERT_TRUE(graph.ready());
     }
 

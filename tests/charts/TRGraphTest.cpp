@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 #include <ostream>
 
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -169,6 +170,21 @@ TEST_F(Chart, UnusableUserStepsDrawWithTheComputedStep) {
     EXPECT_DOUBLE_EQ(chart.GridRect.dy, 380 * 0.5 / 5.5);
 }
 
+// An axis whose range does not map is left out and named to the caller; the other axes are
+// drawn. The right axis follows the left one, so both are named.
+TEST_F(Chart, AnAxisThatCannotBeDrawnIsNamedToTheCallerAndTheOthersAreDrawn) {
+    chart.Axis[axLeft].AutoMax = std::numeric_limits<double>::infinity();
+    chart.Axis[axRight].visible = true;
+    chart.DrawAxis();
+    EXPECT_TRUE(texts(dtTextRightUni).isEmpty());
+    EXPECT_EQ(texts(dtTextCentUni).size(), 7) << "the bottom axis is drawn";
+    EXPECT_EQ(chart.RecordingStatus().error(),
+              QStringLiteral("Błąd przy wykreślaniu lewej osi\nBłąd przy wykreslaniu prawej osi"));
+    chart.DrawAxis();
+    EXPECT_EQ(chart.RecordingStatus().error().count(QLatin1Char('\n')), 1) << "each one once";
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
 TEST_F(Chart, GridCellsFollowTheSteps) {
     chart.SetGrid();
     EXPECT_DOUBLE_EQ(chart.GridRect.dx, 380.0 / 6);
@@ -253,9 +269,16 @@ TEST_F(Chart, MarkShapesAndHiddenMarks) {
     EXPECT_EQ(polygons[0].pointCount(), 4);
     EXPECT_EQ(polygons[1].pointCount(), 3);
     EXPECT_EQ(recorded(dtLine).size(), 4u); // the cross and the plus
-    EXPECT_TRUE(prompt.shown().empty());
+    EXPECT_TRUE(chart.RecordingStatus());
+    // Two failing marks and the next good one: the failure is given back once, to the caller.
     chart.DrawMark(9, 6, 5);
-    EXPECT_EQ(prompt.messages(), QStringList({"błąd przy wykreślaniu znaczka "}));
+    chart.DrawMark(9, 7, 5);
+    chart.DrawMark(1, 6, 5);
+    EXPECT_EQ(recorded(dtPolygon).size(), 3u) << "drawing goes on past a failing mark";
+    EXPECT_EQ(chart.RecordingStatus().error(), QStringLiteral("błąd przy wykreślaniu znaczka "));
+    EXPECT_TRUE(prompt.shown().empty());
+    chart.Clear();
+    EXPECT_TRUE(chart.RecordingStatus());
 }
 
 TEST_F(Chart, TitleInscriptionRegressionInfoAndNames) {
@@ -452,13 +475,11 @@ TEST(ChartSettings, GroupsNotAskedForAndMissingKeysKeepTheirValues) {
     EXPECT_TRUE(prompt.shown().empty());
 }
 
-TEST(ChartSettings, AFileThatCannotBeWrittenIsTold) {
+TEST(ChartSettings, AFileThatCannotBeWrittenIsRefusedToTheCaller) {
     test::ScriptedPrompt prompt;
     TRGraph chart(prompt);
     EXPECT_FALSE(chart.SavetoIni(QStringLiteral("/proc/brak/wykres.ini")));
-    ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_TRUE(prompt.shown().front().text.startsWith(
-        QStringLiteral("Nie można zapisać ustawień wykresu")));
+    EXPECT_TRUE(prompt.shown().empty());
 }
 
 } // namespace

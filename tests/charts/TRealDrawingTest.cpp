@@ -5,9 +5,8 @@
 #include "charts/FixedMetricsCanvas.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
-
 #include <limits>
+#include <ostream>
 
 namespace lomira {
 namespace {
@@ -21,7 +20,8 @@ protected:
     }
     QStringList replay() {
         canvas.clearLog();
-        EXPECT_TRUE(drawing.Draw(canvas, dWMF));
+        const Result<bool> drawn = drawing.Draw(canvas, dWMF);
+        EXPECT_TRUE(drawn && *drawn) << drawn.error().toStdString();
         return canvas.log();
     }
 
@@ -164,18 +164,21 @@ TEST_F(Drawing, CommandThatCannotBeMappedIsReportedAndStopsTheReplay) {
     drawing.Line(0, 0, 1, 1);
     drawing.Line(0, std::numeric_limits<double>::quiet_NaN(), 1, 1);
     drawing.Line(0, 0, 2, 2);
-    EXPECT_FALSE(drawing.Draw(canvas, dWMF));
+    const Result<bool> drawn = drawing.Draw(canvas, dWMF);
+    ASSERT_FALSE(drawn);
+    EXPECT_EQ(drawn.error(), QStringLiteral("Błąd przy rysowaniu elementu nr 1/3"));
     EXPECT_FALSE(drawing.ready());
     EXPECT_EQ(canvas.log().size(), 1);
-    EXPECT_EQ(prompt.messages(),
-              QStringList{QStringLiteral("Błąd przy rysowaniu elementu nr 1/3")});
+    EXPECT_TRUE(prompt.shown().empty()) << "the caller tells the user";
 }
 
 TEST_F(Drawing, GateStopsTheReplayBetweenCommands) {
     drawing.Line(0, 0, 1, 1);
     drawing.Line(0, 0, 2, 2);
-    const bool complete = drawing.Draw(canvas, dWMF, [](int index, int) { return index < 1; });
-    EXPECT_FALSE(complete);
+    const Result<bool> complete =
+        drawing.Draw(canvas, dWMF, [](int index, int) { return index < 1; });
+    ASSERT_TRUE(complete) << "a stop is no failure";
+    EXPECT_FALSE(*complete);
     EXPECT_EQ(canvas.log().size(), 1);
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
@@ -223,9 +226,10 @@ TEST_F(Drawing, PdfPreparationPlacesThePictureInsideTheMargins) {
 
 TEST_F(Drawing, ExtentPassReportsAFailingCommand) {
     drawing.Line(0, 0, std::numeric_limits<double>::infinity(), 1);
-    EXPECT_FALSE(drawing.CalcMaxSize());
-    EXPECT_EQ(prompt.messages(),
-              QStringList{QStringLiteral("Błąd przy obliczaniu rozmiarów  elementu nr 0/1")});
+    const Status measured = drawing.CalcMaxSize();
+    ASSERT_FALSE(measured);
+    EXPECT_EQ(measured.error(), QStringLiteral("Błąd przy obliczaniu rozmiarów  elementu nr 0/1"));
+    EXPECT_TRUE(prompt.shown().empty());
 }
 
 TEST_F(Drawing, ClearKeepsZoomOnlyWhenAskedAndResetsOddRatio) {

@@ -604,6 +604,51 @@ TEST_F(StudyStorage, ACardMadeAfterACurveWasOpenStoresNoneOfTheCurvesResults) {
     EXPECT_EQ(read->a_do_KPS, 0.0);
 }
 
+// The second scale record is written where a chart keeps its scale there: the upper range of
+// an analytical-range card, the range chart of a repeated-samples card, the regression of a
+// recovery study; a mean card has no second chart.
+TEST_F(StudyStorage, ScaleWriteKeepsTheSecondRecordOfTheTypesThatChartIt) {
+    for (const auto& [typ, kept] :
+         {std::pair{cKartaZakresu, true}, std::pair{cKartaProbPowtorz, true},
+          std::pair{cKartaOdzysku, true}, std::pair{cShewhart, false}}) {
+        const int id = 80 + static_cast<int>(typ);
+        auto s = study();
+        fill(*s, typ);
+        ASSERT_TRUE(s->Zapis_bad(id));
+        s->Skala[0].x.Stop = 12;
+        s->Skala[1].y.Stop = 77;
+        s->Skala[1].y.AutMax = false;
+        s->Zapis_skali(sPodstawowa);
+        auto read = study();
+        ASSERT_TRUE(read->Odczyt_bad(id));
+        EXPECT_EQ(read->Skala[0].x.Stop, 12.0) << int(typ);
+        EXPECT_EQ(read->Skala[1].y.Stop, kept ? 77.0 : 0.0) << int(typ);
+        EXPECT_EQ(read->Skala[1].y.AutMax, !kept) << int(typ);
+    }
+}
+
+TEST_F(StudyStorage, OwnChartOptionsWriteChangesOnlyThem) {
+    auto s = study();
+    fill(*s, cShewhart);
+    ASSERT_TRUE(s->Zapis_bad(90));
+    s->nietypowe_opcje_shewh = true;
+    s->Wewn_Opcje_wykr_shewh.daty_na_osi_x = true;
+    s->Wewn_Opcje_wykr_shewh.rysuj_odchyl[1] = false;
+    s->Wewn_Opcje_wykr_shewh.opis_gorny[2] = kPolish;
+    s->symbol = QStringLiteral("niezapisany");
+    s->Zapis_opcji_wykresu(90);
+    auto read = study();
+    ASSERT_TRUE(read->Odczyt_bad(90));
+    EXPECT_TRUE(read->nietypowe_opcje_shewh);
+    EXPECT_EQ(read->Wewn_Opcje_wykr_shewh, s->Wewn_Opcje_wykr_shewh);
+    EXPECT_NE(read->symbol, s->symbol);
+
+    s->nietypowe_opcje_shewh = false;
+    s->Zapis_opcji_wykresu(90);
+    ASSERT_TRUE(read->Odczyt_bad(90));
+    EXPECT_FALSE(read->nietypowe_opcje_shewh);
+}
+
 TEST_F(StudyStorage, SmallWritesChangeOnlyTheirColumns) {
     auto s = study();
     fill(*s, cKartaZakresu);

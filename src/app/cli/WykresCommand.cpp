@@ -260,7 +260,9 @@ int WykresCommand::run(const QStringList& args, CliContext& context) {
     TRGraph graph(prompt, ChartFontNames{fonts.times, fonts.arial});
     graph.decimalSeparator = context.decimalSeparator;
     WykresBadania chart(graph, *tresc, ustawienia.folder);
-    chart.Rysuj(true);
+    // An axis or a mark that cannot be drawn is named; the picture is written without it.
+    if (const Status drawn = chart.Rysuj(true); !drawn)
+        context.err << drawn.error() << Qt::endl;
     if (!graph.ready()) {
         context.err << QStringLiteral("Za mało punktów, by narysować wykres") << Qt::endl;
         return kExitFailed;

@@ -3,6 +3,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/CardOptionsSettings.h"
 #include "app/core/CommandEnabling.h"
+#include "app/core/RightsCheck.h"
 #include "app/ui/CommandStateApply.h"
 #include "base/IniFile.h"
 #include "base/Prompt.h"
@@ -14,10 +15,12 @@
 #include "charts/study/ui/StudyChartWindow.h"
 #include "charts/study/ui/TfrmOpcjeWykrShew.h"
 #include "charts/ui/TfrmWykresEd.h"
+#include "db/DatabaseError.h"
 #include "db/study/TLomira.h"
 #include "reports/script/ProgramFonts.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QStyle>
 #include <QToolBar>
@@ -154,13 +157,35 @@ void ChartMenuCommands::show(const Builder& builder, int minimum, const QString&
     const TopcjeWykrShew& options = study->nietypowe_opcje_shewh
                                         ? study->Wewn_Opcje_wykr_shewh
                                         : m_context.studyEnvironment().opcjeWykrShew;
-    const TytulyPoWykresie titles = PokazWykresBadania(
+    const TytulyPoWykresie after = PokazWykresBadania(
         window(), *content, m_context.folders().UserSettingsFolder(), m_userSettings(), options);
-    if (titles.opcjeKarty)
-        keepMeanChartOptions(*study, *titles.opcjeKarty);
-    keepTitles(*study, secondTitles, titles);
+    if (!after.niezapisaneUstawienia.isEmpty())
+        m_context.prompt().error(QStringLiteral("Błąd"),
+                                 QStringLiteral("Nie można zapisać ustawień wykresu w pliku %1")
+                                     .arg(QDir::toNativeSeparators(after.niezapisaneUstawienia)));
+    keepAfterChart(*study, content->rodzaj == RodzajWykresu::Cusum ? sCusumKart : sPodstawowa,
+                   secondTitles, after);
     if (afterChart)
         afterChart();
+}
+
+// What the chart left goes into the study and, where the person may change the study, into
+// the database: the scale, the card's own options and, when the user agrees, the titles.
+void ChartMenuCommands::keepAfterChart(TLomira& study, TJakaSkala scale, bool secondTitles,
+                                       const TytulyPoWykresie& after) {
+    const bool ownOptionsChanged =
+        after.opcjeKarty && keepMeanChartOptions(study, *after.opcjeKarty);
+    if (!MayEditStudyOf(RightsOf(m_context.persons()), study.id_osoby))
+        return;
+    try {
+        if (after.skalaOddana)
+            study.Zapis_skali(scale);
+        if (ownOptionsChanged)
+            study.Zapis_opcji_wykresu(m_context.openStudyId());
+        keepTitles(study, secondTitles, after);
+    } catch (const DatabaseError& error) {
+        m_context.prompt().error(QStringLiteral("Błąd podczas zapisu"), error.message());
+    }
 }
 
 void ChartMenuCommands::addOptions(QMenu* options) {
@@ -175,23 +200,24 @@ void ChartMenuCommands::editMeanChartOptions() {
     m_context.studyEnvironment().opcjeWykrShew = dialog.opcje();
     if (!ZapiszOpcjeWykrShew(m_userSettings(), dialog.opcje()))
         m_context.prompt().error(
-            QStringLiteral("Błąd"),
+            QStringLiteral("Błąd zapisu ustawień"),
             QStringLiteral("Nie można zapisać ustawień w pliku %1").arg(m_userSettings().path()));
 }
 
-void ChartMenuCommands::keepMeanChartOptions(TLomira& study, const TopcjeWykrShew& options) {
+bool ChartMenuCommands::keepMeanChartOptions(TLomira& study, const TopcjeWykrShew& options) {
     if (study.nietypowe_opcje_shewh) {
+        const bool changed = study.Wewn_Opcje_wykr_shewh != options;
         study.Wewn_Opcje_wykr_shewh = options;
-        return;
+        return changed;
     }
     TopcjeWykrShew& current = m_context.studyEnvironment().opcjeWykrShew;
-    const bool same = current.daty_na_osi_x == options.daty_na_osi_x &&
-                      current.rysuj_srednia == options.rysuj_srednia &&
-                      std::equal(std::begin(current.rysuj_odchyl), std::end(current.rysuj_odchyl),
-                                 std::begin(options.rysuj_odchyl));
+    const bool changed = current != options;
     current = options;
-    if (!same)
-        ZapiszOpcjeWykrShew(m_userSettings(), options);
+    if (changed && !ZapiszOpcjeWykrShew(m_userSettings(), options))
+        m_context.prompt().error(
+            QStringLiteral("Błąd zapisu ustawień"),
+            QStringLiteral("Nie można zapisać ustawień w pliku %1").arg(m_userSettings().path()));
+    return false;
 }
 
 void ChartMenuCommands::keepTitles(TLomira& study, bool secondTitles,

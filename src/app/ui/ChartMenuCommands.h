@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -23,6 +24,7 @@ class TLomiraV;
 class TfrmWykresEd;
 struct CommandEnabling;
 struct TytulyPoWykresie;
+enum TJakaSkala : std::uint8_t;
 
 // The charts of the open study: the "Wykresy" menu (the seven regression charts, the
 // residuals, the mean, range, CUSUM and recovery charts and "Wykresy z tabelą wartości")
@@ -56,9 +58,12 @@ private:
     void showRecovery();
     void showDefault();
     void editMeanChartOptions();
+    void keepAfterChart(TLomira& study, TJakaSkala scale, bool secondTitles,
+                        const TytulyPoWykresie& after);
     // The options a mean chart was left with go back where they came from: the study's own
-    // ("Nietypowe opcje ") or the program-wide ones of the settings file.
-    void keepMeanChartOptions(TLomira& study, const TopcjeWykrShew& options);
+    // ("Nietypowe opcje ") or the program-wide ones of the settings file. True when the
+    // study's own options changed and are worth storing.
+    bool keepMeanChartOptions(TLomira& study, const TopcjeWykrShew& options);
     void keepTitles(TLomira& study, bool secondTitles, const TytulyPoWykresie& titles);
     TfrmWykresEd& window();
 

@@ -48,8 +48,8 @@ QString WykresBadania::plikUstawien() const {
     return m_folder.isEmpty() ? QString() : QDir(m_folder).filePath(m_tresc.plikUstawien);
 }
 
-void WykresBadania::Rysuj(bool korytarz) {
-    RysujWykres(m_rd, m_tresc, korytarz);
+Status WykresBadania::Rysuj(bool korytarz) {
+    return RysujWykres(m_rd, m_tresc, korytarz);
 }
 
 TopcjeWykrShew WykresBadania::OpcjeZWykresu(TopcjeWykrShew opcje) const {
@@ -64,12 +64,14 @@ TopcjeWykrShew WykresBadania::OpcjeZWykresu(TopcjeWykrShew opcje) const {
     return opcje;
 }
 
-bool WykresBadania::Zakoncz(bool edytowano) {
-    if (m_tresc.skalaBadania != nullptr && (m_tresc.skalaZawszeZapisywana || edytowano))
+WykresBadania::Zakonczenie WykresBadania::Zakoncz(bool edytowano) {
+    Zakonczenie z;
+    z.skalaOddana = m_tresc.skalaBadania != nullptr && (m_tresc.skalaZawszeZapisywana || edytowano);
+    if (z.skalaOddana)
         StoreChartScale(m_rd, *m_tresc.skalaBadania);
-    if (!edytowano || m_folder.isEmpty())
-        return true;
-    return m_rd.SavetoIni(plikUstawien());
+    if (edytowano && !m_folder.isEmpty())
+        z.ustawieniaZapisane = m_rd.SavetoIni(plikUstawien());
+    return z;
 }
 
 } // namespace lomira

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "charts/study/StudyChartContent.h"
 
 #include <QString>
@@ -24,17 +25,25 @@ public:
         m_tresc.paryKorytarza = std::move(pary);
     }
 
-    // The repaint: `korytarz` is the window's corridor switch.
-    void Rysuj(bool korytarz);
+    // The repaint: `korytarz` is the window's corridor switch. A failure names what could
+    // not be drawn; the caller tells the user.
+    Status Rysuj(bool korytarz);
 
     // The mean-card options as the chart shows them now: the dates under the points and the
     // visibility of the centre line and of each level, over `opcje`.
     TopcjeWykrShew OpcjeZWykresu(TopcjeWykrShew opcje) const;
 
+    // What closing the chart kept: whether the scale went back to the study's record, and
+    // whether the settings file, when it had to be written, was.
+    struct Zakonczenie {
+        bool skalaOddana = false;
+        bool ustawieniaZapisane = true;
+    };
+
     // After the window closes: the settings file is written when the appearance was edited,
     // the scale goes back to the study always for calibration and recovery charts, for the
-    // others when edited. False when the settings file could not be written.
-    bool Zakoncz(bool edytowano);
+    // others when edited.
+    Zakonczenie Zakoncz(bool edytowano);
 
 private:
     TRGraph& m_rd;

@@ -316,13 +316,14 @@ void NalozWlasneUstawienia(TRGraph& rd, const TrescWykresu& t) {
         os.Labels.koma = -1;
 }
 
-void RysujWykres(TRGraph& rd, const TrescWykresu& t, bool korytarz) {
+Status RysujWykres(TRGraph& rd, const TrescWykresu& t, bool korytarz) {
     if (regresyjny(t.rodzaj))
         rysujRegresje(rd, t, korytarz);
     else if (kartowy(t.rodzaj))
         rysujKarte(rd, t);
     else
         rysujCusum(rd, t);
+    return rd.RecordingStatus();
 }
 
 } // namespace lomira

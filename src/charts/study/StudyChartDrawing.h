@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "charts/study/StudyChartContent.h"
 
 namespace lomira {
@@ -19,7 +20,8 @@ void NalozWlasneUstawienia(TRGraph& rd, const TrescWykresu& tresc);
 // Computes the axis ranges and records the whole chart: axes, titles, the fitted curve and
 // the corridor when `korytarz` asks for it, the series, the extra lines, the grid and the
 // values table. A regression chart of fewer than 2 points or a card of at most one is left
-// with its clear panel and not ready.
-void RysujWykres(TRGraph& rd, const TrescWykresu& tresc, bool korytarz);
+// with its clear panel and not ready. A failure names the axes or marks that could not be
+// drawn; the rest of the chart is recorded all the same.
+Status RysujWykres(TRGraph& rd, const TrescWykresu& tresc, bool korytarz);
 
 } // namespace lomira

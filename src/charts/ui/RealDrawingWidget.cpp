@@ -49,7 +49,10 @@ void RealDrawingWidget::paintEvent(QPaintEvent*) {
     m_drawing.offsetX = 0;
     m_drawing.offsetY = 0;
     QtCanvas canvas(painter, logicalDpiY());
-    if (m_drawing.Draw(canvas, dScreen))
+    const Result<bool> drawn = m_drawing.Draw(canvas, dScreen);
+    if (!drawn)
+        Q_EMIT drawFailed(drawn.error());
+    else if (*drawn)
         Q_EMIT afterPaint(m_drawing.LastDrawrect);
 }
 

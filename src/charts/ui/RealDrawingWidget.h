@@ -27,6 +27,8 @@ public:
 Q_SIGNALS:
     // After each screen replay, with the device extent it touched.
     void afterPaint(const QRect& drawn);
+    // A screen replay stopped at a command it could not draw; the window tells the user.
+    void drawFailed(const QString& message);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -76,6 +76,11 @@ TfrmWykresEd::TfrmWykresEd(Prompt& prompt, IniFile& settings, ChartFontNames fon
     paper.setColor(QPalette::Window, Qt::white);
     m_widget->setPalette(paper);
     m_widget->installEventFilter(this);
+    // Queued: the message box must not open inside the paint.
+    connect(
+        m_widget, &RealDrawingWidget::drawFailed, this,
+        [this](const QString& message) { tellDrawingFailure(Status::failure(message)); },
+        Qt::QueuedConnection);
     m_scroll->setWidget(m_widget);
     m_scroll->setWidgetResizable(true);
     m_scroll->viewport()->installEventFilter(this);
@@ -310,6 +315,7 @@ QStringList TfrmWykresEd::currentTitles() const {
 int TfrmWykresEd::ShowModal(TONChangeEvent AOnchange, const TKontrWykr& Akontr, int editorParts) {
     m_kontr = Akontr;
     m_onChange = std::move(AOnchange);
+    m_toldFailures.clear();
     m_titlesChanged = false;
     m_edytowano = false;
     Ustaw_opcje();
@@ -372,9 +378,17 @@ void TfrmWykresEd::Maluj() {
     m_rd.Zoom = m_zoom->value();
     refit();
     m_rysowanie = true;
-    m_onChange();
+    const Status drawn = m_onChange();
     m_rysowanie = false;
     m_widget->PlotDrawing();
+    tellDrawingFailure(drawn);
+}
+
+void TfrmWykresEd::tellDrawingFailure(const Status& drawn) {
+    if (drawn || m_toldFailures.contains(drawn.error()))
+        return;
+    m_toldFailures << drawn.error();
+    m_prompt.error(QStringLiteral("Błąd"), drawn.error());
 }
 
 void TfrmWykresEd::setZoom(double zoom) {

@@ -30,7 +30,8 @@ class TfrmEditGraph;
 class TfrmWykresEd : public QDialog {
     Q_OBJECT
 public:
-    using TONChangeEvent = std::function<void()>;
+    // Records the chart; a failure names what could not be drawn.
+    using TONChangeEvent = std::function<Status()>;
 
     // settings: the user settings file ("graphwindow", "COPY PICTURE",
     // "EDYTOR_WYKRESU" and the chart margins).
@@ -95,6 +96,8 @@ private:
     void exportPicture();
     void showScaleForZoom();
     QStringList currentTitles() const;
+    // A drawing failure is told once while the chart is shown, not at every repaint.
+    void tellDrawingFailure(const Status& drawn);
 
     Prompt& m_prompt;
     IniFile& m_settings;
@@ -109,6 +112,7 @@ private:
     bool m_vectorCopy = false;
     int m_copies = 1;
     QStringList m_titlesAtOpening;
+    QStringList m_toldFailures;
     QPoint m_lastMousePos;
     bool m_mouseDown = false;
 

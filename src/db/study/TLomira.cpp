@@ -5,6 +5,7 @@
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
 #include "db/study/PointRows.h"
+#include "db/study/ShewhartOptionsText.h"
 #include "db/study/StudyPersons.h"
 #include "db/study/StudyValues.h"
 
@@ -300,7 +301,12 @@ void TLomira::Zapis_skali(TJakaSkala jaka) {
     WriteTransaction transaction(m_dataModule);
     const std::array<TSkalaWykresu, 2>& skale = jaka == sPodstawowa ? Skala : Skala_Cusum_kart;
     const int pierwszy = jaka == sPodstawowa ? 0 : 2;
-    const int ile_zakresow = typ_danych == cKartaZakresu ? 2 : 1;
+    // The second record holds the upper range of an analytical-range card and, for the main
+    // chart, the range chart of a repeated-samples card and the regression of a recovery study.
+    const bool drugi =
+        typ_danych == cKartaZakresu ||
+        (jaka == sPodstawowa && (typ_danych == cKartaProbPowtorz || typ_danych == cKartaOdzysku));
+    const int ile_zakresow = drugi ? 2 : 1;
     QSqlQuery statement = m_dataModule.prepare(ScaleUpsertText());
     for (int k = 0; k < ile_zakresow; ++k) {
         m_dataModule.executePrepared(
@@ -341,6 +347,20 @@ void TLomira::Zapis_tytulow_wykresu(int aid) {
         .bind(QStringLiteral("NAZWA_Y"), cut(Ftytul_osi_Y, 120))
         .bind(QStringLiteral("TYTUL_OSI_X2"), cut(Ftytul_osi_x2, 180))
         .bind(QStringLiteral("TYTUL_OSI_Y2"), cut(Ftytul_osi_Y2, 180));
+    m_dataModule.execute(statement);
+    transaction.commit();
+}
+
+void TLomira::Zapis_opcji_wykresu(int aid) {
+    WriteTransaction transaction(m_dataModule);
+    SqlStatement statement =
+        byStudy(TDataM::BuildWriteStatement(
+                    QStringLiteral("BADANIA"),
+                    {QStringLiteral("NIETYP_OPCJE_SHEWH"), QStringLiteral("OPCJE_WYKR_SHEWH")},
+                    true, QStringLiteral("WHERE ID = :ID")),
+                aid);
+    statement.bind(QStringLiteral("NIETYP_OPCJE_SHEWH"), flagText(nietypowe_opcje_shewh))
+        .bind(QStringLiteral("OPCJE_WYKR_SHEWH"), ShewhartOptionsToText(Wewn_Opcje_wykr_shewh));
     m_dataModule.execute(statement);
     transaction.commit();
 }

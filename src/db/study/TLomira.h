@@ -56,6 +56,8 @@ public:
     void Zapis_skali(TJakaSkala jaka);
     void Zapis_id_porown_kart(int aid);
     void Zapis_tytulow_wykresu(int aid);
+    // The card's own mean-chart options flag and options, as a chart leaves them.
+    void Zapis_opcji_wykresu(int aid);
 
     // The card summary columns of this study as a write stores them.
     CardSummary PodsumowanieKarty();

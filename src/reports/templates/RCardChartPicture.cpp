@@ -1,5 +1,6 @@
 #include "reports/templates/RCardChartPicture.h"
 
+#include "base/Prompt.h"
 #include "charts/DrawingExport.h"
 #include "charts/TRGraph.h"
 #include "charts/study/CardChartContent.h"
@@ -15,7 +16,8 @@ QImage RCardChartPicture(TLomiraV& karta, const OpcjeKart& opcje, Prompt& prompt
     TRGraph graph(prompt, look.fonts);
     graph.decimalSeparator = look.decimalSeparator;
     WykresBadania chart(graph, std::move(tresc).value(), look.settingsFolder);
-    chart.Rysuj(false);
+    if (const Status drawn = chart.Rysuj(false); !drawn)
+        prompt.error(QStringLiteral("Błąd"), drawn.error());
     if (!graph.ready())
         return {};
     // Drawn at the program's export zoom, so the printed chart stays sharp.

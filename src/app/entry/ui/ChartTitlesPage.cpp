@@ -1,5 +1,6 @@
 #include "app/entry/ui/ChartTitlesPage.h"
 
+#include "charts/study/ui/TfrmOpcjeWykrShew.h"
 #include "model/TLomiraV.h"
 
 #include <QCheckBox>
@@ -86,7 +87,16 @@ ChartTitlesPage::ChartTitlesPage(Chart chart, QWidget* parent)
     addAxisRow(*form, QStringLiteral("Tytuł osi Y"), m_axes[axisY]);
     if (chart == mainChart) {
         m_ownOptions = new QCheckBox(QStringLiteral("Nietypowe opcje "), this);
-        form->addRow(m_ownOptions);
+        m_ownOptionsButton = new QPushButton(QStringLiteral("Opcje wykresu..."), this);
+        m_ownOptionsButton->setToolTip(
+            QStringLiteral("Opcje wykresu Shewharta przyjmowane tylko dla tej karty"));
+        auto* optionsRow = new QHBoxLayout;
+        optionsRow->addWidget(m_ownOptions);
+        optionsRow->addWidget(m_ownOptionsButton);
+        optionsRow->addStretch();
+        form->addRow(optionsRow);
+        connect(m_ownOptions, &QCheckBox::toggled, this, &ChartTitlesPage::showOwnOptionsButton);
+        connect(m_ownOptionsButton, &QPushButton::clicked, this, &ChartTitlesPage::editOwnOptions);
     }
     m_defaults = new QPushButton(QStringLiteral("Wstaw napisy domyślne"), this);
     m_defaults->setToolTip(QStringLiteral("Wstawia tytuły przyjmowane domyślnie dla tego rodzaju "
@@ -149,8 +159,11 @@ void ChartTitlesPage::fill(const TLomiraV& study) {
         showAxis(axis);
     }
     if (m_ownOptions != nullptr) {
+        m_meanChart = hasMeanChart(study.typ_danych);
+        m_options = study.Wewn_Opcje_wykr_shewh;
         m_ownOptions->setChecked(study.nietypowe_opcje_shewh);
-        m_ownOptions->setVisible(hasMeanChart(study.typ_danych));
+        m_ownOptions->setVisible(m_meanChart);
+        showOwnOptionsButton();
     }
 }
 
@@ -164,8 +177,10 @@ void ChartTitlesPage::store(TLomiraV& study) const {
         texts.automatic.at(a) = m_axes.at(a).autom->isChecked();
     }
     setTexts(study, m_chart, texts);
-    if (m_ownOptions != nullptr)
+    if (m_ownOptions != nullptr) {
         study.nietypowe_opcje_shewh = m_ownOptions->isChecked();
+        study.Wewn_Opcje_wykr_shewh = m_options;
+    }
 }
 
 void ChartTitlesPage::insertDefaults() {
@@ -179,6 +194,16 @@ void ChartTitlesPage::insertDefaults() {
     }
 }
 
+void ChartTitlesPage::showOwnOptionsButton() {
+    m_ownOptionsButton->setVisible(m_meanChart && m_ownOptions->isChecked());
+}
+
+void ChartTitlesPage::editOwnOptions() {
+    TfrmOpcjeWykrShew dialog(m_options, this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_options = dialog.opcje();
+}
+
 void ChartTitlesPage::setReadOnly(bool readOnly) {
     m_readOnly = readOnly;
     m_title->setReadOnly(readOnly);
@@ -186,8 +211,10 @@ void ChartTitlesPage::setReadOnly(bool readOnly) {
         axis.autom->setEnabled(!readOnly);
         showAxis(axis);
     }
-    if (m_ownOptions != nullptr)
+    if (m_ownOptions != nullptr) {
         m_ownOptions->setEnabled(!readOnly);
+        m_ownOptionsButton->setEnabled(!readOnly);
+    }
     m_defaults->setEnabled(!readOnly);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/StudyEnums.h"
+#include "model/StudyRecords.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,8 +30,8 @@ ChartPageCaptions ChartTitlePageCaptions(Ttyp_danych typ);
 
 // The titles of one chart of a study: the title lines, the X and Y axis titles each with its
 // "autom. " box (while ticked the type's own title is shown greyed and the user's text is kept
-// aside), for the main chart the card's own chart options flag, and a button that puts the
-// study type's default texts of this chart in.
+// aside), for the main chart the card's own chart options flag with the button that edits
+// those options, and a button that puts the study type's default texts of this chart in.
 class ChartTitlesPage : public QWidget {
     Q_OBJECT
 public:
@@ -51,6 +52,7 @@ public:
     QCheckBox& axisAuto(int axis) { return *m_axes.at(static_cast<std::size_t>(axis)).autom; }
     // Null on the second chart's page.
     QCheckBox* ownOptions() { return m_ownOptions; }
+    QPushButton* ownOptionsButton() { return m_ownOptionsButton; }
     QPushButton& defaultsButton() { return *m_defaults; }
 
     static constexpr int axisX = 0;
@@ -67,12 +69,18 @@ private:
     void addAxisRow(QFormLayout& form, const QString& label, Axis& axis);
     void showAxis(Axis& axis);
     void insertDefaults();
+    void editOwnOptions();
+    void showOwnOptionsButton();
 
     Chart m_chart;
     bool m_readOnly = false;
     QPlainTextEdit* m_title = nullptr;
     std::array<Axis, 2> m_axes;
     QCheckBox* m_ownOptions = nullptr;
+    QPushButton* m_ownOptionsButton = nullptr;
+    bool m_meanChart = false;
+    // The card's own mean-chart options as edited here, stored with the titles.
+    TopcjeWykrShew m_options;
     QPushButton* m_defaults = nullptr;
     // This chart's part of the study type's default texts, taken when the page is filled.
     QStringList m_defaultLines;

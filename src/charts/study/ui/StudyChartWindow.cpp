@@ -40,14 +40,20 @@ TytulyPoWykresie PokazWykresBadania(TfrmWykresEd& okno, TrescWykresu tresc,
         wykres.UstawParyKorytarza(CzytajParyKorytarza(ustawienia));
         return true;
     };
-    okno.ShowModal([&] { wykres.Rysuj(okno.switches().przedzialUfn); }, kontr, czesci);
+    okno.ShowModal([&] { return wykres.Rysuj(okno.switches().przedzialUfn); }, kontr, czesci);
     okno.OnCorridorOptions = nullptr;
-    wykres.Zakoncz(okno.edytowano());
+    const WykresBadania::Zakonczenie koniec = wykres.Zakoncz(okno.edytowano());
     TRGraph& rd = okno.RD();
-    TytulyPoWykresie wynik{okno.titlesChanged(), rd.Title.Text, rd.Axis[axBottom].Title.Text,
-                           rd.Axis[axLeft].Title.Text, std::nullopt};
+    TytulyPoWykresie wynik;
+    wynik.zmienione = okno.titlesChanged();
+    wynik.tytul = rd.Title.Text;
+    wynik.osX = rd.Axis[axBottom].Title.Text;
+    wynik.osY = rd.Axis[axLeft].Title.Text;
     if (karta)
         wynik.opcjeKarty = wykres.OpcjeZWykresu(opcjeKarty);
+    wynik.skalaOddana = koniec.skalaOddana;
+    if (!koniec.ustawieniaZapisane)
+        wynik.niezapisaneUstawienia = wykres.plikUstawien();
     return wynik;
 }
 

@@ -21,6 +21,10 @@ struct TytulyPoWykresie {
     QString osY;
     // The mean-card options as the chart was left, for a mean card only.
     std::optional<TopcjeWykrShew> opcjeKarty;
+    // The chart's scale went back to the study's record, which is then worth storing.
+    bool skalaOddana = false;
+    // The chart's settings file that had to be written and could not be; empty when none.
+    QString niezapisaneUstawienia;
 };
 
 // Shows a study chart in the chart window with the controls and editor parts its kind

@@ -15,6 +15,7 @@ namespace lomira {
 // where their titles stand, the values written at the lines, the dates under the points and
 // the date in the heading.
 class TfrmOpcjeWykrShew : public QDialog {
+    Q_OBJECT
 public:
     explicit TfrmOpcjeWykrShew(const TopcjeWykrShew& opcje, QWidget* parent = nullptr);
 
@@ -25,7 +26,10 @@ public:
     QLineEdit* opisGorny(int l) const { return m_gorne.at(static_cast<std::size_t>(l - 1)); }
     QLineEdit* opisDolny(int l) const { return m_dolne.at(static_cast<std::size_t>(l - 1)); }
     QComboBox* polozenie() const { return m_polozenie; }
+    QCheckBox* wartoscSredniej() const { return m_wartoscSredniej; }
+    QCheckBox* wartosciGranic() const { return m_wartosciGranic; }
     QCheckBox* daty() const { return m_daty; }
+    QCheckBox* dataWNaglowku() const { return m_dataWNaglowku; }
 
 private:
     QCheckBox* m_srednia = nullptr;

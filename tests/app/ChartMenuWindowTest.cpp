@@ -1,0 +1,217 @@
+#include "../charts/StudyChartSamples.h"
+#include "DriveWindow.h"
+#include "ScriptedPrompt.h"
+#include "TempAppContext.h"
+#include "app/core/AppContext.h"
+#include "app/ui/TfrmLomira.h"
+#include "charts/TRGraph.h"
+#include "charts/ui/TfrmWykresEd.h"
+#include "db/SqlStatement.h"
+#include "db/TDataM.h"
+#include "db/persons/PersonsStore.h"
+#include "db/study/TLomira.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+using lomira::test::actionNamed;
+using lomira::test::whenModal;
+
+namespace {
+
+// What the chart window showed for a command.
+struct ShownChart {
+    bool shown = false;
+    bool ready = false;
+    QString settingsFile;
+    QString firstTitleLine;
+    int series = 0;
+    int lines = 0;
+};
+
+struct ChartMenuFixture : ::testing::Test {
+    lomira::test::TempAppContext app;
+    lomira::test::ScriptedPrompt& prompt = app.prompt();
+    AppContext& context = app.context();
+
+    void SetUp() override {
+        ASSERT_TRUE(app.connectFreshDatabase());
+        PersonsStore(*context.dataModule())
+            .addPerson({QStringLiteral("Anna"), QStringLiteral("Nowak"), QString(),
+                        QStringLiteral("anna"), RightsLevel::Administrator, QString()});
+        TDataM& db = *context.dataModule();
+        db.OpenWrite();
+        db.execute(SqlStatement(QStringLiteral("INSERT INTO WSKAZNIKI (ID, NAZWA, NAZWA_DOP, "
+                                               "ID_METODY) VALUES (1, 'Azot', 'Azotu', 1)")));
+        db.execute(SqlStatement(
+            QStringLiteral("INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (1, 1, 'PN-1')")));
+        db.CommitWrite();
+        context.startSession([] { return 6; });
+    }
+
+    // Stores a study the sample fills under `id`.
+    void store(int id, const std::function<void(TLomiraV&)>& sample) {
+        TLomira& s = *context.study();
+        s.Clear();
+        sample(s);
+        s.id_substan = 1;
+        s.id_metody = 1;
+        s.id_osoby = context.persons().lista_osob().front().id;
+        ASSERT_TRUE(s.Zapis_bad(id));
+    }
+
+    // Triggers `command` and reads the chart window while it is shown; `whileShown` may
+    // change the chart before the window closes.
+    ShownChart trigger(QAction* command,
+                       const std::function<void(TfrmWykresEd&)>& whileShown = {}) {
+        ShownChart seen;
+        whenModal<TfrmWykresEd>([&](TfrmWykresEd& w) {
+            TRGraph& rd = w.RD();
+            seen.shown = true;
+            seen.ready = rd.ready();
+            seen.settingsFile = QFileInfo(rd.Inifname).fileName();
+            seen.firstTitleLine = rd.Title.Text.value(0);
+            seen.series = rd.Series.count();
+            seen.lines = rd.Extralines.Count();
+            if (whileShown)
+                whileShown(w);
+            w.accept();
+        });
+        command->trigger();
+        return seen;
+    }
+
+    QVariant scaleColumn(const char* column, int id, int zakres) {
+        QSqlQuery q = context.dataModule()->select(
+            SqlStatement(QStringLiteral("SELECT %1 FROM SKALA WHERE ID_BAD = :ID AND ZAKRES = :Z")
+                             .arg(QString::fromLatin1(column)))
+                .bind(QStringLiteral("ID"), id)
+                .bind(QStringLiteral("Z"), zakres));
+        return q.next() ? q.value(0) : QVariant();
+    }
+};
+
+struct MenuCase {
+    const char* name;
+    std::function<void(TLomiraV&)> sample;
+    const char* command;
+    const char* settingsFile;
+    const char* title;
+    int series;
+    int lines;
+};
+
+class ChartMenuCommand : public ChartMenuFixture, public ::testing::WithParamInterface<MenuCase> {};
+
+// Every chart command of the menu, on a study it serves, shows its chart in the chart window.
+TEST_P(ChartMenuCommand, ShowsTheChartOfTheOpenStudy) {
+    const MenuCase& c = GetParam();
+    store(41, c.sample);
+    TfrmLomira window(context, [](int) {}, {});
+    window.reopenStudy(41);
+    ASSERT_EQ(context.openStudyId(), 41);
+    QAction* command = actionNamed(window, QString::fromUtf8(c.command));
+    ASSERT_NE(command, nullptr) << c.command;
+    ASSERT_TRUE(command->isEnabled()) << c.command;
+    const ShownChart seen = trigger(command);
+    ASSERT_TRUE(seen.shown) << prompt.messages().join(u'|').toStdString();
+    EXPECT_TRUE(seen.ready);
+    EXPECT_EQ(seen.settingsFile, QString::fromUtf8(c.settingsFile));
+    EXPECT_EQ(seen.firstTitleLine, QString::fromUtf8(c.title));
+    EXPECT_EQ(seen.series, c.series);
+    EXPECT_EQ(seen.lines, c.lines);
+    EXPECT_TRUE(prompt.messages().isEmpty()) << prompt.messages().join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ChartMenuCommand,
+    ::testing::Values(MenuCase{"curve", lomira::test::SampleCurve, "Y = a + b * X", "WYKR_KRZ.INI",
+                               "Krzywa kalibracji", 1, 0},
+                      MenuCase{"quadratic", lomira::test::SampleCurve, "Y = a + b*X +c*X^2",
+                               "WYKR_KRZ.INI", "Krzywa kalibracji", 1, 0},
+                      MenuCase{"residuals", lomira::test::SampleCurve, "Wykres reszt",
+                               "Wykreszt.ini", "Wykres reszt", 1, 3},
+                      MenuCase{"shewhart", lomira::test::SampleShewhart, "Wykres &Shewharta",
+                               "wykrshew.ini", "Karta kontrolna", 1, 7},
+                      MenuCase{"cusumOfACard", lomira::test::SampleShewhart, "Wykres &CuSum",
+                               "wykr_cus.ini", "Karta rozstępów", 1, 1},
+                      MenuCase{"ranges", lomira::test::SampleRepeated,
+                               "Wykres Shewharta dla rozstępu", "rozstepy.ini", "Karta rozstępów",
+                               1, 5},
+                      MenuCase{"recovery", lomira::test::SampleRecovery, "Wykres regresji odzysku",
+                               "WYKR_KRZ.INI", "Odzysk", 1, 0}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// The tool bar's "Wykres" shows the open study's own chart.
+TEST_F(ChartMenuFixture, ToolBarButtonShowsTheStudysOwnChart) {
+    store(42, lomira::test::SampleCusum);
+    TfrmLomira window(context, [](int) {}, {});
+    window.reopenStudy(42);
+    QToolButton* button = nullptr;
+    for (auto* b : window.findChild<QToolBar*>()->findChildren<QToolButton*>())
+        if (b->text() == QStringLiteral("Wykres"))
+            button = b;
+    ASSERT_NE(button, nullptr);
+    ShownChart seen;
+    whenModal<TfrmWykresEd>([&](TfrmWykresEd& w) {
+        seen.shown = true;
+        seen.settingsFile = QFileInfo(w.RD().Inifname).fileName();
+        w.accept();
+    });
+    button->click();
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.settingsFile, QStringLiteral("wykr_cus.ini"));
+}
+
+// A calibration chart keeps its scale with the study in the database, so the next opening
+// of the study draws it the same way.
+TEST_F(ChartMenuFixture, CurveScaleIsStoredWithTheStudy) {
+    store(43, lomira::test::SampleCurve);
+    TfrmLomira window(context, [](int) {}, {});
+    window.reopenStudy(43);
+    ASSERT_FALSE(scaleColumn("KON_X", 43, 0).isValid()) << "no scale row before the chart";
+    const ShownChart seen =
+        trigger(actionNamed(window, QStringLiteral("Y = a + b * X")), [](TfrmWykresEd& w) {
+            TRAxis& x = w.RD().Axis[axBottom];
+            x.AutMax = false;
+            x.Stop = 8;
+            w.EditorChanged(1);
+        });
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(scaleColumn("KON_X", 43, 0).toDouble(), 8.0);
+    EXPECT_EQ(scaleColumn("AUT_KON_X", 43, 0).toString().trimmed(), QStringLiteral("N"));
+    window.reopenStudy(43);
+    EXPECT_EQ(context.study()->Skala[0].x.Stop, 8.0);
+    EXPECT_FALSE(context.study()->Skala[0].x.AutMax);
+}
+
+// A card with options of its own gets back what the chart was left with, stored with it;
+// the program-wide options stay as they were.
+TEST_F(ChartMenuFixture, OwnOptionsLeftByTheChartAreStoredWithTheCard) {
+    store(44, [](TLomiraV& s) {
+        lomira::test::SampleShewhart(s);
+        s.nietypowe_opcje_shewh = true;
+        s.Wewn_Opcje_wykr_shewh.opis_gorny[0] = QStringLiteral("własna");
+    });
+    TfrmLomira window(context, [](int) {}, {});
+    window.reopenStudy(44);
+    const ShownChart seen =
+        trigger(actionNamed(window, QStringLiteral("Wykres &Shewharta")), [](TfrmWykresEd& w) {
+            w.RD().Axis[axBottom].Daty = true;
+            w.RD().Extralines.ELine(0).visible = false;
+        });
+    ASSERT_TRUE(seen.shown);
+    window.reopenStudy(44);
+    const TopcjeWykrShew& own = context.study()->Wewn_Opcje_wykr_shewh;
+    EXPECT_TRUE(own.daty_na_osi_x);
+    EXPECT_FALSE(own.rysuj_srednia);
+    EXPECT_EQ(own.opis_gorny[0], QStringLiteral("własna"));
+    EXPECT_FALSE(context.studyEnvironment().opcjeWykrShew.daty_na_osi_x);
+}
+
+} // namespace
