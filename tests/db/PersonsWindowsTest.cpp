@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -297,4 +298,121 @@ TEST_F(PersonsWindowFixture, PersonsStudyReportListsTheStudiesOfThePeriod) {
     EXPECT_TRUE(prompt.shown().back().text.startsWith(QStringLiteral("okres: od ")));
     EXPECT_EQ(CentredIn(QStringLiteral("Substancja"), 30),
               QStringLiteral("          Substancja          "));
+}
+
+namespace {
+
+// What the user types into the person editor.
+struct PersonTyped {
+    const char* login;
+    const char* imie;
+    const char* nazwisko;
+    const char* stanowisko;
+    RightsLevel level;
+    const char* password; // typed with "Zmień hasło"; null: none typed
+};
+
+// The editor as the program runs it, typed into by the user; nullopt when the
+// user cancels it.
+TfrmOsoby::PersonEditor typingEditor(Prompt& prompt, const std::optional<PersonTyped>& typed) {
+    return [&prompt, typed](const PersonEdit& person,
+                            bool hasPassword) -> std::optional<PersonEdit> {
+        TfrmEdosobe editor(prompt, person, hasPassword);
+        if (!typed) {
+            editor.reject();
+            return std::nullopt;
+        }
+        const auto* form = qobject_cast<QFormLayout*>(editor.layout());
+        const auto field = [form](const char* label) {
+            for (int row = 0; row < form->rowCount(); ++row) {
+                auto* name =
+                    qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)
+                                              ? form->itemAt(row, QFormLayout::LabelRole)->widget()
+                                              : nullptr);
+                if (name != nullptr && name->text() == QString::fromUtf8(label))
+                    return qobject_cast<QLineEdit*>(
+                        form->itemAt(row, QFormLayout::FieldRole)->widget());
+            }
+            return static_cast<QLineEdit*>(nullptr);
+        };
+        field("Login")->setText(QString::fromUtf8(typed->login));
+        field("Imię")->setText(QString::fromUtf8(typed->imie));
+        field("Nazwisko")->setText(QString::fromUtf8(typed->nazwisko));
+        field("Stanowisko")->setText(QString::fromUtf8(typed->stanowisko));
+        editor.setLevel(typed->level);
+        if (typed->password != nullptr) {
+            answerNewPassword(QString::fromUtf8(typed->password));
+            button(editor, QStringLiteral("Zmień hasło"))->click();
+        }
+        editor.accept();
+        if (editor.result() != QDialog::Accepted)
+            return std::nullopt;
+        return editor.person();
+    };
+}
+
+void expectStoredPerson(const TDaneOsoby& stored, const PersonTyped& typed) {
+    EXPECT_EQ(stored.login, QString::fromUtf8(typed.login).trimmed().toUpper());
+    EXPECT_EQ(stored.imie, QString::fromUtf8(typed.imie));
+    EXPECT_EQ(stored.nazwisko, QString::fromUtf8(typed.nazwisko));
+    EXPECT_EQ(stored.stanowisko, QString::fromUtf8(typed.stanowisko));
+    EXPECT_EQ(stored.uprawnienia, typed.level);
+    EXPECT_TRUE(stored.hasLoginData);
+}
+
+} // namespace
+
+// A person typed into the editor is what the database keeps, field by field, and so
+// is every later edit; a cancelled edit keeps the stored person, an edit without a new
+// password keeps the old one, and the window's options reach the database.
+TEST_F(PersonsWindowFixture, EveryTypedFieldOfAPersonAndTheOptionsAreStored) {
+    const PersonTyped first{
+        " ewa ", "Ewa", "Żółkiewska", "kierownik pracowni", RightsLevel::Editing, "Ewa-1"};
+    const PersonTyped second{
+        "ewak", "Ewa Maria", "Kowalska-Żółkiewska", "", RightsLevel::Administrator, nullptr};
+    persons.setOptions({false, false, false});
+    int id = 0;
+    {
+        TfrmOsoby window(store, persons, prompt, typingEditor(prompt, first));
+        window.addPerson();
+        ASSERT_EQ(window.list()->rowCount(), 1);
+        window.accept();
+    }
+    ASSERT_EQ(persons.lista_osob().size(), 1U);
+    id = persons.lista_osob().front().id;
+    std::vector<TDaneOsoby> stored = store.loadPersons();
+    ASSERT_EQ(stored.size(), 1U);
+    expectStoredPerson(stored.front(), first);
+    EXPECT_TRUE(persons.checkCredentials(QStringLiteral("ewa"), QStringLiteral("Ewa-1"), {}));
+
+    {
+        TfrmOsoby window(store, persons, prompt, typingEditor(prompt, second));
+        window.list()->selectRow(0);
+        window.editPerson();
+        window.loginOption()->setChecked(true);
+        window.lockOption()->setChecked(true);
+        window.ownNameOption()->setChecked(false);
+        window.saveOptions();
+        window.accept();
+    }
+    stored = store.loadPersons();
+    ASSERT_EQ(stored.size(), 1U);
+    EXPECT_EQ(stored.front().id, id);
+    expectStoredPerson(stored.front(), second);
+    EXPECT_TRUE(persons.checkCredentials(QStringLiteral("ewak"), QStringLiteral("Ewa-1"), {}));
+    EXPECT_EQ(store.readSecurityOptions(), (SecurityOptions{true, true, false}));
+
+    {
+        TfrmOsoby window(store, persons, prompt, typingEditor(prompt, std::nullopt));
+        EXPECT_TRUE(window.loginOption()->isChecked());
+        EXPECT_TRUE(window.lockOption()->isChecked());
+        EXPECT_FALSE(window.ownNameOption()->isChecked());
+        window.list()->selectRow(0);
+        window.editPerson();
+        window.accept();
+    }
+    stored = store.loadPersons();
+    ASSERT_EQ(stored.size(), 1U);
+    expectStoredPerson(stored.front(), second);
+    EXPECT_TRUE(prompt.shown().empty()) << prompt.messages().join(u'|').toStdString();
 }
