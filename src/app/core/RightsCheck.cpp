@@ -1,6 +1,7 @@
 #include "app/core/RightsCheck.h"
 
 #include "base/Prompt.h"
+#include "db/persons/AdministratorCheck.h"
 #include "db/persons/TListaOsob.h"
 
 namespace lomira {
@@ -29,7 +30,7 @@ bool IsForeignStudyMark(const Rights& rights, int owner) {
 bool ViewingOnlyRefusal(const Rights& rights, Prompt& prompt) {
     if (!IsViewingOnly(rights))
         return true;
-    prompt.warning(QStringLiteral("Nie masz uprawnień do tej operacji"), QString());
+    prompt.warning(kRightsRefusal, QString());
     return false;
 }
 
@@ -43,7 +44,7 @@ bool EditCheck(const Rights& rights, int owner, Prompt& prompt) {
 bool AdministratorRefusal(const Rights& rights, Prompt& prompt) {
     if (rights.level == RightsLevel::Administrator)
         return true;
-    prompt.warning(QStringLiteral("Nie masz uprawnień do tej operacji"), QString());
+    prompt.warning(kRightsRefusal, QString());
     return false;
 }
 

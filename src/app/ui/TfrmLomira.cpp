@@ -6,6 +6,7 @@
 #include "model/StudyTypes.h"
 #include "app/core/AppContext.h"
 #include "app/core/DatabaseLocationEditor.h"
+#include "app/core/RightsCheck.h"
 #include "app/core/StudyListQuery.h"
 #include "app/entry/ui/TfrmOpcjeKart.h"
 #include "app/help/ShowHelpPage.h"
@@ -325,13 +326,6 @@ void TfrmLomira::chooseStyle(const QString& name) {
         .writeString(kStyleSection, kStyleKey, withoutAccelerators(name));
 }
 
-bool TfrmLomira::administratorOnly() {
-    if (m_context.persons().zalogowany_poziom() == RightsLevel::Administrator)
-        return true;
-    m_context.prompt().warning(QStringLiteral("Nie masz uprawnień do tej operacji"), QString());
-    return false;
-}
-
 void TfrmLomira::showLoggedInPerson() {
     TListaOsob& persons = m_context.persons();
     m_userPanel->setText(QStringLiteral("Użytkownik: ") +
@@ -344,7 +338,8 @@ QString TfrmLomira::statusText() const {
 }
 
 void TfrmLomira::editPersons() {
-    if (!administratorOnly() || !m_context.dataModule())
+    if (!AdministratorRefusal(RightsOf(m_context.persons()), m_context.prompt()) ||
+        !m_context.dataModule())
         return;
     showPersonsWindow(m_context, this);
     showLoggedInPerson();
@@ -369,7 +364,7 @@ void TfrmLomira::logInAgain() {
 }
 
 void TfrmLomira::editDatabaseLocation() {
-    if (!administratorOnly())
+    if (!AdministratorRefusal(RightsOf(m_context.persons()), m_context.prompt()))
         return;
     Prompt& prompt = m_context.prompt();
     DatabaseLocationEditor editor(m_context.folders(), prompt,

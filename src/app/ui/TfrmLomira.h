@@ -132,8 +132,6 @@ private:
     void showHelp();
     void showAbout();
     void updateSortMarks();
-    // False (and the user told) when the logged-in person is not an administrator.
-    bool administratorOnly();
     QAction* action(QMenu* menu, const QString& text, void (TfrmLomira::*slot)());
 
     AppContext& m_context;
