@@ -112,6 +112,57 @@ TEST_F(BackupWindow, MailOfAMissingArchiveIsRefusedBeforeAskingTheAddress) {
               QStringLiteral("Nie znaleziono pliku ") + temp.filePath(QStringLiteral("brak.fbk")));
 }
 
+TEST_F(BackupWindow, TheStartRemindsAnAdministratorOfAnOverdueBackupOnly) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const struct {
+        const char* name;
+        int daysAgo;              // -1: never archived
+        const char* reminderDays; // nullptr: the default
+        bool administrator;
+        bool asked;
+    } cases[] = {
+        {"never archived", -1, nullptr, true, true},
+        {"eight days ago", 8, nullptr, true, true},
+        {"three days ago", 3, nullptr, true, false},
+        {"three days ago, two allowed", 3, "2", true, true},
+        {"reminder off", -1, "0", true, false},
+        {"viewer", 8, nullptr, false, false},
+    };
+    for (const auto& c : cases) {
+        IniFile settings(temp.context().userSettingsFile());
+        settings.writeString(
+            QStringLiteral("BACKUP"), QStringLiteral("DATE"),
+            c.daysAgo < 0
+                ? QString()
+                : now.addDays(-c.daysAgo).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        settings.writeString(QStringLiteral("BACKUP"), QStringLiteral("PRZYPOMNIENIE_DNI"),
+                             c.reminderDays ? QString::fromLatin1(c.reminderDays) : QString());
+        if (c.administrator)
+            temp.context().persons().workWithoutLogin();
+        else
+            temp.context().persons().workViewingOnly();
+        for (const bool yes : {false, true}) {
+            const std::size_t before = temp.prompt().shown().size();
+            int opened = 0;
+            if (c.asked)
+                temp.prompt().answer(yes);
+            RemindOfBackup(temp.context(), [&opened] { ++opened; });
+            const auto& shown = temp.prompt().shown();
+            ASSERT_EQ(shown.size(), before + (c.asked ? 1 : 0)) << c.name;
+            EXPECT_EQ(opened, c.asked && yes ? 1 : 0) << c.name;
+            if (!c.asked)
+                continue;
+            EXPECT_EQ(shown.back().kind, QStringLiteral("question")) << c.name;
+            EXPECT_EQ(shown.back().caption, QStringLiteral("Archiwizacja bazy")) << c.name;
+            const QString age = c.daysAgo < 0
+                                    ? QStringLiteral("Baza danych nie była jeszcze archiwizowana.")
+                                    : LastBackupText(now.addDays(-c.daysAgo), now);
+            EXPECT_EQ(shown.back().text, age + QStringLiteral("\nZarchiwizować bazę danych teraz?"))
+                << c.name;
+        }
+    }
+}
+
 TEST_F(BackupWindow, OnlyAnAdministratorOpensItOrTheSqlConsole) {
     temp.context().persons().workViewingOnly();
     OpenBackupWindow(temp.context(), nullptr);

@@ -3,9 +3,11 @@
 #include "app/core/AppContext.h"
 #include "app/core/RightsCheck.h"
 #include "app/help/ShowHelpPage.h"
+#include "base/IniFile.h"
 #include "base/Prompt.h"
 #include "db/substances/TListaWskaznikow.h"
 #include "exchange/DatabaseTransfer.h"
+#include "exchange/archive/BackupSettings.h"
 #include "exchange/ui/TfrmBackup.h"
 #include "exchange/ui/TfrmImport.h"
 #include "tools/sql/SqlHistory.h"
@@ -39,6 +41,17 @@ void OpenBackupWindow(AppContext& context, QWidget* parent) {
         },
         parent);
     window.exec();
+}
+
+void RemindOfBackup(AppContext& context, const std::function<void()>& openBackup) {
+    // Only those who may archive are reminded, and the others are not told why not.
+    if (RightsOf(context.persons()).level != RightsLevel::Administrator)
+        return;
+    const std::optional<QString> question = BackupReminderQuestion(
+        ReadBackupSettings(IniFile(context.userSettingsFile()), context.databaseSettings().path),
+        QDateTime::currentDateTime());
+    if (question && context.prompt().askYesNo(QStringLiteral("Archiwizacja bazy"), *question))
+        openBackup();
 }
 
 void OpenSqlConsole(AppContext& context, QWidget* parent) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QMenu;
 class QWidget;
 
@@ -17,6 +19,9 @@ public:
 
 // "&Archiwizacja": the backup window on the program's database.
 void OpenBackupWindow(AppContext& context, QWidget* parent);
+// At the start of the program: an administrator whose last backup is older
+// than the reminder allows is asked whether to archive now; Yes runs `openBackup`.
+void RemindOfBackup(AppContext& context, const std::function<void()>& openBackup);
 // "SQL": the console on its own connection to the program's database.
 void OpenSqlConsole(AppContext& context, QWidget* parent);
 // "Importuj z pliku *.KW": old study files stored as new studies; refused to

@@ -1,20 +1,22 @@
 #include "app/ui/ProgramStart.h"
 
-#include "base/AppFolders.h"
 #include "app/core/AppContext.h"
 #include "app/core/DatabaseLocationEditor.h"
 #include "app/core/TerminationSignals.h"
 #include "app/entry/ui/DataEntry.h"
 #include "app/ui/DatabaseLocationDialog.h"
+#include "app/ui/DatabaseToolsCommands.h"
 #include "app/ui/LoginWindows.h"
 #include "app/ui/QtPrompt.h"
 #include "app/ui/SingleInstanceGuard.h"
 #include "app/ui/TfrmLomira.h"
 #include "app/ui/TfrmStart.h"
+#include "base/AppFolders.h"
 #include "reports/script/ProgramFonts.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 namespace lomira {
@@ -97,6 +99,11 @@ int runProgram() {
     mainWindow.showLoggedInPerson();
     mainWindow.startBrowsing();
     mainWindow.show();
+    // Once the window stands, an overdue backup is offered.
+    QTimer::singleShot(0, &mainWindow, [&context, &mainWindow] {
+        RemindOfBackup(context,
+                       [&context, &mainWindow] { OpenBackupWindow(context, &mainWindow); });
+    });
     return QApplication::exec();
 }
 

@@ -40,6 +40,8 @@ BackupSettings ReadBackupSettings(const IniFile& settings, const QString& defaul
     read.database = settings.readString(kSection, QStringLiteral("DATABASE"), defaultDatabase);
     read.archive = settings.readString(kSection, QStringLiteral("FILENAME"),
                                        WithExtension(defaultDatabase, QStringLiteral(".fbk")));
+    read.reminderDays = settings.readInteger(kSection, QStringLiteral("PRZYPOMNIENIE_DNI"),
+                                             BackupSettings::kDefaultReminderDays);
     return read;
 }
 
@@ -64,6 +66,18 @@ QString LastBackupText(const QDateTime& lastBackup, const QDateTime& now) {
                             : QString::number(std::nearbyint(days)) + QStringLiteral(" dni");
     return QStringLiteral("Ostatnia archiwizacja: ") + age + QStringLiteral(" temu (") +
            lastBackup.toString(QStringLiteral("yyyy-MM-dd hh:mm")) + QStringLiteral(").");
+}
+
+std::optional<QString> BackupReminderQuestion(const BackupSettings& settings,
+                                              const QDateTime& now) {
+    if (settings.reminderDays <= 0)
+        return std::nullopt;
+    const QString question = QStringLiteral("\nZarchiwizować bazę danych teraz?");
+    if (!settings.lastBackup.isValid())
+        return QStringLiteral("Baza danych nie była jeszcze archiwizowana.") + question;
+    if (settings.lastBackup.addDays(settings.reminderDays) > now)
+        return std::nullopt;
+    return LastBackupText(settings.lastBackup, now) + question;
 }
 
 } // namespace lomira

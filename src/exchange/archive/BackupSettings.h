@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace lomira {
 
@@ -13,6 +14,10 @@ struct BackupSettings {
     QDateTime lastBackup; // invalid: never
     QString database;
     QString archive;
+    // The start of the program reminds of a backup older than this; 0: never.
+    int reminderDays = kDefaultReminderDays;
+
+    static constexpr int kDefaultReminderDays = 7;
 };
 
 // `defaultDatabase` is the database of the running program; the archive
@@ -26,6 +31,11 @@ bool WriteArchiveName(IniFile& settings, const QString& archive);
 
 // "Ostatnia archiwizacja: 3 dni temu (2024-05-01 10:20)."; empty when never.
 QString LastBackupText(const QDateTime& lastBackup, const QDateTime& now);
+
+// The question the program start asks an administrator when the last backup
+// is older than the reminder allows, or none was ever made; nullopt when no
+// reminder is due.
+std::optional<QString> BackupReminderQuestion(const BackupSettings& settings, const QDateTime& now);
 
 QString WithExtension(const QString& path, const QString& extension);
 
