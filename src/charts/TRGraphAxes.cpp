@@ -48,21 +48,16 @@ void TRGraph::DrawAxis() {
     }
 }
 
-// Ticks along a vertical axis at x, pointing outwards (direction −1 to the
-// left, +1 to the right), labels beyond the ticks.
-void TRGraph::drawVerticalTicks(int side, double x, double direction, TAlignment labelAlign) {
-    const TRAxis& axis = Axis[static_cast<std::size_t>(side)];
+namespace {
+
+// Walks the ticks of an axis with a positive step, from a step below its minimum to a step
+// above its maximum: `minor` at every minor tick inside the range, `major` at every major one.
+template <typename Minor, typename Major>
+void forEachTick(const TRAxis& axis, Minor minor, Major major) {
     const double step = axis.Step();
-    if (!axis.TicksVisible || step <= 0)
-        return;
     const double min = axis.Min();
     const double max = axis.Max();
-    // Right-hand ticks are as long as the left-hand ones.
-    const double tick = TickLen(axLeft);
-    const double minorTick = MinorTickLen(axLeft);
     const int minorCount = axis.MinorTicks();
-    SetLineProp(axis.TicksLine);
-    SetFont(axis.Labels.font);
     for (int i = -1;; ++i) {
         const double v = min + i * step;
         if (v > max + step)
@@ -70,54 +65,67 @@ void TRGraph::drawVerticalTicks(int side, double x, double direction, TAlignment
         for (int j = 1; j <= minorCount + 1; ++j) {
             const double mv = v + step * j / (minorCount + 1);
             if (min <= mv && mv <= max)
-                Line(x, PosY(mv), x + direction * minorTick, PosY(mv));
+                minor(mv);
         }
-        if (min <= v && v < max + step / 10) {
+        if (min <= v && v < max + step / 10)
+            major(v);
+    }
+}
+
+} // namespace
+
+// Ticks along a vertical axis at x, pointing outwards (direction −1 to the
+// left, +1 to the right), labels beyond the ticks.
+void TRGraph::drawVerticalTicks(int side, double x, double direction, TAlignment labelAlign) {
+    const TRAxis& axis = Axis[static_cast<std::size_t>(side)];
+    if (!axis.TicksVisible || axis.Step() <= 0)
+        return;
+    // Right-hand ticks are as long as the left-hand ones.
+    const double tick = TickLen(axLeft);
+    const double minorTick = MinorTickLen(axLeft);
+    SetLineProp(axis.TicksLine);
+    SetFont(axis.Labels.font);
+    forEachTick(
+        axis, [&](double mv) { Line(x, PosY(mv), x + direction * minorTick, PosY(mv)); },
+        [&](double v) {
             const double y = PosY(v);
             Line(x, y, x + direction * tick, y);
-            if (axis.Labels.visible && !axis.Daty) {
-                const QString label = FormatAxisLabel(v, axis.Labels.koma, decimalSeparator);
-                const double lx = x + direction * (tick + minorTick);
-                if (labelAlign == taRightJustify)
-                    TextOutRightUni(lx, y, label, vaCenter);
-                else
-                    TextOutleftUni(lx, y, label, vaCenter);
-            }
-        }
-    }
+            if (!axis.Labels.visible || axis.Daty)
+                return;
+            const QString label = FormatAxisLabel(v, axis.Labels.koma, decimalSeparator);
+            const double lx = x + direction * (tick + minorTick);
+            if (labelAlign == taRightJustify)
+                TextOutRightUni(lx, y, label, vaCenter);
+            else
+                TextOutleftUni(lx, y, label, vaCenter);
+        });
 }
 
 // Ticks along a horizontal axis at y, up (+1) or down (−1); labels centred
 // beyond them on the side given by labelVert.
 void TRGraph::drawHorizontalTicks(int side, double y, double direction, int labelVert) {
     const TRAxis& axis = Axis[static_cast<std::size_t>(side)];
-    const double step = axis.Step();
-    if (!axis.TicksVisible || step <= 0)
+    if (!axis.TicksVisible || axis.Step() <= 0)
         return;
-    const double min = axis.Min();
-    const double max = axis.Max();
     const double tick = TickLen(side);
     const double minorTick = MinorTickLen(side);
-    const int minorCount = axis.MinorTicks();
     SetLineProp(axis.TicksLine);
     SetFont(axis.Labels.font);
-    for (int i = -1;; ++i) {
-        const double v = min + i * step;
-        if (v > max + step)
-            break;
-        for (int j = 1; j <= minorCount + 1; ++j) {
-            const double mv = v + step * j / (minorCount + 1);
-            if (min <= mv && mv <= max && tickVisible(side, mv))
+    forEachTick(
+        axis,
+        [&](double mv) {
+            if (tickVisible(side, mv))
                 Line(PosX(mv), y, PosX(mv), y + direction * minorTick);
-        }
-        if (min <= v && v < max + step / 10 && tickVisible(side, v)) {
+        },
+        [&](double v) {
+            if (!tickVisible(side, v))
+                return;
             const double x = PosX(v);
             Line(x, y, x, y + direction * tick);
             if (axis.Labels.visible && !axis.Daty)
                 TextOutCentUni(x, y + direction * (tick + minorTick),
                                FormatAxisLabel(v, axis.Labels.koma, decimalSeparator), labelVert);
-        }
-    }
+        });
 }
 
 void TRGraph::drawLogarithmicTicks() {

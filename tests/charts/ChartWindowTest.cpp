@@ -270,12 +270,23 @@ TEST_F(ChartWindow, EditorControlsChangeTheChart) {
             TfrmEditGraph& editor = *window->editor();
             editor.findChild<QDoubleSpinBox*>(QStringLiteral("lewa"))->setValue(20);
             editor.findChild<QCheckBox*>(QStringLiteral("frame"))->setChecked(true);
+            // Without a line to act on, the lists of choices write nothing.
+            editor.findChild<QComboBox*>(QStringLiteral("direction"))->setCurrentIndex(dVertical);
             editor.addExtraLine();
+            EXPECT_EQ(window->RD().Extralines.ELine(0).direction, dHorizontal);
+            editor.findChild<QComboBox*>(QStringLiteral("direction"))->setCurrentIndex(dVertical);
+            editor.findChild<QComboBox*>(QStringLiteral("labelPosition"))
+                ->setCurrentIndex(lpBottom);
             editor.setExtraLineValue(QStringLiteral("6,5"));
             editor.setExtraLineCaption(QStringLiteral("UCL"));
+            editor.setAutomatic(0, false);
         },
         kCalibration);
     const TRGraph& rd = window->RD();
+    EXPECT_FALSE(rd.Axis[axLeft].AutMin);
+    EXPECT_EQ(rd.Axis[axLeft].Start, 2.5) << "the minimum stays where it was";
+    EXPECT_EQ(rd.Extralines.ELine(0).direction, dVertical);
+    EXPECT_EQ(rd.Extralines.ELine(0).labelpos, lpBottom);
     EXPECT_EQ(rd.LeftMargC, 20);
     EXPECT_TRUE(rd.Border.visible);
     EXPECT_TRUE(window->switches().ramka);

@@ -22,6 +22,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace lomira {
 
@@ -65,6 +66,24 @@ QComboBox* alignmentBox(const QStringList& captions) {
 
 const QStringList kAlignments{QStringLiteral("Na lewo"), QStringLiteral("Na prawo"),
                               QStringLiteral("Centruj")};
+
+// One field of an axis scale: the user's value, its "automatycznie" flag, the computed value.
+struct ScaleField {
+    double TRAxis::*user;
+    bool TRAxis::*automatic;
+    double TRAxis::*computed;
+};
+constexpr ScaleField kScaleFields[3] = {
+    {&TRAxis::Start, &TRAxis::AutMin, &TRAxis::AutoMin},
+    {&TRAxis::Stop, &TRAxis::AutMax, &TRAxis::AutoMax},
+    {&TRAxis::Increment, &TRAxis::AutIncr, &TRAxis::AutoIncrement},
+};
+constexpr int kMinimum = 0;
+constexpr int kMaximum = 1;
+
+double shownValue(const TRAxis& a, const ScaleField& field) {
+    return a.*field.automatic ? a.*field.computed : a.*field.user;
+}
 
 } // namespace
 
@@ -188,14 +207,17 @@ void TfrmEditGraph::bindLine(QPushButton* button, const std::function<TLineProp&
     });
 }
 
-void TfrmEditGraph::bindAlignment(QComboBox* box, const std::function<TAlignment&()>& field) {
-    m_fillers.emplace_back([box, field] { box->setCurrentIndex(field()); });
-    connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, field](int index) {
-        if (m_filling || index < 0)
-            return;
-        field() = static_cast<TAlignment>(index);
-        touched(kRecord);
-    });
+template <typename Choice>
+void TfrmEditGraph::bindChoice(QComboBox* box, std::function<Choice&()> field,
+                               std::function<bool()> available) {
+    m_fillers.emplace_back([box, field] { box->setCurrentIndex(static_cast<int>(field())); });
+    connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this, field, available](int index) {
+                if (m_filling || index < 0 || (available && !available()))
+                    return;
+                field() = static_cast<Choice>(index);
+                touched(kRecord);
+            });
 }
 
 void TfrmEditGraph::touched(int code) {
@@ -272,12 +294,10 @@ QWidget* TfrmEditGraph::axesPage() {
         scaleForm->addRow(QString::fromUtf8(captions[i]), row);
         const auto apply = [this, i] {
             const QString text = m_scaleFields[i]->text();
-            if (i == 0)
-                applyMinimum(text);
-            else if (i == 1)
-                applyMaximum(text);
-            else
+            if (i == 2)
                 applyStep(text);
+            else
+                applyScaleEnd(i, text);
         };
         connect(m_scaleApply[i], &QPushButton::clicked, this, apply);
         connect(m_scaleFields[i], &QLineEdit::returnPressed, this, apply);
@@ -303,7 +323,7 @@ QWidget* TfrmEditGraph::axesPage() {
     bind<QDoubleSpinBox, double>(titleDist, [this]() -> double& { return axis().Title.dist; });
     titleForm->addRow(QStringLiteral("Odległość od  brzegu, %"), titleDist);
     auto* titleAlign = alignmentBox(kAlignments);
-    bindAlignment(titleAlign, [this]() -> TAlignment& { return axis().Title.align; });
+    bindChoice<TAlignment>(titleAlign, [this]() -> TAlignment& { return axis().Title.align; });
     titleForm->addRow(QStringLiteral("Justowanie"), titleAlign);
     auto* titleFont = new QPushButton(QStringLiteral("Czcionka"));
     bindFont(titleFont, [this]() -> TFontInfo& { return axis().Title.font; });
@@ -364,39 +384,30 @@ QWidget* TfrmEditGraph::axesPage() {
 QWidget* TfrmEditGraph::gridPage() {
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
-    auto* major = new QCheckBox(QStringLiteral("Widoczna"));
-    major->setObjectName(QStringLiteral("grid"));
-    bind<QCheckBox, bool>(
-        major, [this]() -> bool& { return m_chart.PrintGrid; }, kRepaint);
-    auto* majorLine = new QPushButton(QStringLiteral("Linie"));
-    connect(majorLine, &QPushButton::clicked, this, [this] {
-        TChartGridRect& grid = m_chart.GridRect;
-        if (const auto line =
-                m_choosers.line(this, TLineProp{grid.color, grid.width, grid.style})) {
-            grid.color = line->color;
-            grid.width = line->width;
-            grid.style = line->style;
-            touched(kRepaint);
-        }
-    });
-    form->addRow(new QLabel(QStringLiteral("Siatka podstawowa ")));
-    form->addRow(major, majorLine);
-    auto* minor = new QCheckBox(QStringLiteral("Widoczna "));
-    bind<QCheckBox, bool>(
-        minor, [this]() -> bool& { return m_chart.PrintMinorGrid; }, kRepaint);
-    auto* minorLine = new QPushButton(QStringLiteral("Linie"));
-    connect(minorLine, &QPushButton::clicked, this, [this] {
-        TChartGridRect& grid = m_chart.MinorGridRec;
-        if (const auto line =
-                m_choosers.line(this, TLineProp{grid.color, grid.width, grid.style})) {
-            grid.color = line->color;
-            grid.width = line->width;
-            grid.style = line->style;
-            touched(kRepaint);
-        }
-    });
-    form->addRow(new QLabel(QStringLiteral("Siatka drugorzędna")));
-    form->addRow(minor, minorLine);
+    const auto addGrid = [&](const QString& heading, const QString& visibleCaption,
+                             bool TRGraph::*shown, TChartGridRect TRGraph::*grid) {
+        auto* visible = new QCheckBox(visibleCaption);
+        bind<QCheckBox, bool>(
+            visible, [this, shown]() -> bool& { return m_chart.*shown; }, kRepaint);
+        auto* line = new QPushButton(QStringLiteral("Linie"));
+        connect(line, &QPushButton::clicked, this, [this, grid] {
+            TChartGridRect& g = m_chart.*grid;
+            if (const auto chosen = m_choosers.line(this, TLineProp{g.color, g.width, g.style})) {
+                g.color = chosen->color;
+                g.width = chosen->width;
+                g.style = chosen->style;
+                touched(kRepaint);
+            }
+        });
+        form->addRow(new QLabel(heading));
+        form->addRow(visible, line);
+        return visible;
+    };
+    addGrid(QStringLiteral("Siatka podstawowa "), QStringLiteral("Widoczna"), &TRGraph::PrintGrid,
+            &TRGraph::GridRect)
+        ->setObjectName(QStringLiteral("grid"));
+    addGrid(QStringLiteral("Siatka drugorzędna"), QStringLiteral("Widoczna "),
+            &TRGraph::PrintMinorGrid, &TRGraph::MinorGridRec);
     return page;
 }
 
@@ -418,7 +429,7 @@ QWidget* TfrmEditGraph::titlePage() {
     form->addRow(QStringLiteral("Odległość od góry, % obszaru opisu osi"), dist);
     auto* align = alignmentBox(
         {QStringLiteral("Do lewej"), QStringLiteral("Do prawej"), QStringLiteral("Centruj")});
-    bindAlignment(align, [this]() -> TAlignment& { return m_chart.Title.align; });
+    bindChoice<TAlignment>(align, [this]() -> TAlignment& { return m_chart.Title.align; });
     form->addRow(QStringLiteral("Justowanie"), align);
     auto* first = new QPushButton(QStringLiteral("Czcionka 1  linii"));
     bindFont(first, [this]() -> TFontInfo& { return m_chart.Title.firstlinefont; });
@@ -486,14 +497,9 @@ QWidget* TfrmEditGraph::seriesPage() {
     shape->setObjectName(QStringLiteral("shape"));
     shape->addItems({QStringLiteral("koło"), QStringLiteral("kwadrat"), QStringLiteral("trójkąt"),
                      QStringLiteral("plus"), QStringLiteral("x")});
-    m_fillers.emplace_back([shape, current] { shape->setCurrentIndex(current().Marks.shape); });
-    connect(shape, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this, current](int index) {
-                if (m_filling || index < 0 || !serie())
-                    return;
-                current().Marks.shape = static_cast<TMarkShape>(index);
-                touched(kRecord);
-            });
+    bindChoice<TMarkShape>(
+        shape, [current]() -> TMarkShape& { return current().Marks.shape; },
+        [this] { return serie() != nullptr; });
     form->addRow(QStringLiteral("Kształt"), shape);
     layout->addWidget(controls);
     return page;
@@ -519,16 +525,11 @@ QWidget* TfrmEditGraph::limitsPage() {
     bindLine(line, [current]() -> TLineProp& { return current().Line; });
     form->addRow(visible, line);
     auto* direction = new QComboBox;
+    direction->setObjectName(QStringLiteral("direction"));
     direction->addItems({QStringLiteral("Poziomy"), QStringLiteral("Pionowy")});
-    m_fillers.emplace_back(
-        [direction, current] { direction->setCurrentIndex(current().direction); });
-    connect(direction, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this, current](int index) {
-                if (m_filling || index < 0 || !extraLine())
-                    return;
-                current().direction = static_cast<TDirection>(index);
-                touched(kRecord);
-            });
+    const auto lineChosen = [this] { return extraLine() != nullptr; };
+    bindChoice<TDirection>(
+        direction, [current]() -> TDirection& { return current().direction; }, lineChosen);
     form->addRow(QStringLiteral("Kierunek"), direction);
     m_extraLineValue = new QLineEdit;
     connect(m_extraLineValue, &QLineEdit::editingFinished, this, [this] {
@@ -545,21 +546,16 @@ QWidget* TfrmEditGraph::limitsPage() {
     });
     captionForm->addRow(m_extraLineCaption);
     auto* align = alignmentBox(kAlignments);
-    bindAlignment(align, [current]() -> TAlignment& { return current().align; });
+    bindChoice<TAlignment>(align, [current]() -> TAlignment& { return current().align; });
     captionForm->addRow(QStringLiteral("Justowanie"), align);
     auto* font = new QPushButton(QStringLiteral("Czcionka"));
     bindFont(font, [current]() -> TFontInfo& { return current().font; });
     captionForm->addRow(font);
     auto* position = new QComboBox;
+    position->setObjectName(QStringLiteral("labelPosition"));
     position->addItems({QStringLiteral("Nad linią"), QStringLiteral("pod linią")});
-    m_fillers.emplace_back([position, current] { position->setCurrentIndex(current().labelpos); });
-    connect(position, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this, current](int index) {
-                if (m_filling || index < 0 || !extraLine())
-                    return;
-                current().labelpos = static_cast<TLabelPosition>(index);
-                touched(kRecord);
-            });
+    bindChoice<TLabelPosition>(
+        position, [current]() -> TLabelPosition& { return current().labelpos; }, lineChosen);
     captionForm->addRow(position);
     auto* captionVisible = new QCheckBox(QStringLiteral("Widoczny"));
     bind<QCheckBox, bool>(captionVisible, [current]() -> bool& { return current().TitleVisible; });
@@ -633,15 +629,13 @@ void TfrmEditGraph::fillLists() {
 
 void TfrmEditGraph::fillScale() {
     TRAxis& a = axis();
-    const bool automatic[3] = {a.AutMin, a.AutMax, a.AutIncr};
-    const double values[3] = {automatic[0] ? a.AutoMin : a.Start, automatic[1] ? a.AutoMax : a.Stop,
-                              automatic[2] ? a.AutoIncrement : a.Increment};
     for (int i = 0; i < 3; ++i) {
-        m_scaleAuto[i]->setChecked(automatic[i]);
-        m_scaleFields[i]->setText(
-            QString::number(values[i]).replace(QLatin1Char('.'), m_chart.decimalSeparator));
-        m_scaleFields[i]->setEnabled(!automatic[i]);
-        m_scaleApply[i]->setEnabled(!automatic[i]);
+        const bool automatic = a.*kScaleFields[i].automatic;
+        m_scaleAuto[i]->setChecked(automatic);
+        m_scaleFields[i]->setText(QString::number(shownValue(a, kScaleFields[i]))
+                                      .replace(QLatin1Char('.'), m_chart.decimalSeparator));
+        m_scaleFields[i]->setEnabled(!automatic);
+        m_scaleApply[i]->setEnabled(!automatic);
     }
 }
 
@@ -694,39 +688,37 @@ bool TfrmEditGraph::scaleValue(const QString& text, double& value) {
 }
 
 bool TfrmEditGraph::applyMinimum(const QString& text) {
+    return applyScaleEnd(kMinimum, text);
+}
+
+bool TfrmEditGraph::applyMaximum(const QString& text) {
+    return applyScaleEnd(kMaximum, text);
+}
+
+// The minimum must lie below the other end as the fields show it, the maximum above; the
+// other end stays where it stands.
+bool TfrmEditGraph::applyScaleEnd(int end, const QString& text) {
     double value = 0;
     if (!scaleValue(text, value))
         return false;
     TRAxis& a = axis();
-    const double max = a.AutMax ? a.AutoMax : a.Stop;
-    if (!(value < max)) {
+    const ScaleField& own = kScaleFields[end];
+    const ScaleField& other = kScaleFields[end == kMinimum ? kMaximum : kMinimum];
+    const double limit = shownValue(a, other);
+    if (end == kMinimum && !(value < limit)) {
         m_prompt.error(QStringLiteral("Błędna wartość minimum"),
                        QStringLiteral("Minimum musi być mniejsze od maksimum"));
         return false;
     }
-    a.Start = value;
-    a.AutMin = false;
-    if (a.AutMax)
-        a.Stop = a.AutoMax;
-    touched(kRecord);
-    return true;
-}
-
-bool TfrmEditGraph::applyMaximum(const QString& text) {
-    double value = 0;
-    if (!scaleValue(text, value))
-        return false;
-    TRAxis& a = axis();
-    const double min = a.AutMin ? a.AutoMin : a.Start;
-    if (!(value > min)) {
+    if (end == kMaximum && !(value > limit)) {
         m_prompt.error(QStringLiteral("Błędna wartość maksimum"),
                        QStringLiteral("maksimum musi być wyższe od minimum"));
         return false;
     }
-    a.Stop = value;
-    a.AutMax = false;
-    if (a.AutMin)
-        a.Start = a.AutoMin;
+    a.*own.user = value;
+    a.*own.automatic = false;
+    if (a.*other.automatic)
+        a.*other.user = a.*other.computed;
     touched(kRecord);
     return true;
 }
@@ -755,24 +747,11 @@ bool TfrmEditGraph::applyStep(const QString& text) {
 
 void TfrmEditGraph::setAutomatic(int which, bool automatic) {
     TRAxis& a = axis();
+    const ScaleField& field = kScaleFields[std::clamp(which, 0, 2)];
+    a.*field.automatic = automatic;
     // The user value takes the computed one, so the scale stays where it was.
-    switch (which) {
-    case 0:
-        a.AutMin = automatic;
-        if (!automatic)
-            a.Start = a.AutoMin;
-        break;
-    case 1:
-        a.AutMax = automatic;
-        if (!automatic)
-            a.Stop = a.AutoMax;
-        break;
-    default:
-        a.AutIncr = automatic;
-        if (!automatic)
-            a.Increment = a.AutoIncrement;
-        break;
-    }
+    if (!automatic)
+        a.*field.user = a.*field.computed;
     m_filling = true;
     fillScale();
     m_filling = false;

@@ -82,7 +82,11 @@ private:
     void bindFont(QPushButton* button, const std::function<TFontInfo&()>& field);
     void bindColor(QPushButton* button, const std::function<TColor&()>& field);
     void bindLine(QPushButton* button, const std::function<TLineProp&()>& field);
-    void bindAlignment(QComboBox* box, const std::function<TAlignment&()>& field);
+    // A list of choices bound to an enumeration of the chart, written only while `available`
+    // (when given) says there is something to write to.
+    template <typename Choice>
+    void bindChoice(QComboBox* box, std::function<Choice&()> field,
+                    std::function<bool()> available = {});
     void touched(int code);
 
     QWidget* panelPage();
@@ -98,6 +102,7 @@ private:
     void fillScale();
     void fillLists();
     bool scaleValue(const QString& text, double& value);
+    bool applyScaleEnd(int end, const QString& text); // 0 minimum, 1 maximum
 
     TRGraph& m_chart;
     Prompt& m_prompt;
