@@ -137,7 +137,7 @@ int TRealMapping::ScaleLineWidth(double w) const {
         width = RoundOrZero(w);
     } else {
         width = RoundOrZero(static_cast<long double>(w) * Zoom);
-        if (Where == dPrinter)
+        if (Where == dPrinter && ScalePrintLines)
             width = RoundOrZero(static_cast<long double>(width) * linew_ratio);
     }
     return width == 0 ? 1 : width;

@@ -47,6 +47,8 @@ public:
     int PDF_SizeY = 1000;
     // Enlarge fonts on paper and PDF.
     bool ScalePrintFonts = true;
+    // Widen lines on paper to the printer's resolution (linew_ratio).
+    bool ScalePrintLines = true;
     double FontMult = 1;
     bool BlackAndWhite = false;
     // Printable width of the page in millimetres for the print scale; 0 when unknown.

@@ -270,6 +270,7 @@ TEST_F(ChartWindow, EditorControlsChangeTheChart) {
             TfrmEditGraph& editor = *window->editor();
             editor.findChild<QDoubleSpinBox*>(QStringLiteral("lewa"))->setValue(20);
             editor.findChild<QCheckBox*>(QStringLiteral("frame"))->setChecked(true);
+            editor.findChild<QCheckBox*>(QStringLiteral("lineScaling"))->setChecked(false);
             // Without a line to act on, the lists of choices write nothing.
             editor.findChild<QComboBox*>(QStringLiteral("direction"))->setCurrentIndex(dVertical);
             editor.addExtraLine();
@@ -289,6 +290,7 @@ TEST_F(ChartWindow, EditorControlsChangeTheChart) {
     EXPECT_EQ(rd.Extralines.ELine(0).labelpos, lpBottom);
     EXPECT_EQ(rd.LeftMargC, 20);
     EXPECT_TRUE(rd.Border.visible);
+    EXPECT_FALSE(rd.ScalePrintLines);
     EXPECT_TRUE(window->switches().ramka);
     ASSERT_EQ(rd.Extralines.Count(), 1);
     EXPECT_FALSE(rd.Extralines.ELine(0).visible);

@@ -1,8 +1,12 @@
+#include "ScriptedPrompt.h"
 #include "cards/CardComputation.h"
 #include "cards/RepeatedSamplesCard.h"
+#include "charts/TRGraph.h"
 #include "charts/study/CalibrationChartContent.h"
 #include "charts/study/CardChartContent.h"
+#include "charts/study/CorridorSettings.h"
 #include "charts/study/CurveSampling.h"
+#include "charts/study/StudyChartDrawing.h"
 #include "model/TLomiraV.h"
 #include "stats/StudentT.h"
 
@@ -287,6 +291,64 @@ TEST_F(CardChart, DatesUnderPointsButNotOnARecoveryCard) {
     t = TrescKarty(card, opcje, {}, false);
     ASSERT_TRUE(t) << t.error().toStdString();
     EXPECT_TRUE(t->daty.isEmpty());
+}
+
+// "Data w nagłówku" off leaves the date out of the heading of the mean and the range chart;
+// a line that held nothing else goes with it.
+TEST_F(CardChart, DateInTheHeadingFollowsItsOption) {
+    fill(cKartaProbPowtorz, {10, 12, 11});
+    card.Setile_powt(2);
+    card.TytulWykrP = {QStringLiteral("Karta"), QStringLiteral("<data>")};
+    card.TytulWykr2 = {QStringLiteral("Rozstępy z <data>")};
+    card.data_pocz = QDateTime(QDate(2026, 3, 1), QTime(8, 0));
+    card.data_kon = QDateTime(QDate(2026, 3, 3), QTime(8, 0));
+    const QString okres = card.Okres_badan();
+    ASSERT_FALSE(okres.trimmed().isEmpty());
+    for (const bool zData : {true, false}) {
+        SCOPED_TRACE(zData);
+        env.opcjeWykrShew.data_w_naglowku = zData;
+        const Result<TrescWykresu> srednia = TrescKarty(card, opcje, {}, false);
+        const Result<TrescWykresu> rozstep = TrescRozstepu(card, opcje, false);
+        ASSERT_TRUE(srednia && rozstep) << srednia.error().toStdString();
+        EXPECT_EQ(srednia->tytul, zData ? QStringList({QStringLiteral("Karta"), okres})
+                                        : QStringList({QStringLiteral("Karta")}));
+        EXPECT_EQ(rozstep->tytul.value(0).contains(okres), zData);
+    }
+    // A card with options of its own follows its own.
+    card.nietypowe_opcje_shewh = true;
+    card.Wewn_Opcje_wykr_shewh.data_w_naglowku = true;
+    const Result<TrescWykresu> wlasne = TrescKarty(card, opcje, {}, false);
+    ASSERT_TRUE(wlasne);
+    EXPECT_EQ(wlasne->tytul.size(), 2);
+}
+
+// Restoring a card chart's defaults marks its own series with squares and compared cards
+// with circles, each in its colour; other charts keep the component's defaults.
+TEST_F(CardChart, RestoredDefaultsGiveTheCardsMarks) {
+    fill(cShewhart, {10, 12, 11});
+    TLomiraV previous{env};
+    previous.typ_danych = cShewhart;
+    previous.Setile(2);
+    const Result<TrescWykresu> t = TrescKarty(card, opcje, {&previous}, false);
+    ASSERT_TRUE(t);
+    test::ScriptedPrompt prompt;
+    TRGraph rd(prompt);
+    WypelnijWykres(rd, *t);
+    rd.Series.Marks(0).width = 30;
+    rd.RestoreDefaults();
+    EXPECT_EQ(rd.Series.Marks(0).shape, znKwadrat);
+    EXPECT_EQ(rd.Series.Marks(0).backgcolor, KolorBgr(Qt::blue));
+    EXPECT_EQ(rd.Series.Marks(0).width, 10);
+    EXPECT_EQ(rd.Series.Marks(1).shape, znKolo);
+    EXPECT_EQ(rd.Series.Marks(1).backgcolor, KolorBgr(Qt::red));
+    EXPECT_EQ(rd.Series.Marks(1).Line.color, KolorBgr(Qt::black));
+
+    card.typ_danych = cCusum;
+    const Result<TrescWykresu> cusum = TrescCusum(card, opcje, zDolny, false);
+    ASSERT_TRUE(cusum) << cusum.error().toStdString();
+    WypelnijWykres(rd, *cusum);
+    rd.RestoreDefaults();
+    EXPECT_EQ(rd.Series.Marks(0).width, 14) << "the component's own defaults";
 }
 
 TEST_F(CardChart, AnalyticalRangeCardChartsTheCurrentRangeWithoutRejected) {

@@ -4,9 +4,8 @@
 #include "charts/TRealDrawing.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
-
 #include <limits>
+#include <ostream>
 
 namespace lomira {
 namespace {
@@ -90,6 +89,7 @@ struct WidthCase {
     int papersize;
     double width;
     int expected;
+    bool scalePrintLines = true;
 };
 
 class LineWidth : public testing::TestWithParam<WidthCase> {};
@@ -103,6 +103,7 @@ TEST_P(LineWidth, FollowsTheTargetRule) {
     drawing.Zoom = c.zoom;
     drawing.papersize = c.papersize;
     drawing.linew_ratio = c.papersize / 800.0;
+    drawing.ScalePrintLines = c.scalePrintLines;
     EXPECT_EQ(drawing.ScaleLineWidth(c.width), c.expected);
 }
 
@@ -111,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WidthCase{"screen_thin_line_is_one_pixel", dScreen, true, 3, 0, 0.4, 1},
                     WidthCase{"screen_half_rounds_to_even", dScreen, true, 3, 0, 2.5, 2},
                     WidthCase{"paper_grows_with_page", dPrinter, false, 1, 4000, 3, 15},
+                    WidthCase{"paper_unscaled_follows_zoom", dPrinter, false, 2, 4000, 3, 6, false},
                     WidthCase{"bitmap_without_fit_follows_zoom", dBitmap, false, 2, 0, 2, 4},
                     WidthCase{"metafile_always_follows_zoom", dWMF, true, 3, 0, 1, 3}),
     [](const testing::TestParamInfo<WidthCase>& row) { return std::string(row.param.name); });

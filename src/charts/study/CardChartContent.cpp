@@ -81,6 +81,20 @@ ZnaczekSerii znaczekKarty(int i) {
     return ZnaczekSerii{KsztaltZnaczka::Kolo, kolorSerii(i), Qt::black, 10};
 }
 
+// Restored defaults mark the card's own series (a = 0) with squares, the others with circles.
+ZnaczekSerii znaczekDomyslnyKarty(int a) {
+    return ZnaczekSerii{a == 0 ? KsztaltZnaczka::Kwadrat : KsztaltZnaczka::Kolo, kolorSerii(a),
+                        Qt::black, 10};
+}
+
+// The heading of a card chart leaves out the date when the options say so.
+QStringList tytulKarty(const TLomiraV& karta, QStringList linie) {
+    if (!opcjeWykresu(karta).data_w_naglowku)
+        for (QString& linia : linie)
+            linia.remove(QStringLiteral("<data>"));
+    return LinieTytulu(karta, linie);
+}
+
 QStringList datyPunktow(const TLomiraV& karta, const std::vector<int>& numery) {
     QStringList daty;
     for (const int i : numery)
@@ -215,9 +229,10 @@ Result<TrescWykresu> TrescKarty(TLomiraV& karta, const OpcjeKart& opcje,
         tresc.serie.push_back(seria(inna.LiniaInf(false).trimmed(), wartosciKarty(inna, opcje),
                                     false, znaczekKarty(static_cast<int>(k) + 2)));
     }
+    tresc.znaczekDomyslny = znaczekDomyslnyKarty;
     const double srodek = liniaSrodkowa(karta, opcje);
     tresc.linie = linieGraniczne(karta, srodek);
-    tresc.tytul = LinieTytulu(karta, karta.TytulWykrP);
+    tresc.tytul = tytulKarty(karta, karta.TytulWykrP);
     tresc.tytulOsiY = TytulOsiPionowej(karta, karta.Tytul_osi_Y());
     tresc.tytulOsiX = karta.ParseToken(karta.Tytul_osi_X());
     if (karta.typ_danych != cKartaOdzysku) {
@@ -240,6 +255,7 @@ Result<TrescWykresu> TrescRozstepu(TLomiraV& karta, const OpcjeKart& opcje, bool
     tresc.edytorDaty = true;
     const std::vector<double> r = rozstepy(karta, opcje);
     tresc.serie.push_back(seria(QStringLiteral("Podstawowa"), r, true, znaczekKarty(1)));
+    tresc.znaczekDomyslny = znaczekDomyslnyKarty;
     const bool etykiety = opcjeWykresu(karta).rysuj_wartosci_granic;
     for (const TGraniceRozstepu& g : karta.GraniceRozstepu) {
         LiniaWykresu l;
@@ -250,7 +266,7 @@ Result<TrescWykresu> TrescRozstepu(TLomiraV& karta, const OpcjeKart& opcje, bool
         l.komaEtykiety = 2;
         tresc.linie.push_back(l);
     }
-    tresc.tytul = LinieTytulu(karta, karta.TytulWykr2);
+    tresc.tytul = tytulKarty(karta, karta.TytulWykr2);
     tresc.tytulOsiY = TytulOsiPionowej(karta, karta.Tytul_osi_Y2());
     tresc.tytulOsiX = karta.ParseToken(karta.Tytul_osi_X2());
     tresc.daty = datyPunktow(karta, numeryPunktow(karta));
@@ -334,6 +350,7 @@ Result<TrescWykresu> TrescKartyR(TLomiraV& karta, const OpcjeKart& opcje) {
     SeriaWykresu s = seria(QStringLiteral("Podstawowa"), r, true, znaczekKarty(1));
     s.gruboscLinii = 3;
     tresc.serie.push_back(s);
+    tresc.znaczekDomyslny = znaczekDomyslnyKarty;
     const auto linia = [](const QString& nazwa, double wartosc, int poziom) {
         LiniaWykresu l;
         l.tytul = nazwa;

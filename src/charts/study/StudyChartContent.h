@@ -108,6 +108,9 @@ struct TrescWykresu {
     QString tytulOsiY;
     QStringList informacje; // lines inside the plot, markup allowed
     std::vector<SeriaWykresu> serie;
+    // The marks of series number a (from 0) when the user restores the chart's defaults;
+    // without it the chart component's own defaults apply.
+    std::function<ZnaczekSerii(int a)> znaczekDomyslny;
     std::vector<LiniaWykresu> linie;
     // The dates of the points (none on a recovery card) and whether they are shown under the
     // points; the chart editor may switch them on later.

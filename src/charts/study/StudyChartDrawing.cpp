@@ -242,6 +242,15 @@ void rysujCusum(TRGraph& rd, const TrescWykresu& t) {
     koniecRysunku(rd, t);
 }
 
+void nalozZnaczek(TMarks& marks, const ZnaczekSerii& z) {
+    marks.shape = ksztalt(z.ksztalt);
+    marks.backgcolor = KolorBgr(z.tlo);
+    marks.Line.color = KolorBgr(z.obrys);
+    marks.width = z.wielkosc;
+    marks.transparent = false;
+    marks.labels.visible = false;
+}
+
 // The r card is a figure of a report: thick lines, large labels and no title.
 void wygladKartyR(TRGraph& rd) {
     rd.LeftMargC = 10;
@@ -267,15 +276,15 @@ void WypelnijWykres(TRGraph& rd, const TrescWykresu& t) {
         Tserie& seria = rd.Series.Serie(nr);
         seria.Linevisible = s.liniaWidoczna;
         seria.seriesline.width = s.gruboscLinii;
-        if (!s.znaczek)
-            continue;
-        seria.Marks.shape = ksztalt(s.znaczek->ksztalt);
-        seria.Marks.backgcolor = KolorBgr(s.znaczek->tlo);
-        seria.Marks.Line.color = KolorBgr(s.znaczek->obrys);
-        seria.Marks.width = s.znaczek->wielkosc;
-        seria.Marks.transparent = false;
-        seria.Marks.labels.visible = false;
+        if (s.znaczek)
+            nalozZnaczek(seria.Marks, *s.znaczek);
     }
+    // The component serves every chart of the window: each chart sets its own defaults.
+    rd.Series.FOnGetDefMark = nullptr;
+    if (t.znaczekDomyslny)
+        rd.Series.FOnGetDefMark = [domyslny = t.znaczekDomyslny](int a, TMarks& marks) {
+            nalozZnaczek(marks, domyslny(a));
+        };
     rd.Extralines.Clear();
     for (const LiniaWykresu& l : t.linie) {
         TExtraLine el = rd.Extralines.DefaultLine();

@@ -256,6 +256,12 @@ QWidget* TfrmEditGraph::panelPage() {
     bind<QCheckBox, bool>(
         fit, [this]() -> bool& { return m_chart.AutoSize; }, kRepaint);
     form->addRow(fit);
+    auto* lineScaling = new QCheckBox(QStringLiteral("Skalowanie grubości linii"));
+    lineScaling->setObjectName(QStringLiteral("lineScaling"));
+    lineScaling->setToolTip(QStringLiteral("Skalowanie grubości linii do rozdzielczości drukarki"));
+    bind<QCheckBox, bool>(
+        lineScaling, [this]() -> bool& { return m_chart.ScalePrintLines; }, kRepaint);
+    form->addRow(lineScaling);
     return page;
 }
 
