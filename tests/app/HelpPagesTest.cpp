@@ -46,6 +46,7 @@ TEST(HelpPages, EveryPageIsWrittenAndEveryLinkLeadsToAWrittenPageAndAnchor) {
         QStringLiteral("archiwizacja.html"),
         QStringLiteral("import_kw.html"),
         QStringLiteral("index.html"),
+        QStringLiteral("konsola_sql.html"),
         QStringLiteral("narzedzia.html"),
         QStringLiteral("okno_glowne.html"),
         QStringLiteral("opcje_kart.html"),

@@ -1,6 +1,7 @@
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
 #include "db/persons/PasswordHash.h"
+#include "tools/ui/TfrmMemo.h"
 #include "tools/ui/TfrmSQL.h"
 
 #include <QCheckBox>
@@ -31,9 +32,13 @@ protected:
     }
 
     SqlConsoleSetup setup() {
-        return {database.settings(), &persons, {}, folder.path(),
+        return {database.settings(),
+                &persons,
+                {},
+                folder.path(),
                 folder.filePath(QStringLiteral("zapytania.sql")),
-                [this]() -> std::optional<QString> { return typedPassword; }};
+                [this]() -> std::optional<QString> { return typedPassword; },
+                [this](const QString& page) { helpPages << page; }};
     }
 
     ScriptedPrompt prompt;
@@ -42,6 +47,7 @@ protected:
     TListaOsob persons;
     QTemporaryDir folder;
     std::optional<QString> typedPassword;
+    QStringList helpPages;
 };
 
 TEST_F(SqlConsoleWindow, QueryFillsTheGridAndTheHistoryOutlivesTheWindow) {
@@ -127,6 +133,46 @@ TEST_F(SqlConsoleWindow, ExportNeedsAResultAndCopyingUsesTabs) {
     window.strukturaTabeli();
     EXPECT_EQ(window.WynikPanel()->title(), QStringLiteral("OSOBY"));
     EXPECT_GT(window.Wynik()->rowCount(), 2);
+}
+
+TEST_F(SqlConsoleWindow, LongFieldsOpenInTheViewerAndHelpHasItsPage) {
+    TfrmSQL window(setup(), prompt);
+    // The binary field holds "ąż" in the database's code page.
+    window.Skrypt()->setPlainText(QStringLiteral(
+        "SELECT 7 AS N, CAST('Zażółć gęślą' AS BLOB SUB_TYPE TEXT) AS M, "
+        "CAST(x'B9BF' AS BLOB SUB_TYPE BINARY) AS B, 'krótki' AS K FROM RDB$DATABASE"));
+    window.otworz();
+    ASSERT_EQ(window.Wynik()->rowCount(), 1) << prompt.messages().join(u'|').toStdString();
+    EXPECT_EQ(window.Wynik()->item(0, 1)->text(), QStringLiteral("Zażółć gęślą"));
+    EXPECT_EQ(window.Wynik()->item(0, 2)->text(), QStringLiteral("(BLOB 2 bajtów)"));
+    const auto viewers = [&window] { return window.findChildren<TfrmMemo*>(); };
+    window.podgladPola(0, 0);
+    window.podgladPola(0, 3);
+    window.podgladPola(1, 1);
+    EXPECT_TRUE(viewers().isEmpty());
+
+    const struct {
+        int column;
+        const char* caption;
+        const char* text;
+    } fields[] = {{1, "Podgląd pól typu Memo     12 znaków", "Zażółć gęślą"},
+                  {2, "Podgląd pól typu Memo     2 znaków", "ąż"}};
+    for (const auto& field : fields) {
+        window.podgladPola(0, field.column);
+        ASSERT_EQ(viewers().size(), 1) << field.column;
+        TfrmMemo* viewer = viewers().front();
+        EXPECT_EQ(viewer->windowTitle(), QString::fromUtf8(field.caption));
+        EXPECT_EQ(viewer->Memo()->toPlainText(), QString::fromUtf8(field.text));
+        EXPECT_TRUE(viewer->Memo()->isReadOnly());
+        delete viewer;
+    }
+    EXPECT_TRUE(prompt.shown().empty());
+
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("&Pomoc"))
+            button->click();
+    }
+    EXPECT_EQ(helpPages, QStringList{QStringLiteral("konsola_sql.html")});
 }
 
 } // namespace

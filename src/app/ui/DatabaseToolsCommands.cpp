@@ -72,6 +72,9 @@ void OpenSqlConsole(AppContext& context, QWidget* parent) {
                               if (!accepted)
                                   return std::nullopt;
                               return password;
+                          },
+                          [&context](const QString& page) {
+                              ShowHelpPage(context.prompt(), context.folders(), page);
                           }};
     TfrmSQL window(std::move(setup), context.prompt(), parent);
     if (window.isReady())

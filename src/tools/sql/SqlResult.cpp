@@ -3,10 +3,29 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringDecoder>
 #include <algorithm>
 #include <xlsxwriter.h>
 
 namespace lomira {
+
+namespace {
+
+// The engine's type code of a BLOB field, text or binary, as the driver reports it.
+constexpr int kFirebirdBlobType = 520;
+
+// The driver hands every BLOB over as bytes: those of a text BLOB in the
+// connection's character set (UTF-8), which are shown as text; bytes that are
+// no UTF-8 text stay binary.
+QVariant blobValue(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return bytes;
+    return text;
+}
+
+} // namespace
 
 SqlResult SqlResult::read(QSqlQuery& query) {
     SqlResult result;
@@ -14,6 +33,7 @@ SqlResult SqlResult::read(QSqlQuery& query) {
     for (int i = 0; i < record.count(); ++i) {
         result.fields << record.fieldName(i);
         result.types << record.field(i).metaType();
+        result.blobs << (record.field(i).typeID() == kFirebirdBlobType);
     }
     while (query.next()) {
         if (result.rows.size() == kMaxConsoleRows) {
@@ -26,7 +46,9 @@ SqlResult SqlResult::read(QSqlQuery& query) {
             // CHAR columns (the system tables' names among them) come padded to
             // their length, in bytes of the connection's character set.
             const QVariant value = query.value(i);
-            if (value.typeId() == QMetaType::QString) {
+            if (result.blobs.at(i) && value.typeId() == QMetaType::QByteArray) {
+                row << blobValue(value.toByteArray());
+            } else if (value.typeId() == QMetaType::QString) {
                 QString text = value.toString();
                 while (text.endsWith(QLatin1Char(' ')))
                     text.chop(1);

@@ -17,6 +17,7 @@ namespace lomira {
 struct SqlResult {
     QStringList fields;
     QList<QMetaType> types;
+    QList<bool> blobs; // long text (memo) and binary fields, which the grid shows in part
     QList<QVariantList> rows;
     bool truncated = false; // more rows than kMaxConsoleRows
 
@@ -24,6 +25,7 @@ struct SqlResult {
     // What the grid shows in a cell: a binary value by its size.
     static QString cellText(const QVariant& value);
     bool isNumeric(qsizetype column) const;
+    bool isBlob(qsizetype column) const { return blobs.value(column, false); }
 };
 
 inline constexpr qsizetype kMaxConsoleRows = 100000;

@@ -1,8 +1,10 @@
 #include "tools/ui/TfrmSQL.h"
 
+#include "base/Cp1250.h"
 #include "base/Prompt.h"
 #include "tools/sql/SqlExamples.h"
 #include "tools/sql/SqlGuard.h"
+#include "tools/ui/TfrmMemo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -88,16 +90,7 @@ TfrmSQL::TfrmSQL(SqlConsoleSetup setup, Prompt& prompt, QWidget* parent)
     auto* resultLayout = new QVBoxLayout(m_resultPanel);
     m_grid = new QTableWidget(m_resultPanel);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
-        if (!m_result || row >= m_result->rows.size())
-            return;
-        const QVariant value = m_result->rows.at(row).value(column);
-        const bool binary = value.typeId() == QMetaType::QByteArray;
-        const QString text = binary ? QString::fromUtf8(value.toByteArray()) : value.toString();
-        const qsizetype length = binary ? value.toByteArray().size() : text.size();
-        m_prompt.showMessage(MessageIcon::None,
-                             QStringLiteral("Podgląd pól typu Memo     %1 znaków").arg(length), text);
-    });
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, &TfrmSQL::podgladPola);
     resultLayout->addWidget(m_grid);
     auto* resultButtons = new QHBoxLayout;
     resultLayout->addLayout(resultButtons);
@@ -106,6 +99,12 @@ TfrmSQL::TfrmSQL(SqlConsoleSetup setup, Prompt& prompt, QWidget* parent)
     resultButtons->addWidget(copy);
     resultButtons->addWidget(button(QStringLiteral("Zapisz do Excela"), &TfrmSQL::zapiszDoExcela));
     resultButtons->addStretch();
+    QPushButton* help = button(QStringLiteral("&Pomoc"), nullptr);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (m_setup.showHelp)
+            m_setup.showHelp(QStringLiteral("konsola_sql.html"));
+    });
+    resultButtons->addWidget(help);
     layout->addWidget(m_resultPanel, 2);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -301,6 +300,24 @@ void TfrmSQL::udostepnijModyfikowanie() {
     }
     m_runScript->setVisible(true);
     m_commit->setVisible(true);
+}
+
+void TfrmSQL::podgladPola(int row, int column) {
+    if (!m_result || row < 0 || row >= m_result->rows.size() || !m_result->isBlob(column))
+        return;
+    const QVariant value = m_result->rows.at(row).value(column);
+    TfrmMemo* viewer = nullptr;
+    if (value.typeId() == QMetaType::QByteArray) {
+        // Text the old program kept in binary fields is in the database's code page.
+        const QByteArray bytes = value.toByteArray();
+        viewer = new TfrmMemo(fromCp1250(bytes), bytes.size(), this);
+    } else {
+        const QString text = value.toString();
+        viewer = new TfrmMemo(text, text.size(), this);
+    }
+    // Several fields may be looked at side by side, while the console stays usable.
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->show();
 }
 
 void TfrmSQL::openScript() {

@@ -28,6 +28,8 @@ struct SqlConsoleSetup {
     QString historyFile;
     // Asks the administrator's password (hidden while typed); nullopt when cancelled.
     std::function<std::optional<QString>()> askPassword;
+    // Opens a page of the program's help.
+    std::function<void(const QString& page)> showHelp;
 };
 
 // "Zapytania do bazy": statements typed or loaded into an editor run on the
@@ -65,6 +67,8 @@ public:
     void kopiuj(bool withNames);
     void zapiszDoExcela();
     void udostepnijModyfikowanie();
+    // A double click on a result cell: a memo or binary field in the viewer.
+    void podgladPola(int row, int column);
 
 private:
     void showResult(const SqlResult& result);
