@@ -1,10 +1,14 @@
+#include "DriveWindow.h"
 #include "ScriptedPrompt.h"
 #include "TempAppContext.h"
 #include "app/core/AppContext.h"
 #include "app/entry/ui/BlankCoefficientsPanel.h"
 #include "app/entry/ui/ChartTitlesPage.h"
 #include "app/entry/ui/NormativeValuesPanel.h"
+#include "app/entry/ui/PreviousCardPanel.h"
 #include "app/entry/ui/TfrmDane.h"
+#include "app/entry/ui/TfrmWybpoprz.h"
+#include "app/settings/ControlCardColumnOptions.h"
 #include "app/settings/StartupSettings.h"
 #include "base/IniFile.h"
 #include "db/SqlStatement.h"
@@ -12,6 +16,7 @@
 #include "db/WriteTransaction.h"
 #include "db/study/ListaOsobPersons.h"
 #include "db/study/TLomira.h"
+#include "db/ui/TfrmPorown.h"
 #include "reports/ui/TMyAdvGrid.h"
 
 #include <QAbstractButton>
@@ -24,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTreeWidget>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -88,6 +94,10 @@ const StoredValuesCase kStoredValuesCases[] = {
      false,
      {Held::Date, Held::X, Held::V1, Held::V2, Held::V3, Held::Reading1, Held::Reading2}},
 };
+
+void PrintTo(const StoredValuesCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::string StoredValuesCaseName(const ::testing::TestParamInfo<StoredValuesCase>& info) {
     return info.param.name;
@@ -523,12 +533,15 @@ INSTANTIATE_TEST_SUITE_P(Types, DataEntryEveryValue, ::testing::ValuesIn(kStored
 TEST_F(DataEntryStoredValues, ChangedCountsOfAStoredStudyAreWhatTheDatabaseHolds) {
     const StoredValuesCase curve = kStoredValuesCases[1];
     const StoredValuesCase card = kStoredValuesCases[2];
+    const StoredValuesCase repeatedCard = kStoredValuesCases[7];
+    const StoredValuesCase recovery = kStoredValuesCases[8];
     struct Case {
         const char* name;
         const StoredValuesCase& stored;
         std::function<void(TfrmDane&)> edit;
         std::vector<int> rowsAfter; // the typed row each point now holds
         int repeatsAfter;
+        std::vector<Held> columnsAfter = {}; // none: as stored
     };
     const auto onRow = [this](TfrmDane& window, int row, void (TPopupGrid::*command)()) {
         TMyAdvGrid& grid = window.VsGrid();
@@ -562,7 +575,8 @@ TEST_F(DataEntryStoredValues, ChangedCountsOfAStoredStudyAreWhatTheDatabaseHolds
          curve,
          [](TfrmDane& w) { w.repeatsEdit().setValue(2); },
          {0, 1, 2, 3},
-         2},
+         2,
+         {Held::X, Held::Reading1, Held::Reading2}},
         {"curve, two readings more",
          curve,
          [&](TfrmDane& w) {
@@ -594,6 +608,27 @@ TEST_F(DataEntryStoredValues, ChangedCountsOfAStoredStudyAreWhatTheDatabaseHolds
          },
          {0, 1, 7, 2, 3},
          1},
+        {"repeated-samples card, one result fewer",
+         repeatedCard,
+         [](TfrmDane& w) { w.repeatsEdit().setValue(2); },
+         {0, 1, 2, 3},
+         2,
+         {Held::Date, Held::X, Held::Y, Held::Analyst}},
+        {"recovery, one reading more",
+         recovery,
+         [&](TfrmDane& w) {
+             w.repeatsEdit().setValue(3);
+             for (int r = 0; r < 4; ++r)
+                 w.VsGrid().cells().setCell(r, 6, number(typedValue(r, 6)));
+         },
+         {0, 1, 2, 3},
+         3,
+         {Held::Date, Held::X, Held::Y, Held::Reading1, Held::Reading2, Held::Reading3}},
+        {"recovery, row 3 deleted",
+         recovery,
+         [&](TfrmDane& w) { onRow(w, 2, &TPopupGrid::DelRow); },
+         {0, 1, 3},
+         2},
     };
     int id = 60;
     for (const Case& c : cases) {
@@ -618,14 +653,14 @@ TEST_F(DataEntryStoredValues, ChangedCountsOfAStoredStudyAreWhatTheDatabaseHolds
         auto back = readBack(id);
         StoredValuesCase after = c.stored;
         after.repeats = c.repeatsAfter;
-        // The table names three readings; more are checked below.
-        if (after.typ == cLomira)
-            after.columns.resize(1 + static_cast<std::size_t>(std::min(c.repeatsAfter, 3)));
+        if (!c.columnsAfter.empty())
+            after.columns = c.columnsAfter;
         ASSERT_EQ(back->ile(), static_cast<int>(c.rowsAfter.size()));
         EXPECT_EQ(back->ilepowt(), c.repeatsAfter);
         expectDescribed(*back, d);
         for (std::size_t i = 0; i < c.rowsAfter.size(); ++i)
             expectPoint(*back, after, d, static_cast<int>(i) + 1, c.rowsAfter[i]);
+        // Readings 4 and 5 of a curve, beyond the three the table names.
         for (int i = 1; i <= 4 && c.repeatsAfter == 5; ++i)
             for (int k = 4; k <= 5; ++k) {
                 EXPECT_DOUBLE_EQ(back->Punkt(i).odczyty.at(static_cast<std::size_t>(k)),
@@ -729,6 +764,174 @@ TEST_F(DataEntryStoredValues, TheAutomaticCountSettingIsWrittenOnOkOnly) {
     EXPECT_FALSE(stored());
     TfrmDane window(context, *s);
     EXPECT_FALSE(window.autoCount().isChecked());
+}
+
+// Sample numbers typed in their column and rows copied and pasted further down go
+// with their points; a card holding sample numbers shows them again after the
+// laboratory has stopped entering them.
+TEST_F(DataEntryStoredValues, SampleNumbersAndPastedRowsAreStoredWithTheirPoints) {
+    IniFile settingsFile(context.userSettingsFile());
+    ControlCardColumnOptions columns;
+    columns.enterSampleNumbers = true;
+    ASSERT_TRUE(WriteControlCardColumnOptions(settingsFile, columns));
+    const QStringList numbers{QStringLiteral("P-ą/1"), QStringLiteral("2026/05 nr 2")};
+    auto s = study(cShewhart, 95);
+    {
+        TfrmDane window(context, *s);
+        window.analystsPerMeasurement().setChecked(true);
+        TMyAdvGrid& grid = window.VsGrid();
+        TGridModel& cells = grid.cells();
+        ASSERT_EQ(cells.columnCount(), 5);
+        ASSERT_EQ(cells.header(3), QStringLiteral("Nr próby"));
+        typeGrid(window, 2);
+        for (int r = 0; r < 2; ++r)
+            cells.setCell(r, 3, numbers[r]);
+        grid.selectionModel()->select(QItemSelection(cells.index(0, 1), cells.index(1, 4)),
+                                      QItemSelectionModel::ClearAndSelect);
+        grid.copyCommand();
+        grid.setCurrentIndex(cells.index(2, 1));
+        grid.pasteCommand();
+        EXPECT_EQ(window.liczbaProb(), 4);
+        ASSERT_TRUE(accepted(window));
+    }
+    columns.enterSampleNumbers = false;
+    ASSERT_TRUE(WriteControlCardColumnOptions(settingsFile, columns));
+    auto back = readBack(95);
+    ASSERT_EQ(back->ile(), 4);
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const int typedRow = (i - 1) % 2;
+        const T1Pomiar& p = back->Punkt(i);
+        EXPECT_EQ(p.data.date(), typedDate(typedRow));
+        EXPECT_DOUBLE_EQ(p.wart_y, typedValue(typedRow, 2));
+        EXPECT_EQ(p.nr_proby, numbers[typedRow]);
+        EXPECT_EQ(p.id_osoby, typedRow == 0 ? 2 : 0);
+    }
+    TfrmDane again(context, *back);
+    ASSERT_EQ(again.VsGrid().cells().header(3), QStringLiteral("Nr próby"));
+    EXPECT_EQ(again.gridRows()[3][3], numbers[1]);
+}
+
+// The cards to compare with, chosen, added to or removed in the window's panel,
+// are what the card keeps once the window is accepted.
+TEST_F(DataEntryStoredValues, TheComparedCardsChosenInThePanelOutliveOk) {
+    const auto storeCard = [this](int id, const char* symbol, QDate start) {
+        auto card = study(cShewhart, id);
+        card->symbol = QString::fromUtf8(symbol);
+        card->data_pocz = QDateTime(start, QTime(0, 0));
+        card->Setile(1);
+        card->Punkt(1).wart_y = 5;
+        const Status stored = card->Zapis_bad(id);
+        ASSERT_TRUE(stored) << stored.error().toStdString();
+    };
+    storeCard(101, "B", QDate(2026, 1, 1));
+    storeCard(102, "C", QDate(2026, 2, 1));
+    struct Case {
+        const char* name;
+        std::vector<int> before;
+        std::function<void(PreviousCardPanel&)> choose;
+        std::vector<int> after;
+    };
+    const auto pickPrevious = [](PreviousCardPanel& panel, int id) {
+        lomira::test::whenModal<TfrmWybpoprz>([id](TfrmWybpoprz& w) {
+            QTreeWidget& list = w.lista();
+            for (int i = 0; i < list.topLevelItemCount(); ++i)
+                if (list.topLevelItem(i)->text(4) == QString::number(id))
+                    list.setCurrentItem(list.topLevelItem(i));
+            w.wybierz();
+        });
+        panel.wybierzPoprzednia();
+    };
+    const auto pickAll = [](PreviousCardPanel& panel) {
+        lomira::test::whenModal<TfrmPorown>([](TfrmPorown& w) {
+            QTreeWidget& all = w.WszystkieLv();
+            for (int i = 0; i < all.topLevelItemCount(); ++i) {
+                if (all.topLevelItem(i)->text(5).toInt() > 102)
+                    continue; // a card of an earlier case
+                all.clearSelection();
+                all.topLevelItem(i)->setSelected(true);
+                w.butDodaj();
+            }
+            w.accept();
+        });
+        panel.wybierzWiecej();
+    };
+    const std::vector<Case> cases{
+        {"previous card chosen", {}, [&](PreviousCardPanel& p) { pickPrevious(p, 101); }, {101}},
+        {"previous card changed",
+         {101},
+         [&](PreviousCardPanel& p) { pickPrevious(p, 102); },
+         {102}},
+        {"two cards chosen in the list", {}, pickAll, {101, 102}},
+        {"compared cards removed", {101, 102}, [](PreviousCardPanel& p) { p.usun(); }, {}},
+    };
+    int id = 110;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            auto card = study(cShewhart, ++id);
+            card->data_pocz = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
+            card->Setile(1);
+            card->Punkt(1).wart_y = 6;
+            card->ile_porown_kart = static_cast<int>(c.before.size());
+            for (std::size_t k = 0; k < c.before.size(); ++k)
+                card->Dodatkowe(static_cast<int>(k) + 1).id = c.before[k];
+            const Status stored = card->Zapis_bad(id);
+            ASSERT_TRUE(stored) << stored.error().toStdString();
+        }
+        auto open = readBack(id);
+        {
+            TfrmDane window(context, *open);
+            ASSERT_NE(window.previousCardPanel(), nullptr);
+            c.choose(*window.previousCardPanel());
+            ASSERT_TRUE(accepted(window));
+        }
+        auto back = readBack(id);
+        std::vector<int> compared;
+        for (int k = 1; k <= back->ile_porown_kart; ++k)
+            compared.push_back(back->Dodatkowe(k).id);
+        EXPECT_EQ(compared, c.after);
+        EXPECT_EQ(open->ile_porown_kart, static_cast<int>(c.after.size()));
+    }
+}
+
+// A recovery study typed with concentrations and switched to volumes keeps the
+// sample concentrations and the readings typed; the volumes and the standard typed
+// afterwards give the expected increase.
+TEST_F(DataEntryStoredValues, SwitchingTheRecoveryWayKeepsWhatBothWaysHold) {
+    auto s = study(cKartaOdzysku, 120);
+    {
+        TfrmDane window(context, *s);
+        window.repeatsEdit().setValue(2);
+        typeGrid(window, 2);
+        buttonNamed<QRadioButton>(window, QStringLiteral("Objętości i stężenia próby i wzorca"))
+            ->setChecked(true);
+        TGridModel& cells = window.VsGrid().cells();
+        ASSERT_EQ(cells.columnCount(), 8);
+        for (int r = 0; r < 2; ++r) {
+            EXPECT_EQ(cells.cell(r, 2), number(typedValue(r, 2)));
+            EXPECT_EQ(cells.cell(r, 6), number(typedValue(r, 4)));
+            EXPECT_EQ(cells.cell(r, 7), number(typedValue(r, 5)));
+            for (int c = 3; c <= 5; ++c)
+                cells.setCell(r, c, number(10 * typedValue(r, c)));
+        }
+        ASSERT_TRUE(accepted(window));
+    }
+    auto back = readBack(120);
+    EXPECT_EQ(back->jak_Odzysk, zObjetosciRrow);
+    ASSERT_EQ(back->ile(), 2);
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r);
+        const T1Pomiar& p = back->Punkt(r + 1);
+        EXPECT_EQ(p.data.date(), typedDate(r));
+        EXPECT_DOUBLE_EQ(p.wart_x, typedValue(r, 2));
+        EXPECT_DOUBLE_EQ(p.wart_v1, 10 * typedValue(r, 3));
+        EXPECT_DOUBLE_EQ(p.wart_v2, 10 * typedValue(r, 4));
+        EXPECT_DOUBLE_EQ(p.wart_v3, 10 * typedValue(r, 5));
+        EXPECT_DOUBLE_EQ(p.odczyty[1], typedValue(r, 4));
+        EXPECT_DOUBLE_EQ(p.odczyty[2], typedValue(r, 5));
+        EXPECT_NEAR(p.wart_y, p.wart_v3 * p.wart_v2 / (p.wart_v1 + p.wart_v3), 1e-3 * p.wart_y);
+    }
 }
 
 } // namespace

@@ -475,6 +475,9 @@ void TfrmDane::accept() {
     // its old content and the window stays open with what was typed.
     TLomiraV before(m_study.Srodowisko());
     before.Assign(m_study);
+    // The panel chooses the compared cards on the study itself and stores them at once;
+    // the copy still counts those the study had when the window opened.
+    m_work.ile_porown_kart = m_study.ile_porown_kart;
     m_study.Assign(m_work);
     if (!SaveEnteredStudy(m_context, m_study)) {
         m_study.Assign(before);

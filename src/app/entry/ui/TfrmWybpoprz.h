@@ -14,6 +14,7 @@ class Prompt;
 // "Wybór poprzedniej karty dla " + the substance: the stored cards of the open card's type and
 // substance by date; the ids of `ListaZablok` are drawn grey and cannot be chosen.
 class TfrmWybpoprz : public QDialog {
+    Q_OBJECT
 public:
     TfrmWybpoprz(std::vector<PorownWiersz> karty, std::vector<int> ListaZablok,
                  const QString& substancja, Prompt& prompt, QWidget* parent = nullptr);
