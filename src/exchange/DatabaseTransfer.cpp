@@ -53,6 +53,54 @@ struct OtherDatabase {
     bool absoluteR = false;
 };
 
+// The other database's studies stored here one by one; those that cannot be
+// matched to this database's names are listed in the report and skipped. A
+// study that cannot be stored stops the transfer.
+Status transferStudies(OtherDatabase& other, TDataM& target, TLomira& targetStudy,
+                       const TListaWskaznikow& targetSubstances, const TListaOsob& targetPersons,
+                       const std::vector<int>& ids, TransferReport& report) {
+    TLomira read(other.env, other.dataModule, other.studyPersons, other.absoluteR);
+    for (const int id : ids) {
+        if (!read.Odczyt_bad(id)) {
+            report.skipped << QStringLiteral("badanie nr %1: nie można go odczytać").arg(id);
+            continue;
+        }
+        const QString substance =
+            other.substances.Nazwa(other.substances.Nr_substancji(read.id_substan));
+        const int nr = substanceByName(targetSubstances, substance);
+        if (nr < 0) {
+            report.skipped << QStringLiteral("badanie nr %1: brak wskaźnika „%2” w tej bazie")
+                                  .arg(id)
+                                  .arg(substance);
+            continue;
+        }
+        targetStudy.Assign(read);
+        targetStudy.id_substan = targetSubstances.Substancja(nr)->id;
+        targetStudy.id_metody = targetSubstances.Id_metody(
+            nr, MatchMethod(methodName(other.substances, read.id_substan, read.id_metody),
+                            targetSubstances, nr));
+        targetStudy.id_osoby = PersonIdByName(targetPersons, other.persons.fullName(read.id_osoby));
+        if (targetStudy.id_osoby == 0) {
+            report.skipped << QStringLiteral("badanie nr %1: brak osoby „%2” w tej bazie")
+                                  .arg(id)
+                                  .arg(other.persons.fullName(read.id_osoby));
+            continue;
+        }
+        for (int i = 1; i <= targetStudy.ile(); ++i)
+            targetStudy.Punkt(i).id_osoby =
+                PersonIdByName(targetPersons, other.persons.fullName(read.Punkt(i).id_osoby));
+        // The comparison card belongs to the other database's numbering.
+        targetStudy.ile_porown_kart = 0;
+        const Result<int> newId = target.NextId(QStringLiteral("BADANIA"));
+        if (!newId)
+            return Status::failure(newId.error());
+        if (const Status stored = targetStudy.Zapis_bad(*newId); !stored)
+            return Status::failure(stored.error());
+        ++report.transferred;
+    }
+    return success();
+}
+
 } // namespace
 
 Result<TransferReport> TransferDatabase(const QString& otherDatabase,
@@ -95,44 +143,21 @@ Result<TransferReport> TransferDatabase(const QString& otherDatabase,
         return Outcome::failure(ids.error());
 
     TransferReport report;
-    TLomira read(other.env, other.dataModule, other.studyPersons, other.absoluteR);
-    for (const int id : *ids) {
-        if (!read.Odczyt_bad(id)) {
-            report.skipped << QStringLiteral("badanie nr %1: nie można go odczytać").arg(id);
-            continue;
-        }
-        const QString substance = other.substances.Nazwa(other.substances.Nr_substancji(read.id_substan));
-        const int nr = substanceByName(targetSubstances, substance);
-        if (nr < 0) {
-            report.skipped << QStringLiteral("badanie nr %1: brak wskaźnika „%2” w tej bazie")
-                                  .arg(id)
-                                  .arg(substance);
-            continue;
-        }
-        targetStudy.Assign(read);
-        targetStudy.id_substan = targetSubstances.Substancja(nr)->id;
-        targetStudy.id_metody = targetSubstances.Id_metody(
-            nr, MatchMethod(methodName(other.substances, read.id_substan, read.id_metody),
-                            targetSubstances, nr));
-        targetStudy.id_osoby =
-            PersonIdByName(targetPersons, other.persons.fullName(read.id_osoby));
-        if (targetStudy.id_osoby == 0) {
-            report.skipped << QStringLiteral("badanie nr %1: brak osoby „%2” w tej bazie")
-                                  .arg(id)
-                                  .arg(other.persons.fullName(read.id_osoby));
-            continue;
-        }
-        for (int i = 1; i <= targetStudy.ile(); ++i)
-            targetStudy.Punkt(i).id_osoby =
-                PersonIdByName(targetPersons, other.persons.fullName(read.Punkt(i).id_osoby));
-        // The comparison card belongs to the other database's numbering.
-        targetStudy.ile_porown_kart = 0;
-        const Result<int> newId = target.NextId(QStringLiteral("BADANIA"));
-        if (!newId)
-            return Outcome::failure(newId.error());
-        if (const Status stored = targetStudy.Zapis_bad(*newId); !stored)
-            return Outcome::failure(stored.error());
-        ++report.transferred;
+    // Each study is stored in a transaction of its own: those stored before a
+    // failure stay, so the message says how many they were.
+    const auto stopped = [&report](const QString& why) {
+        return Outcome::failure(
+            why + QStringLiteral("\n\nPrzerwano dołączanie; wcześniej przeniesiono %1 sesji "
+                                 "analitycznych.")
+                      .arg(report.transferred));
+    };
+    try {
+        if (const Status done = transferStudies(other, target, targetStudy, targetSubstances,
+                                                targetPersons, *ids, report);
+            !done)
+            return stopped(done.error());
+    } catch (const DatabaseError& error) {
+        return stopped(error.message());
     }
     return report;
 }

@@ -86,4 +86,34 @@ TEST_F(DatabaseTransferTest, AStudyOfASubstanceMissingHereIsSkippedWithTheReason
     EXPECT_FALSE(missing.ok());
 }
 
+TEST_F(DatabaseTransferTest, AFailedWriteStopsTheTransferAndSaysHowManyCameBefore) {
+    {
+        // A second study in the other database: a copy of the first.
+        TDaneOsoby nowak;
+        nowak.id = 2;
+        TListaOsob otherPersons;
+        otherPersons.setPersons({nowak});
+        const ListaOsobPersons otherStudyPersons(otherPersons);
+        TLomira copy(env, *other, otherStudyPersons, absoluteR);
+        ASSERT_TRUE(copy.Odczyt_bad(15));
+        ASSERT_TRUE(copy.Zapis_bad(16).ok());
+    }
+    executeCommitted(*target,
+                     QStringLiteral("CREATE EXCEPTION E_TEST 'Zapis odrzucony przez test'"));
+    executeCommitted(*target,
+                     QStringLiteral("CREATE TRIGGER T_TEST FOR BADANIA BEFORE INSERT AS BEGIN "
+                                    "IF ((SELECT COUNT(*) FROM BADANIA) > 0) THEN "
+                                    "EXCEPTION E_TEST; END"));
+    const Result<TransferReport> report = TransferDatabase(
+        otherDatabase.path(), administrator(), *target, *study, substances, persons, prompt);
+    ASSERT_FALSE(report.ok());
+    EXPECT_TRUE(report.error().contains(QStringLiteral("Zapis odrzucony przez test")))
+        << report.error().toStdString();
+    EXPECT_TRUE(report.error().endsWith(
+        QStringLiteral("Przerwano dołączanie; wcześniej przeniesiono 1 sesji analitycznych.")))
+        << report.error().toStdString();
+    EXPECT_EQ(firstInteger(*target, QStringLiteral("SELECT COUNT(*) FROM BADANIA")), 1);
+    EXPECT_EQ(firstInteger(*target, QStringLiteral("SELECT COUNT(*) FROM OZNACZENIA")), 5);
+}
+
 } // namespace
