@@ -400,6 +400,27 @@ TEST_F(CardChart, RangeChartsRefuseOtherCards) {
     EXPECT_FALSE(TrescKartyR(card, opcje));
 }
 
+TEST(CardPointNumbers, LongCardsNumberTheirPointsInRoundSteps) {
+    const std::pair<int, double> cases[] = {{3, 1},  {25, 1},  {26, 2},   {50, 2},
+                                            {51, 5}, {125, 5}, {126, 10}, {200, 10}};
+    for (const auto& [ile, krok] : cases)
+        EXPECT_EQ(KrokNumerowPunktow(ile), krok) << ile;
+}
+
+TEST_F(CardChart, ALongCardLabelsEveryTenthPoint) {
+    std::vector<double> y;
+    for (int i = 0; i < 200; ++i)
+        y.push_back(10 + (i % 7) * 0.1);
+    fill(cShewhart, y);
+    const Result<TrescWykresu> t = TrescKarty(card, opcje, {}, false);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->skala.krokX, 10);
+    EXPECT_EQ(t->skala.maxX, 200);
+    const Result<TrescWykresu> cusum = TrescCusum(card, opcje, zDolny, false);
+    ASSERT_TRUE(cusum);
+    EXPECT_EQ(cusum->skala.krokX, 10);
+}
+
 TEST(CusumScale, StepsAndEnds) {
     struct Przypadek {
         double smin, smax, krok, start, stop;

@@ -129,7 +129,7 @@ void zakresKartyY(SkalowanieOsi& skala, const std::vector<double>& wartosci, dou
     skala.numeryPunktow = true;
     skala.minX = 1;
     skala.maxX = std::max<double>(1, static_cast<double>(wartosci.size()));
-    skala.krokX = 1;
+    skala.krokX = KrokNumerowPunktow(static_cast<int>(wartosci.size()));
 }
 
 double liniaSrodkowa(const TLomiraV& karta, const OpcjeKart& opcje) {
@@ -278,6 +278,14 @@ Result<TrescWykresu> TrescRozstepu(TLomiraV& karta, const OpcjeKart& opcje, bool
     return tresc;
 }
 
+double KrokNumerowPunktow(int ile) {
+    constexpr int kNumerowNaOsi = 25;
+    for (const double krok : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0})
+        if (ile <= krok * kNumerowNaOsi)
+            return krok;
+    return 100;
+}
+
 SkalowanieOsi SkalaCusum(double smin, double smax) {
     smin = std::min(0.0, smin);
     smax = std::max(0.0, smax);
@@ -333,6 +341,7 @@ Result<TrescWykresu> TrescCusum(TLomiraV& karta, const OpcjeKart& opcje, TZakres
     tresc.skala.numeryPunktow = true;
     tresc.skala.minX = 1;
     tresc.skala.maxX = static_cast<double>(sumy.size());
+    tresc.skala.krokX = KrokNumerowPunktow(static_cast<int>(sumy.size()));
     tresc.skalaBadania = &karta.Skala_Cusum_kart.at(
         static_cast<std::size_t>(karta.typ_danych == cCusum ? zDolny : zakres));
     if (zWartosciami)
@@ -373,7 +382,7 @@ Result<TrescWykresu> TrescKartyR(TLomiraV& karta, const OpcjeKart& opcje) {
     tresc.skala.numeryPunktow = true;
     tresc.skala.minX = 1;
     tresc.skala.maxX = static_cast<double>(r.size());
-    tresc.skala.krokX = 2;
+    tresc.skala.krokX = std::max(2.0, KrokNumerowPunktow(static_cast<int>(r.size())));
     return tresc;
 }
 

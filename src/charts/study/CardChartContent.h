@@ -33,4 +33,8 @@ Result<TrescWykresu> TrescKartyR(TLomiraV& karta, const OpcjeKart& opcje);
 // The CUSUM's own left axis for cumulative sums within [smin, smax].
 SkalowanieOsi SkalaCusum(double smin, double smax);
 
+// The step of the point numbers along a card's bottom axis: every number on a card of up to
+// 25 points, on a longer one the least round step that keeps at most 25, so they stay apart.
+double KrokNumerowPunktow(int ile);
+
 } // namespace lomira
