@@ -84,6 +84,22 @@ TEST_F(DefaultTextsFixture, CancelWritesNothing) {
             << rekord;
 }
 
+TEST_F(DefaultTextsFixture, TextsThatCannotBeWrittenKeepTheWindowOpenAndChangeNothing) {
+    TfrmWstepne window(context);
+    typeEverything(window);
+    // A folder where the settings file should be: nothing can write the file.
+    ASSERT_TRUE(QDir().mkpath(context.userSettingsFile()));
+    press(window, QDialogButtonBox::Ok);
+    EXPECT_NE(window.result(), QDialog::Accepted);
+    ASSERT_EQ(app.prompt().shown().size(), 1U);
+    EXPECT_EQ(app.prompt().shown().front().caption, QStringLiteral("Błąd zapisu ustawień"));
+    for (int rekord = 0; rekord < DomyslneNapisy::kLiczbaRekordow; ++rekord)
+        EXPECT_EQ(textsOf(context.studyEnvironment().napisy[rekord]),
+                  textsOf(WbudowaneNapisy()[rekord]))
+            << rekord;
+    EXPECT_EQ(window.grid(0)->item(0, 0)->text(), typed(0, 0));
+}
+
 TEST_F(DefaultTextsFixture, PagesFollowTheStudyTypesAndCellsKeepAtMost180Characters) {
     TfrmWstepne window(context);
     auto* types = window.findChild<QTabWidget*>();

@@ -99,6 +99,24 @@ TEST(TfrmOpcjeKPS, StoresTheMultipliersWithZeroTakingTheDefault) {
     EXPECT_TRUE(prompt.shown().empty());
 }
 
+// Both option windows stay open and say so when the settings file cannot be written.
+TEST(CalibrationOptionWindows, SettingsThatCannotBeWrittenKeepTheWindowOpen) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("brak/lomira_cs.ini"));
+    ScriptedPrompt prompt;
+    TfrmOpcjeTabeliKrz contents(path, prompt);
+    TfrmOpcjeKPS blankCard(path, prompt, BlankCardOptions{});
+    for (QDialog* window : std::initializer_list<QDialog*>{&contents, &blankCard}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        const std::size_t shown = prompt.shown().size();
+        window->accept();
+        EXPECT_NE(window->result(), QDialog::Accepted);
+        ASSERT_EQ(prompt.shown().size(), shown + 1);
+        EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Błąd zapisu ustawień"));
+    }
+    EXPECT_FALSE(IniFile(path).exists());
+}
+
 class Viewer : public ReportViewer {
 public:
     void ShowReportDocument(QTextDocument& document, const QByteArray&) override {

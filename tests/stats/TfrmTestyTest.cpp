@@ -72,4 +72,15 @@ TEST(TfrmTesty, OkWritesTheThreeChoices) {
               QStringLiteral("abc"));
 }
 
+TEST(TfrmTesty, ChoicesThatCannotBeWrittenKeepTheWindowOpen) {
+    QTemporaryDir dir;
+    ScriptedPrompt prompt;
+    TfrmTesty window(dir.filePath(QStringLiteral("brak/lomira_cs.ini")), QLatin1Char(','), prompt);
+    child<QButtonGroup>(window, "pF")->button(1)->click();
+    window.accept();
+    EXPECT_NE(window.result(), QDialog::Accepted);
+    ASSERT_EQ(prompt.shown().size(), 1U);
+    EXPECT_EQ(prompt.shown().front().caption, QStringLiteral("Błąd zapisu ustawień"));
+}
+
 } // namespace
