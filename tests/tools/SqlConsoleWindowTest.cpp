@@ -6,6 +6,9 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -114,6 +117,22 @@ TEST_F(SqlConsoleWindow, ScriptsNeedThePasswordAndStayUncommittedUntilCommit) {
     window.uruchomSkrypt();
     window.wykonajCommit();
     EXPECT_EQ(firstInteger(*program, count), 1);
+}
+
+TEST_F(SqlConsoleWindow, FilesInTheProgramFolderUnlockNothing) {
+    for (const QString& name : {QStringLiteral("FB_info.dpr"), QStringLiteral("lomira_cs.dpr"),
+                                QCoreApplication::applicationName() + QStringLiteral(".dpr")}) {
+        QFile file(QDir(folder.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    TfrmSQL window(setup(), prompt);
+    EXPECT_FALSE(window.UruchomBtn()->isVisibleTo(&window));
+    EXPECT_FALSE(window.CommitBtn()->isVisibleTo(&window));
+    window.Skrypt()->setPlainText(QStringLiteral("DELETE FROM OSOBY"));
+    window.otworz();
+    EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Niebiezpieczna składnia zapytania"));
+    window.uruchomSkrypt();
+    EXPECT_EQ(prompt.shown().size(), 1u);
 }
 
 TEST_F(SqlConsoleWindow, ExportNeedsAResultAndCopyingUsesTabs) {
