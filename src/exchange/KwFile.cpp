@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
+#include <cmath>
+#include <limits>
 
 namespace lomira {
 
@@ -33,14 +35,22 @@ QString notAStudyFile(const QString& path) {
     return QFileInfo(path).fileName() + QStringLiteral(" nie jest plikiem krzywej");
 }
 
-// A value read the old way: anything unparsable is 0.
+// A value read the old way: anything unparsable is 0, and so are nan and inf, which no
+// study value may hold.
 double number(const QString& token, bool localSeparator) {
     QString text = token;
     if (localSeparator)
         text.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double value = text.toDouble(&ok);
-    return ok ? value : 0.0;
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+// A whole number written in the real form, such as a scale's decimals "2.0"; one that
+// no whole number holds is 0, as anything unparsable is.
+int wholeNumber(const QString& token) {
+    const double value = number(token, true);
+    return std::abs(value) < std::numeric_limits<int>::max() ? static_cast<int>(value) : 0;
 }
 
 int integer(const QString& token) {
@@ -136,8 +146,8 @@ void readScales(TLomiraV& study, LineCursor& cursor) {
         scale.y.Start = next();
         scale.y.Stop = next();
         scale.y.Increment = next();
-        scale.y.koma = static_cast<int>(next());
-        scale.x.czest = static_cast<int>(next());
+        scale.y.koma = wholeNumber(cursor.token());
+        scale.x.czest = wholeNumber(cursor.token());
         scale.y.AutMin = next() != 0;
         scale.y.AutMax = next() != 0;
         scale.y.AutIncr = next() != 0;
@@ -145,7 +155,7 @@ void readScales(TLomiraV& study, LineCursor& cursor) {
         scale.x.Start = next();
         scale.x.Stop = next();
         scale.x.Increment = next();
-        scale.x.koma = static_cast<int>(next());
+        scale.x.koma = wholeNumber(cursor.token());
         scale.x.AutMin = next() != 0;
         scale.x.AutMax = next() != 0;
         scale.x.AutIncr = next() != 0;

@@ -148,6 +148,30 @@ TEST_F(KwFiles, VersionMarkGivesOneReadingAndTheCompanionIniGivesTheScales) {
     EXPECT_EQ(study.ile(), 0);
 }
 
+// Numbers no field can hold read as 0, as anything unparsable does, instead of
+// overflowing a whole-number field or carrying nan and inf into the study.
+TEST_F(KwFiles, NumbersOutOfRangeReadAsZero) {
+    QString scales;
+    for (int i = 1; i <= 34; ++i)
+        scales += i == 4 || i == 5 || i == 13 ? QStringLiteral(" 4.9e72") : QStringLiteral(" 1");
+    QStringList lines =
+        header(QStringLiteral("1 1 0 1 nan inf"), QStringLiteral("1 1 inf -nan 1") + scales);
+    lines << pointLine("nan -inf 1 x", QStringLiteral("próba"));
+    const QString path = write(QStringLiteral("skrajne.KW"), lines);
+    ASSERT_TRUE(ReadKwFile(study, path).ok());
+    EXPECT_EQ(study.Skala[0].y.koma, 0);
+    EXPECT_EQ(study.Skala[0].x.czest, 0);
+    EXPECT_EQ(study.Skala[0].x.koma, 0);
+    EXPECT_EQ(study.Skala[1].y.koma, 1);
+    EXPECT_EQ(study.WartNorm.odchyl1, 0);
+    EXPECT_EQ(study.WartNorm.odchyl2, 0);
+    EXPECT_EQ(study.WartNorm.srednia1, 0);
+    EXPECT_EQ(study.WartNorm.srednia2, 0);
+    ASSERT_EQ(study.ile(), 1);
+    EXPECT_EQ(study.Punkt(1).wart_x, 0);
+    EXPECT_EQ(study.Punkt(1).wart_y, 0);
+}
+
 TEST_F(KwFiles, FilesThatAreNoStudiesAreRefused) {
     const struct {
         QStringList lines;

@@ -231,6 +231,40 @@ INSTANTIATE_TEST_SUITE_P(
                  "PLIK"}),
     [](const testing::TestParamInfo<OddInput>& row) { return row.param.name; });
 
+// A damaged file's lengths beyond any page are cut to the largest page a word processor
+// makes, so that the document still lays out on pages instead of overflowing the layout.
+class RtfReaderHugeLengths : public testing::TestWithParam<OddInput> {};
+
+TEST_P(RtfReaderHugeLengths, AreCutSoThatTheDocumentLaysOut) {
+    QTextDocument body;
+    RtfReader reader;
+    ASSERT_TRUE(reader.read(QByteArray(GetParam().rtf), body));
+    EXPECT_EQ(body.toPlainText(), QString::fromUtf8(GetParam().text));
+    body.setPageSize(QSizeF(595, 842));
+    EXPECT_GE(body.pageCount(), 1);
+    EXPECT_GT(body.size().height(), 0);
+    EXPECT_LT(body.size().height(), 842.0 * 1000);
+    if (reader.page().paperMM) {
+        EXPECT_LE(reader.page().paperMM->width(), 31680 / 56.6929 + 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RtfReaderHugeLengths,
+    testing::Values(
+        OddInput{
+            "CellBorderWidth",
+            "{\\rtf1\\trowd\\clbrdrt\\brdrs\\brdrw105200000000\\cellx4000\\intbl a\\cell\\row}",
+            "\na\n"},
+        OddInput{"IndentsAndSpacing",
+                 "{\\rtf1\\li99999999\\fi-99999999\\sb2000000000\\sa2000000000 a\\par}", "a"},
+        OddInput{"CellEdges",
+                 "{\\rtf1\\trowd\\trleft-2000000000\\cellx2000000000\\intbl a\\cell\\row}",
+                 "\na\n"},
+        OddInput{"FontSizeAndPaper", "{\\rtf1\\paperw2000000000\\paperh2000000000\\fs2000000000 a}",
+                 "a"}),
+    [](const testing::TestParamInfo<OddInput>& row) { return row.param.name; });
+
 TEST(RtfReader, RefusesWhatIsNotRtf) {
     QTextDocument body;
     const Status result = RtfReader().read("<html>raport</html>", body);

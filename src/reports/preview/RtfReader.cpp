@@ -11,11 +11,18 @@
 #include <QFile>
 #include <QHash>
 #include <QTextDocument>
+#include <algorithm>
 #include <array>
 
 namespace lomira {
 
 namespace {
+
+// The longest length a word processor writes, 22 inches in twips (its largest page), and
+// its largest font size in half points: a damaged file's lengths beyond them would
+// overflow the layout, which then gives a document of no pages.
+constexpr int kMaxTwips = 31680;
+constexpr int kMaxHalfPoints = 3276;
 
 // Code page 1252 where it differs from Latin-1.
 constexpr std::array<char16_t, 32> kCp1252High = {
@@ -469,6 +476,7 @@ private:
     void controlWord(const RtfToken& token) {
         const QByteArray& w = token.word;
         const int n = token.parameter;
+        const int length = std::clamp(n, -kMaxTwips, kMaxTwips);
         const bool on = !token.hasParameter || n != 0;
         const bool ignorable = m_ignorable;
         m_ignorable = false;
@@ -544,13 +552,13 @@ private:
             if (w == "pngblip" || w == "jpegblip")
                 m_picture.readable = true;
             else if (w == "picw")
-                m_picture.width = n * kTwipsPerUnit; // pixels
+                m_picture.width = length * kTwipsPerUnit; // pixels
             else if (w == "pich")
-                m_picture.height = n * kTwipsPerUnit;
+                m_picture.height = length * kTwipsPerUnit;
             else if (w == "picwgoal")
-                m_picture.goalWidth = n;
+                m_picture.goalWidth = length;
             else if (w == "pichgoal")
-                m_picture.goalHeight = n;
+                m_picture.goalHeight = length;
             else if (w == "picscalex")
                 m_picture.scaleX = n;
             else if (w == "picscaley")
@@ -564,9 +572,9 @@ private:
         else if (w == "deff")
             m_defaultFont = n;
         else if (w == "paperw")
-            m_paper.setWidth(n / 56.6929);
+            m_paper.setWidth(length / 56.6929);
         else if (w == "paperh")
-            m_paper.setHeight(n / 56.6929);
+            m_paper.setHeight(length / 56.6929);
         else if (w == "landscape")
             m_page.landscape = true;
         // Characters.
@@ -575,7 +583,7 @@ private:
         else if (w == "f")
             chars.font = n;
         else if (w == "fs")
-            chars.size = token.hasParameter && n > 0 ? n / 2.0 : 12;
+            chars.size = token.hasParameter && n > 0 ? std::min(n, kMaxHalfPoints) / 2.0 : 12;
         else if (w == "b")
             chars.bold = on;
         else if (w == "i")
@@ -645,15 +653,15 @@ private:
         else if (w == "qj")
             para.align = Qt::AlignJustify;
         else if (w == "li")
-            para.left = n / kTwipsPerUnit;
+            para.left = length / kTwipsPerUnit;
         else if (w == "ri")
-            para.right = n / kTwipsPerUnit;
+            para.right = length / kTwipsPerUnit;
         else if (w == "fi")
-            para.first = n / kTwipsPerUnit;
+            para.first = length / kTwipsPerUnit;
         else if (w == "sb")
-            para.before = n / kTwipsPerUnit;
+            para.before = length / kTwipsPerUnit;
         else if (w == "sa")
-            para.after = n / kTwipsPerUnit;
+            para.after = length / kTwipsPerUnit;
         // Tables.
         else if (w == "intbl")
             para.inTable = true;
@@ -663,9 +671,9 @@ private:
             m_rowGap = 0;
             m_border = -1;
         } else if (w == "trleft")
-            m_rowLeft = n;
+            m_rowLeft = length;
         else if (w == "trgaph")
-            m_rowGap = n;
+            m_rowGap = length;
         else if (w == "clbrdrl")
             m_border = 0;
         else if (w == "clbrdrt")
@@ -685,9 +693,9 @@ private:
                 m_pendingBorders[static_cast<std::size_t>(m_border)] = 0;
         } else if (w == "brdrw") {
             if (m_border >= 0)
-                m_pendingBorders[static_cast<std::size_t>(m_border)] = std::max(n, 1);
+                m_pendingBorders[static_cast<std::size_t>(m_border)] = std::max(length, 1);
         } else if (w == "cellx") {
-            m_cells.push_back({static_cast<double>(n), m_pendingBorders});
+            m_cells.push_back({static_cast<double>(length), m_pendingBorders});
             m_pendingBorders = {};
             m_border = -1;
         } else if (w == "cell" || w == "nestcell")
