@@ -262,4 +262,34 @@ TEST(BackupSettingsFile, DefaultsAndTheConfirmedBackup) {
               QDateTime(QDate(2024, 5, 10), QTime(12, 0)));
 }
 
+TEST(SettingsFileCopy, ReplacesATargetAndLeavesTheFileItselfWhole) {
+    QTemporaryDir folder;
+    const auto write = [](const QString& path, const QByteArray& content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(brak)");
+    };
+    const QString settings = folder.filePath(QStringLiteral("lomira_cs.ini"));
+    const QString copy = folder.filePath(QStringLiteral("kopia.ini"));
+    write(settings, "[BACKUP]\nFILENAME=/usb/kopia.fbk\n");
+    write(copy, "stara kopia");
+
+    ASSERT_TRUE(CopySettingsFileTo(settings, copy).ok());
+    EXPECT_EQ(read(copy), read(settings));
+    for (const QString& itself : {settings, folder.path() + QStringLiteral("/./lomira_cs.ini")}) {
+        ASSERT_TRUE(CopySettingsFileTo(settings, itself).ok());
+        EXPECT_EQ(read(settings), QByteArray("[BACKUP]\nFILENAME=/usb/kopia.fbk\n"));
+    }
+    EXPECT_FALSE(CopySettingsFileTo(folder.filePath(QStringLiteral("brak.ini")), copy).ok());
+    const Status refused =
+        CopySettingsFileTo(settings, folder.filePath(QStringLiteral("brak/kopia.ini")));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), QStringLiteral("Nie można skopiować pliku konfiguracji do ") +
+                                   folder.filePath(QStringLiteral("brak/kopia.ini")));
+}
+
 } // namespace

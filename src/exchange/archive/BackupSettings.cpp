@@ -2,6 +2,8 @@
 
 #include "base/IniFile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <cmath>
 
 namespace lomira {
@@ -78,6 +80,19 @@ std::optional<QString> BackupReminderQuestion(const BackupSettings& settings,
     if (settings.lastBackup.addDays(settings.reminderDays) > now)
         return std::nullopt;
     return LastBackupText(settings.lastBackup, now) + question;
+}
+
+Status CopySettingsFileTo(const QString& settingsFile, const QString& target) {
+    const QString source = QFileInfo(settingsFile).canonicalFilePath();
+    if (source.isEmpty())
+        return Status::failure(QStringLiteral("Nie znaleziono pliku konfiguracji ") + settingsFile);
+    // Removing the target first would remove the only copy.
+    if (QFileInfo(target).canonicalFilePath() == source)
+        return success();
+    if ((QFile::exists(target) && !QFile::remove(target)) || !QFile::copy(source, target))
+        return Status::failure(
+            QStringLiteral("Nie można skopiować pliku konfiguracji do %1").arg(target));
+    return success();
 }
 
 } // namespace lomira

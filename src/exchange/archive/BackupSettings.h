@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -38,5 +40,9 @@ QString LastBackupText(const QDateTime& lastBackup, const QDateTime& now);
 std::optional<QString> BackupReminderQuestion(const BackupSettings& settings, const QDateTime& now);
 
 QString WithExtension(const QString& path, const QString& extension);
+
+// "Utwórz kopię pliku konfiguracji": the settings file copied to `target`,
+// replacing a file there; a copy onto the settings file itself leaves it as it is.
+Status CopySettingsFileTo(const QString& settingsFile, const QString& target);
 
 } // namespace lomira

@@ -121,10 +121,8 @@ TfrmBackup::TfrmBackup(BackupWindowSetup setup, Prompt& prompt, ShowHelp showHel
             QStringLiteral("Pliki ini|*.ini"), QStringLiteral("ini"));
         if (!target)
             return;
-        QFile::remove(*target);
-        if (!QFile::copy(m_setup.settingsFile, *target))
-            m_prompt.error(QStringLiteral("Błąd"),
-                           QStringLiteral("Nie można skopiować pliku konfiguracji do %1").arg(*target));
+        if (const Status copied = CopySettingsFileTo(m_setup.settingsFile, *target); !copied)
+            m_prompt.error(QStringLiteral("Błąd"), copied.error());
     });
     menu->addSeparator();
     menu->addAction(QStringLiteral("Archiwizacja z linii poleceń"), this,
