@@ -9,6 +9,8 @@
 #include "reports/script/ProgramFonts.h"
 #include "reports/script/ReportScript.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -105,6 +107,44 @@ TEST(TfrmDodajWskazn, AddsTheSubstanceWithItsMethod) {
     ASSERT_EQ(added->metody.size(), 1u);
     EXPECT_EQ(added->metody[0].id, dialog.methodId());
     EXPECT_EQ(added->metody[0].nazwa_y, QStringLiteral("absorbancja"));
+}
+
+// Every field of the dialog, the unit combos typed into as well as chosen, is what the
+// new substance and its method hold in the database.
+TEST(TfrmDodajWskazn, EveryTypedFieldIsStored) {
+    Fixture f;
+    TfrmDodajWskazn dialog(*f.db, f.list, f.prompt);
+    const auto edit = [&dialog](const char* name, const char* text) {
+        dialog.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
+    };
+    edit("nazwaed", "Żelazo ogólne");
+    edit("doped", "żelaza ogólnego");
+    edit("stezed", "Zawartość Fe");
+    dialog.findChild<QComboBox*>(QStringLiteral("JednCb"))->setCurrentIndex(2);
+    edit("MetodaEd", "PN-ISO 6332 – fenantrolina");
+    edit("MierzEd", "transmitancja");
+    dialog.findChild<QComboBox*>(QStringLiteral("JmYCb"))->setCurrentText(QStringLiteral("% T"));
+    edit("AparatEd", "Spekol 11, kuweta 5 cm");
+    dialog.findChild<QCheckBox*>(QStringLiteral("LogCb"))->setChecked(true);
+    dialog.addSubstance();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << f.prompt.messages().join(u'|').toStdString();
+
+    SubstancesStore store(*f.db);
+    const std::vector<SubstanceRecord> substances = store.readSubstances();
+    ASSERT_EQ(substances.size(), 1U);
+    EXPECT_EQ(substances[0].id, dialog.substanceId());
+    EXPECT_EQ(substances[0].nazwa, QStringLiteral("Żelazo ogólne"));
+    EXPECT_EQ(substances[0].nazwa_dop, QStringLiteral("żelaza ogólnego"));
+    EXPECT_EQ(substances[0].nazwa_x, QStringLiteral("Zawartość Fe"));
+    EXPECT_EQ(substances[0].jm_x, QStringLiteral("g/l"));
+    const std::vector<MethodRecord> methods = store.readMethods(dialog.substanceId());
+    ASSERT_EQ(methods.size(), 1U);
+    EXPECT_EQ(methods[0].id, dialog.methodId());
+    EXPECT_EQ(methods[0].metoda, QStringLiteral("PN-ISO 6332 – fenantrolina"));
+    EXPECT_EQ(methods[0].nazwa_y, QStringLiteral("transmitancja"));
+    EXPECT_EQ(methods[0].jedn_y, QStringLiteral("% T"));
+    EXPECT_EQ(methods[0].aparatura, QStringLiteral("Spekol 11, kuweta 5 cm"));
+    EXPECT_TRUE(methods[0].log);
 }
 
 TEST(TfrmDodajWskazn, FailedInsertIsShownAndTheDialogStaysOpen) {
