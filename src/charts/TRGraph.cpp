@@ -105,6 +105,25 @@ double TRGraph::PosYAxis(double yrz) const {
     return Axis[axLeft].Logarithmic ? LogPosY(yrz) : PosY(yrz);
 }
 
+std::optional<double> TRGraph::ValueAtX(double x) const {
+    const TRAxis& axis = Axis[axBottom];
+    if (axis.Range() <= 0 || GWidth() <= 0 || x < GLeft() || x > GRight())
+        return std::nullopt;
+    return axis.Min() + (x - GLeft()) / GWidth() * axis.Range();
+}
+
+std::optional<double> TRGraph::ValueAtY(double y) const {
+    const TRAxis& axis = Axis[axLeft];
+    if (axis.Range() <= 0 || GHeight() <= 0 || y < GBottom() || y > GTop())
+        return std::nullopt;
+    const double part = (y - GBottom()) / GHeight();
+    if (!axis.Logarithmic)
+        return axis.Min() + part * axis.Range();
+    // As LogPosY maps it: a minimum of 0 or below stands for 10^-3.
+    const double lmin = axis.Min() <= 0 ? -3 : std::log10(axis.Min());
+    return std::pow(10.0, lmin + part * (std::log10(axis.Max()) - lmin));
+}
+
 void TRGraph::RestoreDefaults() {
     LeftMargC = 14;
     TopMargC = 12;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace lomira {
 
@@ -97,6 +98,10 @@ public:
     double LogPosY(double yrz) const;
     // PosY or LogPosY as the left axis is scaled.
     double PosYAxis(double yrz) const;
+    // The values at a world position inside the plot, the inverse of PosX and PosYAxis;
+    // nothing outside the plot or on an axis without a range.
+    std::optional<double> ValueAtX(double x) const;
+    std::optional<double> ValueAtY(double y) const;
     double ZakresOsiX() const { return Axis[axBottom].Range(); }
     double ZakresOsiY() const { return Axis[axLeft].Range(); }
 

@@ -1,5 +1,6 @@
 #include "ScriptedPrompt.h"
 #include "base/IniFile.h"
+#include "base/NumberParse.h"
 #include "charts/ChartExportName.h"
 #include "charts/ChartZoomSteps.h"
 #include "charts/ui/RealDrawingWidget.h"
@@ -11,7 +12,9 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
@@ -142,6 +145,38 @@ TEST_F(ChartWindow, ADrawingFailureIsToldOnceAWindow) {
         EXPECT_EQ(prompt.messages(),
                   QStringList(showing, QStringLiteral("błąd przy wykreślaniu znaczka ")));
     }
+}
+
+// Asked for, the position panel shows the values under the pointer and the logarithmic box
+// switches the left axis; not asked for, neither is shown.
+TEST_F(ChartWindow, PositionPanelAndLogarithmicScaleWhenTheChartAsksForThem) {
+    show(
+        [&] {
+            EXPECT_FALSE(window->positionPanel()->isVisible());
+            EXPECT_FALSE(window->logarithmicY()->isVisible());
+        },
+        kCalibration);
+    show(
+        [&] {
+            EXPECT_TRUE(window->positionPanel()->isVisible());
+            ASSERT_TRUE(window->logarithmicY()->isVisible());
+            const TRGraph& rd = window->RD();
+            const QPointF at(rd.GetIntX(rd.PosX(6)), rd.GetIntY(rd.PosY(5)));
+            QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(window->chartWidget(), &move);
+            const QStringList shown =
+                window->positionPanel()->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            ASSERT_EQ(shown.size(), 4) << shown.join(u' ').toStdString();
+            EXPECT_EQ(shown[0], QStringLiteral("X:"));
+            EXPECT_NEAR(ParseNumber(shown[1], QLatin1Char(',')), 6, 0.1);
+            EXPECT_NEAR(ParseNumber(shown[3], QLatin1Char(',')), 5, 0.1);
+            const int before = repaints;
+            window->logarithmicY()->setChecked(true);
+            EXPECT_TRUE(rd.Axis[axLeft].Logarithmic);
+            EXPECT_EQ(repaints, before + 1);
+            window->logarithmicY()->setChecked(false);
+        },
+        {kZoom, kPozycjaXY, kSkalaLogarytmY});
 }
 
 TEST_F(ChartWindow, AxisMaximumFromTheToolBar) {

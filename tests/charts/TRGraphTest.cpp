@@ -82,6 +82,22 @@ TEST_F(Chart, LogarithmicPositions) {
     EXPECT_DOUBLE_EQ(chart.LogPosY(1000), 440);
 }
 
+// A position inside the plot gives back the values that map there, on a linear and on a
+// logarithmic left axis; outside the plot there is none.
+TEST_F(Chart, ValuesAtAPositionInvertTheMapping) {
+    for (const double v : {0.0, 3.5, 12.0})
+        EXPECT_NEAR(*chart.ValueAtX(chart.PosX(v)), v, 1e-12);
+    for (const double v : {2.5, 5.0, 8.0})
+        EXPECT_NEAR(*chart.ValueAtY(chart.PosY(v)), v, 1e-12);
+    EXPECT_FALSE(chart.ValueAtX(chart.GLeft() - 1));
+    EXPECT_FALSE(chart.ValueAtY(chart.GTop() + 1));
+    chart.Axis[axLeft].Logarithmic = true;
+    chart.Axis[axLeft].AutoMin = 1;
+    chart.Axis[axLeft].AutoMax = 1000;
+    for (const double v : {1.0, 10.0, 420.0})
+        EXPECT_NEAR(*chart.ValueAtY(chart.PosYAxis(v)), v, 1e-9 * v);
+}
+
 TEST_F(Chart, AxesRecordLinesTicksAndLabels) {
     chart.DrawAxis();
     // Axis lines of all four axes.

@@ -1,6 +1,7 @@
 #include "charts/ui/TfrmWykresEd.h"
 
 #include "base/IniFile.h"
+#include "base/NumberFormat.h"
 #include "base/NumberParse.h"
 #include "base/Prompt.h"
 #include "charts/ChartExportName.h"
@@ -15,6 +16,7 @@
 #include "charts/ui/TfrmRvMargins.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
@@ -76,6 +78,8 @@ TfrmWykresEd::TfrmWykresEd(Prompt& prompt, IniFile& settings, ChartFontNames fon
     paper.setColor(QPalette::Window, Qt::white);
     m_widget->setPalette(paper);
     m_widget->installEventFilter(this);
+    // The position panel follows the pointer without a button pressed.
+    m_widget->setMouseTracking(true);
     // Queued: the message box must not open inside the paint.
     connect(
         m_widget, &RealDrawingWidget::drawFailed, this,
@@ -199,6 +203,24 @@ void TfrmWykresEd::buildToolBar() {
             Maluj();
     });
     m_corridor->setMenu(corridorMenu);
+
+    m_position = new QLabel;
+    m_position->setObjectName(QStringLiteral("position"));
+    m_position->setMinimumWidth(200);
+    track(m_toolBar->addWidget(m_position), kPozycjaXY);
+    auto* logPanel = new QWidget;
+    auto* logRow = new QHBoxLayout(logPanel);
+    logRow->setContentsMargins(0, 0, 0, 0);
+    logRow->addWidget(new QLabel(QStringLiteral("Skala logartym.")));
+    m_logY = new QCheckBox(QStringLiteral("Y"));
+    logRow->addWidget(m_logY);
+    m_logPanel = m_toolBar->addWidget(logPanel);
+    connect(m_logY, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_budowanie)
+            return;
+        m_rd.Axis[axLeft].Logarithmic = on;
+        Maluj();
+    });
 
     auto* printMenu = new QMenu(this);
     connect(printMenu->addAction(QStringLiteral("Ustawienia drukarki")), &QAction::triggered, this,
@@ -336,6 +358,10 @@ void TfrmWykresEd::Ustaw_opcje() {
     for (const auto& [action, control] : m_switchedActions)
         action->setVisible(m_kontr.contains(control));
     m_autoAxes->setVisible(m_kontr.contains(kSkalaX) && m_kontr.contains(kSkalaY));
+    m_logPanel->setVisible(m_kontr.contains(kSkalaLogarytm) || m_kontr.contains(kSkalaLogarytmY) ||
+                           m_kontr.contains(kSkalaLogarytmX));
+    m_logY->setChecked(m_rd.Axis[axLeft].Logarithmic);
+    m_position->clear();
     m_fit->setChecked(m_rd.AutoSize);
     m_zoom->setValue(m_rd.Zoom);
     showScaleForZoom();
@@ -575,9 +601,11 @@ bool TfrmWykresEd::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     case QEvent::MouseMove: {
-        if (!m_mouseDown)
-            break;
         auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!m_mouseDown) {
+            showPosition(mouse->position().toPoint());
+            break;
+        }
         const QPoint now = mouse->globalPosition().toPoint();
         const QPoint moved = now - m_lastMousePos;
         m_lastMousePos = now;
@@ -594,6 +622,21 @@ bool TfrmWykresEd::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TfrmWykresEd::showPosition(const QPoint& device) {
+    if (!m_kontr.contains(kPozycjaXY))
+        return;
+    const std::optional<double> x = m_rd.ValueAtX(m_rd.GetRealX(device.x()));
+    const std::optional<double> y = m_rd.ValueAtY(m_rd.GetRealY(device.y()));
+    if (!x || !y) {
+        m_position->clear();
+        return;
+    }
+    const auto shown = [this](double v) {
+        return FormatSignificant(4, 1e10, v, m_rd.decimalSeparator).trimmed();
+    };
+    m_position->setText(QStringLiteral("X: %1   Y: %2").arg(shown(*x), shown(*y)));
 }
 
 void TfrmWykresEd::done(int result) {

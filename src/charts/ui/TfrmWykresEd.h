@@ -9,6 +9,8 @@
 #include <memory>
 
 class QAction;
+class QCheckBox;
+class QLabel;
 class QDoubleSpinBox;
 class QLineEdit;
 class QScrollArea;
@@ -66,6 +68,9 @@ public:
     QLineEdit* axisYField() const { return m_axisY; }
     TfrmEditGraph* editor() const { return m_editor; }
     RealDrawingWidget* chartWidget() const { return m_widget; }
+    // The position panel and the logarithmic scale's box, shown when the chart asks for them.
+    QLabel* positionPanel() const { return m_position; }
+    QCheckBox* logarithmicY() const { return m_logY; }
 
     // "Eksportuj wykres" for a file name already chosen (filter entry from 0);
     // false when refused or not written (the user has been told).
@@ -96,6 +101,8 @@ private:
     void exportPicture();
     void showScaleForZoom();
     QStringList currentTitles() const;
+    // The values under the pointer in the position panel.
+    void showPosition(const QPoint& device);
     // A drawing failure is told once while the chart is shown, not at every repaint.
     void tellDrawingFailure(const Status& drawn);
 
@@ -129,6 +136,9 @@ private:
     QAction* m_corridor = nullptr;
     QAction* m_editorButton = nullptr;
     QAction* m_exportButton = nullptr;
+    QLabel* m_position = nullptr;
+    QAction* m_logPanel = nullptr;
+    QCheckBox* m_logY = nullptr;
     QScrollArea* m_scroll = nullptr;
     RealDrawingWidget* m_widget = nullptr;
     TfrmEditGraph* m_editor = nullptr;
