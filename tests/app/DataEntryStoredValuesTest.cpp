@@ -14,6 +14,7 @@
 #include "db/SqlStatement.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
+#include "db/persons/PasswordHash.h"
 #include "db/study/ListaOsobPersons.h"
 #include "db/study/TLomira.h"
 #include "db/ui/TfrmPorown.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTreeWidget>
@@ -932,6 +934,41 @@ TEST_F(DataEntryStoredValues, SwitchingTheRecoveryWayKeepsWhatBothWaysHold) {
         EXPECT_DOUBLE_EQ(p.odczyty[2], typedValue(r, 5));
         EXPECT_NEAR(p.wart_y, p.wart_v3 * p.wart_v2 / (p.wart_v1 + p.wart_v3), 1e-3 * p.wart_y);
     }
+}
+
+// Someone who may only view a card can neither choose nor remove the cards it is
+// compared with, which the panel would store at once.
+TEST_F(DataEntryStoredValues, AViewerCannotChangeTheComparedCards) {
+    TDaneOsoby viewer;
+    viewer.id = 2;
+    viewer.nazwisko = QStringLiteral("Nowak");
+    viewer.login = QStringLiteral("NOWAK");
+    viewer.passwordHash = hashPassword(QStringLiteral("haslo"));
+    viewer.uprawnienia = RightsLevel::Viewing;
+    viewer.hasLoginData = true;
+    TDaneOsoby administrator = viewer;
+    administrator.id = 1;
+    administrator.nazwisko = QStringLiteral("Kowalska");
+    administrator.login = QStringLiteral("KOWALSKA");
+    administrator.uprawnienia = RightsLevel::Administrator;
+    context.persons().setPersons({administrator, viewer});
+    SecurityOptions options;
+    options.logowanie_wymagane = true;
+    context.persons().setOptions(options);
+    ASSERT_TRUE(
+        context.persons().checkCredentials(QStringLiteral("nowak"), QStringLiteral("haslo"), {}));
+    auto card = study(cShewhart, 130);
+    card->Setile(1);
+    card->Punkt(1).wart_y = 5;
+    ASSERT_TRUE(card->Zapis_bad(130));
+
+    TfrmDane window(context, *card);
+    ASSERT_TRUE(window.blokada_edycji());
+    ASSERT_NE(window.previousCardPanel(), nullptr);
+    const auto buttons = window.previousCardPanel()->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 3);
+    for (const QPushButton* button : buttons)
+        EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
 }
 
 } // namespace

@@ -425,6 +425,9 @@ void TfrmDane::applyReadOnly() {
     m_kpsPanel->setReadOnly(true);
     m_mainChart->setReadOnly(true);
     m_secondChart->setReadOnly(true);
+    // The panel stores its choice at once, so a viewer must not reach it.
+    if (m_previousCard != nullptr)
+        m_previousCard->setEnabled(false);
     m_findSubstance->setEnabled(false);
     m_addSubstance->setEnabled(false);
     m_grid->cells().setReadOnly(true);
