@@ -172,15 +172,15 @@ Described secondValues() {
     d.formula = kOdzera;
     d.lowRange = QStringLiteral("10");
     d.highRange = QStringLiteral("90");
-    d.a = -0.125;
-    d.b = 4;
+    d.a = -0.0123456789012345;
+    d.b = 1.00000012345678;
     d.rangeInPercent = true;
     d.oneLevel = false;
     d.norms.przyjete = false;
-    d.norms.srednia1 = 3.5;
-    d.norms.odchyl1 = 0.5;
-    d.norms.srednia2 = 7.5;
-    d.norms.odchyl2 = 2.5;
+    d.norms.srednia1 = 3.33333333333333;
+    d.norms.odchyl1 = 0.123456789012345;
+    d.norms.srednia2 = 7.1;
+    d.norms.odchyl2 = 2.3e-7;
     d.norms.przyjete_r = false;
     d.title = {QStringLiteral("Nowy tytuł")};
     d.axisX = QStringLiteral("Data");
@@ -524,6 +524,17 @@ TEST_P(DataEntryEveryValue, TypedOnBothPagesIsWhatTheDatabaseHolds) {
     EXPECT_EQ(again->ile(), 3);
     for (int r = 0; r < 3; ++r)
         expectRow(*again, t, second, r);
+
+    // Reopened and accepted untouched: what the window shows is stored back unchanged.
+    {
+        TfrmDane window(context, *again);
+        ASSERT_TRUE(accepted(window));
+    }
+    auto untouched = readBack(id);
+    expectDescribed(*untouched, second);
+    EXPECT_EQ(untouched->ile(), 3);
+    for (int r = 0; r < 3; ++r)
+        expectRow(*untouched, t, second, r);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, DataEntryEveryValue, ::testing::ValuesIn(kStoredValuesCases),
