@@ -221,4 +221,30 @@ TEST(SqlResultExport, ClipboardTextAndWorkbook) {
     EXPECT_FALSE(cells.contains(QStringLiteral("C3")));
 }
 
+TEST(SqlResultExport, AValueTooLongForACellFailsTheExportInsteadOfVanishing) {
+    SqlResult result;
+    result.fields = {QStringLiteral("ID"), QStringLiteral("UWAGI")};
+    result.types = {QMetaType(QMetaType::Int), QMetaType(QMetaType::QString)};
+    result.rows = {{1, QStringLiteral("krótko")}, {2, QString(32767, QLatin1Char('x'))}};
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("wynik.xlsx"));
+    ASSERT_TRUE(SaveResultXlsx(result, path).ok());
+    EXPECT_EQ(DescribeXlsxSheet(path)
+                  .value(QStringLiteral("cells"))
+                  .toObject()
+                  .value(QStringLiteral("B3"))
+                  .toObject()
+                  .value(QStringLiteral("value"))
+                  .toString()
+                  .size(),
+              32767);
+
+    result.rows.back().back() = QString(32768, QLatin1Char('x'));
+    const Status refused = SaveResultXlsx(result, path);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), QStringLiteral("Błąd : wartość pola UWAGI w wierszu 2 jest dłuższa "
+                                              "niż 32767 znaków, które mieści komórka arkusza."));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 } // namespace
