@@ -112,11 +112,11 @@ private:
         lomira::DrawingExport exporter(graph, lomira::ExportSettings{});
         switch (picture) {
         case Picture::Png:
-            return exporter.SavetoPNG(path(picture));
+            return exporter.SavetoPNG(path(picture)).ok();
         case Picture::Svg:
-            return exporter.SavetoSVG(path(picture));
+            return exporter.SavetoSVG(path(picture)).ok();
         case Picture::Pdf:
-            return exporter.SavetoPDF(path(picture), lomira::PageMarginsMM{});
+            return exporter.SavetoPDF(path(picture), lomira::PageMarginsMM{}).ok();
         case Picture::None:
             break;
         }

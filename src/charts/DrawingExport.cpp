@@ -1,6 +1,5 @@
 #include "charts/DrawingExport.h"
 
-#include "base/Prompt.h"
 #include "charts/BusyCursor.h"
 #include "charts/DeviceRounding.h"
 #include "charts/DrawCanvas.h"
@@ -24,7 +23,6 @@ namespace lomira {
 
 namespace {
 
-const QString kSaveCaption = QStringLiteral("Zapis rysunku");
 constexpr int kPdfDpi = 600;
 constexpr double kMetersPerInch = 0.0254;
 
@@ -61,29 +59,34 @@ DrawingExport::DrawingExport(TRealDrawing& drawing, ExportSettings settings)
     , m_settings(std::move(settings)) {}
 
 double DrawingExport::aspect(const QImage& image) {
-    if (image.isNull())
-        return 0;
     if (image.height() == 0)
         return 1;
     return static_cast<double>(image.width()) / image.height();
 }
 
-QImage DrawingExport::RenderBitmap(double zoom, QImage::Format format) {
+// Without a gate a replay stops only at a command it cannot draw.
+Status DrawingExport::replay(DrawCanvas& canvas, TWhere target) {
+    const Result<bool> drawn = m_drawing.Draw(canvas, target);
+    if (!drawn)
+        return Status::failure(drawn.error());
+    return success();
+}
+
+Result<QImage> DrawingExport::RenderBitmap(double zoom, QImage::Format format) {
     ExportScope scope(m_drawing);
-    if (!told(m_drawing.CalcMaxSize()))
-        return {};
+    if (const Status measured = m_drawing.CalcMaxSize(); !measured)
+        return Result<QImage>::failure(measured.error());
     const auto width = ToDeviceInt(m_drawing.AbsoluteRect.right() * static_cast<long double>(zoom));
     const auto height =
         ToDeviceInt(m_drawing.AbsoluteRect.bottom() * static_cast<long double>(zoom));
     if (!width || !height || *width < 0 || *height < 0)
-        return {};
+        return Result<QImage>::failure(
+            QStringLiteral("Rysunek nie ma rozmiaru, który można zapisać."));
     QImage image(*width + 10, *height + 10, format);
     if (image.isNull()) {
-        m_drawing.prompt().error(kSaveCaption,
-                                 QStringLiteral("Za mało pamięci na rysunek %1 × %2 pikseli.")
-                                     .arg(*width + 10)
-                                     .arg(*height + 10));
-        return {};
+        return Result<QImage>::failure(QStringLiteral("Za mało pamięci na rysunek %1 × %2 pikseli.")
+                                           .arg(*width + 10)
+                                           .arg(*height + 10));
     }
     const int dotsPerMeter = qRound(kChartScreenDpi / kMetersPerInch);
     image.setDotsPerMeterX(dotsPerMeter);
@@ -96,15 +99,15 @@ QImage DrawingExport::RenderBitmap(double zoom, QImage::Format format) {
     m_drawing.offsetY = 0;
     QPainter painter(&image);
     QtCanvas canvas(painter, kChartScreenDpi);
-    if (!drew(m_drawing.Draw(canvas, dBitmap)))
-        return {};
+    if (const Status drawn = replay(canvas, dBitmap); !drawn)
+        return Result<QImage>::failure(drawn.error());
     return image;
 }
 
-QByteArray DrawingExport::RenderSvg() {
+Result<QByteArray> DrawingExport::RenderSvg() {
     ExportScope scope(m_drawing);
-    if (!told(m_drawing.CalcMaxSize()))
-        return {};
+    if (const Status measured = m_drawing.CalcMaxSize(); !measured)
+        return Result<QByteArray>::failure(measured.error());
     const QSize size(m_drawing.AbsoluteRect.right() + 24, m_drawing.AbsoluteRect.bottom() + 24);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -119,99 +122,88 @@ QByteArray DrawingExport::RenderSvg() {
     m_drawing.propdr_Y = 1;
     m_drawing.offsetX = 0;
     m_drawing.offsetY = 0;
-    bool drawn = false;
+    Status drawn = success();
     {
         QPainter painter(&generator);
         QtCanvas canvas(painter, kChartScreenDpi);
-        drawn = drew(m_drawing.Draw(canvas, dWMF));
+        drawn = replay(canvas, dWMF);
     }
-    return drawn ? buffer.data() : QByteArray();
+    if (!drawn)
+        return Result<QByteArray>::failure(drawn.error());
+    return buffer.data();
 }
 
-bool DrawingExport::told(const Status& measured) {
-    if (!measured)
-        m_drawing.prompt().error(QStringLiteral("Błąd"), measured.error());
-    return measured.ok();
-}
-
-bool DrawingExport::drew(const Result<bool>& drawn) {
-    if (!drawn) {
-        m_drawing.prompt().error(QStringLiteral("Błąd"), drawn.error());
-        return false;
-    }
-    return *drawn;
-}
-
-QByteArray DrawingExport::encode(const QImage& image, const char* format, int quality) {
+Result<QByteArray> DrawingExport::encode(const QImage& image, const char* format, int quality) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     writer.setQuality(quality);
     if (!writer.write(image)) {
-        m_drawing.prompt().error(
-            kSaveCaption,
+        return Result<QByteArray>::failure(
             QStringLiteral("Nie udało się zakodować rysunku: %1").arg(writer.errorString()));
-        return {};
     }
     return buffer.data();
 }
 
-bool DrawingExport::writeFile(const QString& fileName, const QByteArray& bytes) {
+Status DrawingExport::writeFile(const QString& fileName, const QByteArray& bytes) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_drawing.prompt().error(
-            kSaveCaption,
+        return Status::failure(
             QStringLiteral("Nie można zapisać pliku %1:\n%2").arg(fileName, file.errorString()));
-        return false;
     }
-    return true;
+    return success();
 }
 
-bool DrawingExport::SavetoPNG(const QString& fileName) {
+Status DrawingExport::saveEncoded(const QString& fileName, const Result<QImage>& image,
+                                  const char* format, int quality) {
+    if (!image)
+        return Status::failure(image.error());
+    const Result<QByteArray> bytes = encode(*image, format, quality);
+    if (!bytes)
+        return Status::failure(bytes.error());
+    return writeFile(fileName, *bytes);
+}
+
+Status DrawingExport::SavetoPNG(const QString& fileName) {
     // Sixteen bits a channel, as the program's PNG pictures have always had.
-    QImage image = RenderBitmap(m_settings.exportZoom, QImage::Format_RGBX64);
-    if (image.isNull())
-        return false;
+    Result<QImage> rendered = RenderBitmap(m_settings.exportZoom, QImage::Format_RGBX64);
+    if (!rendered)
+        return Status::failure(rendered.error());
+    QImage image = std::move(rendered).value();
     image.setText(QStringLiteral("Made using"),
                   QStringLiteral("Qt %1 PNG").arg(QLatin1String(qVersion())));
     image.setText(QStringLiteral("Program"), m_settings.programNotice);
-    const QByteArray png = encode(image, "png", 0);
-    if (png.isEmpty())
-        return false;
-    return writeFile(fileName, WithPngTimeChunk(png, QDateTime::currentDateTimeUtc()));
+    const Result<QByteArray> png = encode(image, "png", 0);
+    if (!png)
+        return Status::failure(png.error());
+    return writeFile(fileName, WithPngTimeChunk(*png, QDateTime::currentDateTimeUtc()));
 }
 
-bool DrawingExport::SavetoJpg(const QString& fileName) {
-    const QImage image = RenderBitmap(m_settings.exportZoom, QImage::Format_RGB32);
-    if (image.isNull())
-        return false;
-    const QByteArray jpeg = encode(image, "jpeg", m_settings.jpegQuality);
-    return !jpeg.isEmpty() && writeFile(fileName, jpeg);
+Status DrawingExport::SavetoJpg(const QString& fileName) {
+    return saveEncoded(fileName, RenderBitmap(m_settings.exportZoom, QImage::Format_RGB32), "jpeg",
+                       m_settings.jpegQuality);
 }
 
-bool DrawingExport::SavetoBMP(const QString& fileName) {
-    const QImage image = RenderBitmap(m_settings.exportZoom, QImage::Format_RGB32);
-    if (image.isNull())
-        return false;
-    const QByteArray bmp = encode(image, "bmp", -1);
-    return !bmp.isEmpty() && writeFile(fileName, bmp);
+Status DrawingExport::SavetoBMP(const QString& fileName) {
+    return saveEncoded(fileName, RenderBitmap(m_settings.exportZoom, QImage::Format_RGB32), "bmp",
+                       -1);
 }
 
-bool DrawingExport::SavetoSVG(const QString& fileName) {
-    const QByteArray svg = RenderSvg();
-    return !svg.isEmpty() && writeFile(fileName, svg);
+Status DrawingExport::SavetoSVG(const QString& fileName) {
+    const Result<QByteArray> svg = RenderSvg();
+    if (!svg)
+        return Status::failure(svg.error());
+    return writeFile(fileName, *svg);
 }
 
-bool DrawingExport::SavetoPDF(const QString& fileName, const PageMarginsMM& margins) {
+Status DrawingExport::SavetoPDF(const QString& fileName, const PageMarginsMM& margins) {
     ExportScope scope(m_drawing);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        m_drawing.prompt().error(
-            kSaveCaption,
+        return Status::failure(
             QStringLiteral("Nie można zapisać pliku %1:\n%2").arg(fileName, file.errorString()));
-        return false;
     }
-    bool drawn = false;
+    Status drawn = success();
     {
         QPdfWriter writer(&file);
         writer.setResolution(kPdfDpi);
@@ -223,22 +215,20 @@ bool DrawingExport::SavetoPDF(const QString& fileName, const PageMarginsMM& marg
                                  margins.bottom);
         QPainter painter(&writer);
         QtCanvas canvas(painter, kChartScreenDpi);
-        drawn = drew(m_drawing.Draw(canvas, dPDF));
+        drawn = replay(canvas, dPDF);
     }
     if (!drawn) {
         file.cancelWriting();
-        return false;
+        return drawn;
     }
     if (!file.commit()) {
-        m_drawing.prompt().error(
-            kSaveCaption,
+        return Status::failure(
             QStringLiteral("Nie można zapisać pliku %1:\n%2").arg(fileName, file.errorString()));
-        return false;
     }
-    return true;
+    return success();
 }
 
-bool DrawingExport::SavePicture(const QString& fileName) {
+Status DrawingExport::SavePicture(const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == QLatin1String("png"))
         return SavetoPNG(fileName);
@@ -251,65 +241,66 @@ bool DrawingExport::SavePicture(const QString& fileName) {
     if (suffix == QLatin1String("pdf"))
         return SavetoPDF(fileName, PageMarginsMM{});
     if (suffix == QLatin1String("wmf") || suffix == QLatin1String("emf")) {
-        m_drawing.prompt().error(
-            kSaveCaption,
+        return Status::failure(
             QStringLiteral("Metapliki Windows (.wmf, .emf) nie są zapisywane w tym "
                            "systemie. Zapisz rysunek jako grafikę wektorową SVG (.svg)."));
-        return false;
     }
     if (suffix == QLatin1String("gif")) {
-        m_drawing.prompt().error(
-            kSaveCaption,
-            QStringLiteral("Pliki GIF nie są zapisywane w tym systemie. Zapisz rysunek "
-                           "jako PNG (.png) – bez utraty jakości."));
-        return false;
+        return Status::failure(QStringLiteral("Pliki GIF nie są zapisywane w tym systemie. Zapisz "
+                                              "rysunek jako PNG (.png) – bez utraty jakości."));
     }
-    m_drawing.prompt().error(
-        kSaveCaption, QStringLiteral("Nieznany rodzaj pliku rysunku: „%1”. Rysunek można zapisać "
-                                     "jako PNG, JPEG, BMP, SVG lub PDF.")
-                          .arg(QFileInfo(fileName).fileName()));
-    return false;
+    return Status::failure(QStringLiteral("Nieznany rodzaj pliku rysunku: „%1”. Rysunek można "
+                                          "zapisać jako PNG, JPEG, BMP, SVG lub PDF.")
+                               .arg(QFileInfo(fileName).fileName()));
 }
 
-double DrawingExport::SavetoBitmapStream(QIODevice& stream) {
-    const QImage image =
-        RenderBitmap(zoomInRange(m_settings.exportZoom, 0.5, 3.5, false), QImage::Format_RGB32);
-    const QByteArray bmp = image.isNull() ? QByteArray() : encode(image, "bmp", -1);
-    if (bmp.isEmpty() || stream.write(bmp) != bmp.size())
-        return 0;
-    return aspect(image);
+Result<double> DrawingExport::streamed(QIODevice& stream, const Result<QImage>& image,
+                                       const char* format, int quality) {
+    if (!image)
+        return Result<double>::failure(image.error());
+    const Result<QByteArray> bytes = encode(*image, format, quality);
+    if (!bytes)
+        return Result<double>::failure(bytes.error());
+    if (stream.write(*bytes) != bytes->size())
+        return Result<double>::failure(
+            QStringLiteral("Nie udało się zapisać rysunku: %1").arg(stream.errorString()));
+    return aspect(*image);
 }
 
-double DrawingExport::SavetoJPEGStream(QIODevice& stream) {
-    const QImage image =
-        RenderBitmap(zoomInRange(m_settings.exportZoom, 0.5, 5, true), QImage::Format_RGB32);
-    const QByteArray jpeg =
-        image.isNull() ? QByteArray() : encode(image, "jpeg", m_settings.jpegQuality);
-    if (jpeg.isEmpty() || stream.write(jpeg) != jpeg.size())
-        return 0;
-    return aspect(image);
+Result<double> DrawingExport::SavetoBitmapStream(QIODevice& stream) {
+    return streamed(
+        stream,
+        RenderBitmap(zoomInRange(m_settings.exportZoom, 0.5, 3.5, false), QImage::Format_RGB32),
+        "bmp", -1);
 }
 
-double DrawingExport::CopyasBitmap(QClipboard& clipboard) {
+Result<double> DrawingExport::SavetoJPEGStream(QIODevice& stream) {
+    return streamed(
+        stream,
+        RenderBitmap(zoomInRange(m_settings.exportZoom, 0.5, 5, true), QImage::Format_RGB32),
+        "jpeg", m_settings.jpegQuality);
+}
+
+Result<double> DrawingExport::CopyasBitmap(QClipboard& clipboard) {
     const double zoom = m_settings.exportZoom > 2 ? m_settings.exportZoom : 2;
-    const QImage image = RenderBitmap(zoom, QImage::Format_RGB32);
-    if (image.isNull())
-        return 0;
-    clipboard.setImage(image);
-    return aspect(image);
+    const Result<QImage> image = RenderBitmap(zoom, QImage::Format_RGB32);
+    if (!image)
+        return Result<double>::failure(image.error());
+    clipboard.setImage(*image);
+    return aspect(*image);
 }
 
-bool DrawingExport::CopyasWMF(QClipboard& clipboard) {
-    const QByteArray svg = RenderSvg();
-    if (svg.isEmpty())
-        return false;
-    const QImage image = RenderBitmap(1, QImage::Format_RGB32);
+Status DrawingExport::CopyasWMF(QClipboard& clipboard) {
+    const Result<QByteArray> svg = RenderSvg();
+    if (!svg)
+        return Status::failure(svg.error());
+    const Result<QImage> image = RenderBitmap(1, QImage::Format_RGB32);
     auto* data = new QMimeData;
-    data->setData(QStringLiteral("image/svg+xml"), svg);
-    if (!image.isNull())
-        data->setImageData(image);
+    data->setData(QStringLiteral("image/svg+xml"), *svg);
+    if (image)
+        data->setImageData(*image);
     clipboard.setMimeData(data);
-    return true;
+    return success();
 }
 
 } // namespace lomira

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "charts/RealTypes.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -11,6 +12,7 @@ class QIODevice;
 
 namespace lomira {
 
+class DrawCanvas;
 class TRealDrawing;
 
 struct ExportSettings {
@@ -33,8 +35,8 @@ struct PageMarginsMM {
 // metafile used to be), one-page PDF files and the clipboard. Every export
 // first measures the picture with the extent pass and sizes the target from
 // it; the drawing's zoom, offsets and target are restored afterwards, also
-// when the export fails. Failures are told to the user through the drawing's
-// prompt and give false.
+// when the export fails. A failure is the result, in words for the user; the
+// window or command that exported tells them.
 class DrawingExport {
 public:
     DrawingExport(TRealDrawing& drawing, ExportSettings settings);
@@ -42,35 +44,36 @@ public:
     // Chooses the format by the file's extension: ".png", ".jpg"/".jpeg",
     // ".bmp", ".svg", ".pdf". ".wmf", ".emf" and ".gif" are explained with the
     // format that replaces them.
-    bool SavePicture(const QString& fileName);
+    Status SavePicture(const QString& fileName);
 
-    bool SavetoPNG(const QString& fileName);
-    bool SavetoJpg(const QString& fileName);
-    bool SavetoBMP(const QString& fileName);
-    bool SavetoSVG(const QString& fileName);
-    bool SavetoPDF(const QString& fileName, const PageMarginsMM& margins);
+    Status SavetoPNG(const QString& fileName);
+    Status SavetoJpg(const QString& fileName);
+    Status SavetoBMP(const QString& fileName);
+    Status SavetoSVG(const QString& fileName);
+    Status SavetoPDF(const QString& fileName, const PageMarginsMM& margins);
 
-    // The picture as BMP / JPEG into a stream; width/height of the picture
-    // (1 for an empty one), 0 on failure.
-    double SavetoBitmapStream(QIODevice& stream);
-    double SavetoJPEGStream(QIODevice& stream);
+    // The picture as BMP / JPEG into a stream; width/height of the picture.
+    Result<double> SavetoBitmapStream(QIODevice& stream);
+    Result<double> SavetoJPEGStream(QIODevice& stream);
 
     // Vector copy: SVG with a PNG picture beside it for programs that take no SVG.
-    bool CopyasWMF(QClipboard& clipboard);
-    // Bitmap copy; width/height of the picture, 0 on failure.
-    double CopyasBitmap(QClipboard& clipboard);
+    Status CopyasWMF(QClipboard& clipboard);
+    // Bitmap copy; width/height of the picture.
+    Result<double> CopyasBitmap(QClipboard& clipboard);
 
-    // The replay into an image at a zoom (extent pass included); null on failure.
-    QImage RenderBitmap(double zoom, QImage::Format format);
-    // The replay as an SVG document; empty on failure.
-    QByteArray RenderSvg();
+    // The replay into an image at a zoom (extent pass included).
+    Result<QImage> RenderBitmap(double zoom, QImage::Format format);
+    // The replay as an SVG document.
+    Result<QByteArray> RenderSvg();
 
 private:
-    // A failure of the extent pass or of the replay, told like the other export failures.
-    bool told(const Status& measured);
-    bool drew(const Result<bool>& drawn);
-    bool writeFile(const QString& fileName, const QByteArray& bytes);
-    QByteArray encode(const QImage& image, const char* format, int quality);
+    Status replay(DrawCanvas& canvas, TWhere target);
+    Status writeFile(const QString& fileName, const QByteArray& bytes);
+    static Result<QByteArray> encode(const QImage& image, const char* format, int quality);
+    Status saveEncoded(const QString& fileName, const Result<QImage>& image, const char* format,
+                       int quality);
+    static Result<double> streamed(QIODevice& stream, const Result<QImage>& image,
+                                   const char* format, int quality);
     static double aspect(const QImage& image);
 
     TRealDrawing& m_drawing;

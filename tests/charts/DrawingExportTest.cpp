@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace lomira {
 namespace {
@@ -28,7 +29,7 @@ protected:
         QImage stored(path);
         // Set LOMIRA_WRITE_REFERENCES=1 once to store a new reference after a deliberate change.
         if (qEnvironmentVariableIsSet("LOMIRA_WRITE_REFERENCES")) {
-            stored = exporter.RenderBitmap(1, QImage::Format_RGB32);
+            stored = *exporter.RenderBitmap(1, QImage::Format_RGB32);
             stored.save(path);
         }
         return stored;
@@ -43,16 +44,18 @@ protected:
 TEST_F(Export, BitmapMatchesTheStoredReference) {
     const QImage expected = reference();
     ASSERT_FALSE(expected.isNull());
-    const QImage actual = exporter.RenderBitmap(1, QImage::Format_RGB32);
+    const Result<QImage> rendered = exporter.RenderBitmap(1, QImage::Format_RGB32);
+    ASSERT_TRUE(rendered) << rendered.error().toStdString();
+    const QImage& actual = *rendered;
     EXPECT_EQ(actual.size(), QSize(987, 1010)); // frame edges 977 and 1000, + 10
     EXPECT_LT(test::DifferingShare(actual, expected), kAllowedShare);
     EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
 TEST_F(Export, SvgShowsTheSamePicture) {
-    const QByteArray svg = exporter.RenderSvg();
-    ASSERT_FALSE(svg.isEmpty());
-    QSvgRenderer renderer(svg);
+    const Result<QByteArray> svg = exporter.RenderSvg();
+    ASSERT_TRUE(svg && !svg->isEmpty());
+    QSvgRenderer renderer(*svg);
     ASSERT_TRUE(renderer.isValid());
     EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 1001, 1024));
     QImage rendered(renderer.viewBox().size(), QImage::Format_RGB32);
@@ -85,21 +88,22 @@ TEST_F(Export, StreamsAndCopiesApplyTheirZoomRanges) {
     DrawingExport zoomed(drawing, ExportSettings{4, 80, QStringLiteral("x")});
     QBuffer bmp;
     bmp.open(QIODevice::WriteOnly);
-    EXPECT_DOUBLE_EQ(zoomed.SavetoBitmapStream(bmp), 1964.0 / 2010);
+    EXPECT_DOUBLE_EQ(*zoomed.SavetoBitmapStream(bmp), 1964.0 / 2010);
     EXPECT_EQ(QImage::fromData(bmp.data()).width(), 1964); // 4 is outside 0.5..3.5
     QBuffer jpeg;
     jpeg.open(QIODevice::WriteOnly);
-    zoomed.SavetoJPEGStream(jpeg);
+    ASSERT_TRUE(zoomed.SavetoJPEGStream(jpeg));
     EXPECT_EQ(QImage::fromData(jpeg.data()).width(), 3918);
     QClipboard* clipboard = QGuiApplication::clipboard();
-    EXPECT_DOUBLE_EQ(zoomed.CopyasBitmap(*clipboard), 3918.0 / 4010);
+    EXPECT_DOUBLE_EQ(*zoomed.CopyasBitmap(*clipboard), 3918.0 / 4010);
     EXPECT_EQ(clipboard->image().width(), 3918);
 }
 
 TEST_F(Export, EveryFileFormatIsWrittenByItsExtension) {
     for (const char* name : {"a.png", "b.JPG", "c.jpeg", "d.bmp", "e.svg", "f.pdf"}) {
         const QString path = folder.filePath(QLatin1String(name));
-        EXPECT_TRUE(exporter.SavePicture(path)) << name;
+        const Status saved = exporter.SavePicture(path);
+        EXPECT_TRUE(saved) << name << saved.error().toStdString();
         EXPECT_GT(QFileInfo(path).size(), 1000) << name;
     }
     QFile pdf(folder.filePath(QStringLiteral("f.pdf")));
@@ -126,17 +130,32 @@ TEST_F(Export, WindowsOnlyFormatsNameTheirReplacement) {
         const char* replacement;
     };
     for (const Case& c : {Case{"w.wmf", "SVG"}, Case{"w.EMF", "SVG"}, Case{"w.gif", "PNG"}}) {
-        EXPECT_FALSE(exporter.SavePicture(folder.filePath(QLatin1String(c.name))));
-        ASSERT_FALSE(prompt.messages().isEmpty());
-        EXPECT_TRUE(prompt.messages().last().contains(QLatin1String(c.replacement))) << c.name;
+        const Status saved = exporter.SavePicture(folder.filePath(QLatin1String(c.name)));
+        ASSERT_FALSE(saved);
+        EXPECT_TRUE(saved.error().contains(QLatin1String(c.replacement))) << c.name;
         EXPECT_FALSE(QFileInfo::exists(folder.filePath(QLatin1String(c.name))));
     }
+    EXPECT_TRUE(prompt.shown().empty()) << "the caller tells the user";
 }
 
-TEST_F(Export, UnwritableFileIsReported) {
-    EXPECT_FALSE(exporter.SavetoSVG(folder.filePath(QStringLiteral("brak/folderu/w.svg"))));
-    ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown()[0].caption, QStringLiteral("Zapis rysunku"));
+TEST_F(Export, UnwritableFileIsReportedToTheCaller) {
+    const QString path = folder.filePath(QStringLiteral("brak/folderu/w.svg"));
+    const Status saved = exporter.SavetoSVG(path);
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(saved.error().startsWith(QStringLiteral("Nie można zapisać pliku ") + path));
+    EXPECT_TRUE(prompt.shown().empty());
+}
+
+// A command that cannot be drawn fails the export with the replay's words and writes nothing.
+TEST_F(Export, AFailingReplayFailsTheExport) {
+    drawing.Line(0, 0, std::numeric_limits<double>::quiet_NaN(), 1);
+    const QString path = folder.filePath(QStringLiteral("w.png"));
+    const Status saved = exporter.SavetoPNG(path);
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(saved.error().startsWith(QStringLiteral("Błąd przy")))
+        << saved.error().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(prompt.shown().empty());
 }
 
 } // namespace

@@ -77,8 +77,9 @@ class EveryChartKind : public StudyChartRender, public testing::WithParamInterfa
 
 TEST_P(EveryChartKind, RenderMatchesItsStoredReference) {
     draw(GetParam());
-    const QImage actual = exporter.RenderBitmap(1, QImage::Format_RGB32);
-    ASSERT_FALSE(actual.isNull());
+    const Result<QImage> rendered = exporter.RenderBitmap(1, QImage::Format_RGB32);
+    ASSERT_TRUE(rendered) << rendered.error().toStdString();
+    const QImage& actual = *rendered;
     const QString path = test::ReferenceFile(
         QStringLiteral("study_chart_%1.png").arg(QString::fromStdString(GetParam())));
     // Set LOMIRA_WRITE_REFERENCES=1 once to store new references after a deliberate change.
@@ -120,8 +121,9 @@ std::vector<double> horizontalStrokes(const QByteArray& svg, const QString& colo
 
 TEST_F(StudyChartRender, SvgLimitLinesSitWhereTheCardSays) {
     draw("karta");
-    const QByteArray svg = exporter.RenderSvg();
-    ASSERT_FALSE(svg.isEmpty());
+    const Result<QByteArray> rendered = exporter.RenderSvg();
+    ASSERT_TRUE(rendered && !rendered->isEmpty());
+    const QByteArray& svg = *rendered;
     // Blue, green and red pairs at 1, 2 and 3 SD: each y is the same linear function of
     // the limit's value, the one the axis maps values with.
     const std::vector<double> czerwone = horizontalStrokes(svg, QStringLiteral("#ff0000"));

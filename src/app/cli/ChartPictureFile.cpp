@@ -31,14 +31,15 @@ Status writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 Status sizedPng(DrawingExport& exporter, const QString& path, QSize size) {
-    const QImage natural = exporter.RenderBitmap(1, QImage::Format_RGB32);
-    if (natural.isNull())
-        return written(false, path);
-    const double zoom = std::min(static_cast<double>(size.width()) / natural.width(),
-                                 static_cast<double>(size.height()) / natural.height());
-    const QImage chart = exporter.RenderBitmap(zoom, QImage::Format_RGB32);
-    if (chart.isNull())
-        return written(false, path);
+    const Result<QImage> natural = exporter.RenderBitmap(1, QImage::Format_RGB32);
+    if (!natural)
+        return Status::failure(natural.error());
+    const double zoom = std::min(static_cast<double>(size.width()) / natural->width(),
+                                 static_cast<double>(size.height()) / natural->height());
+    const Result<QImage> rendered = exporter.RenderBitmap(zoom, QImage::Format_RGB32);
+    if (!rendered)
+        return Status::failure(rendered.error());
+    const QImage& chart = *rendered;
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::white);
     {
@@ -55,7 +56,10 @@ Status sizedPng(DrawingExport& exporter, const QString& path, QSize size) {
 
 // The SVG keeps its view box; only the size it asks to be shown at changes.
 Status sizedSvg(DrawingExport& exporter, const QString& path, QSize size) {
-    QString svg = QString::fromUtf8(exporter.RenderSvg());
+    const Result<QByteArray> rendered = exporter.RenderSvg();
+    if (!rendered)
+        return Status::failure(rendered.error());
+    QString svg = QString::fromUtf8(*rendered);
     static const QRegularExpression root(QStringLiteral("<svg\\b[^>]*>"));
     const QRegularExpressionMatch match = root.match(svg);
     if (!match.hasMatch())
@@ -81,10 +85,10 @@ Status SaveChartPicture(TRealDrawing& drawing, const QString& path, std::optiona
     DrawingExport exporter(drawing, ExportSettings{});
     const QString e = extension(path);
     if (e == QLatin1String("pdf"))
-        return written(exporter.SavetoPDF(path, PageMarginsMM{}), path);
+        return exporter.SavetoPDF(path, PageMarginsMM{});
     if (e == QLatin1String("svg"))
-        return size ? sizedSvg(exporter, path, *size) : written(exporter.SavetoSVG(path), path);
-    return size ? sizedPng(exporter, path, *size) : written(exporter.SavetoPNG(path), path);
+        return size ? sizedSvg(exporter, path, *size) : exporter.SavetoSVG(path);
+    return size ? sizedPng(exporter, path, *size) : exporter.SavetoPNG(path);
 }
 
 } // namespace lomira::cli

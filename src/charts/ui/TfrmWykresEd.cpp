@@ -530,11 +530,14 @@ void TfrmWykresEd::printCopies() {
 void TfrmWykresEd::copyPicture() {
     DrawingExport exporter(m_rd, ExportSettings{});
     QClipboard& clipboard = *QApplication::clipboard();
+    Status copied = success();
     if (m_vectorCopy)
-        exporter.CopyasWMF(clipboard);
-    else
-        exporter.CopyasBitmap(clipboard);
+        copied = exporter.CopyasWMF(clipboard);
+    else if (const Result<double> bitmap = exporter.CopyasBitmap(clipboard); !bitmap)
+        copied = Status::failure(bitmap.error());
     m_widget->PlotDrawing();
+    if (!copied)
+        m_prompt.error(QStringLiteral("Kopiowanie rysunku"), copied.error());
 }
 
 bool TfrmWykresEd::ExportTo(const QString& chosen, int filterIndex) {
@@ -542,12 +545,11 @@ bool TfrmWykresEd::ExportTo(const QString& chosen, int filterIndex) {
     if (!fileName)
         return false;
     DrawingExport exporter(m_rd, ExportSettings{});
-    const QString suffix = QFileInfo(*fileName).suffix().toLower();
-    const bool written = suffix == QLatin1String("pdf")
-                             ? exporter.SavetoPDF(*fileName, PageMarginsMM{})
-                             : exporter.SavePicture(*fileName);
+    const Status written = exporter.SavePicture(*fileName);
     m_widget->PlotDrawing();
-    return written;
+    if (!written)
+        m_prompt.error(QStringLiteral("Zapis rysunku"), written.error());
+    return written.ok();
 }
 
 void TfrmWykresEd::exportPicture() {

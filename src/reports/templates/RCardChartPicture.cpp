@@ -21,8 +21,14 @@ QImage RCardChartPicture(TLomiraV& karta, const OpcjeKart& opcje, Prompt& prompt
     if (!graph.ready())
         return {};
     // Drawn at the program's export zoom, so the printed chart stays sharp.
-    return DrawingExport(graph, ExportSettings{})
-        .RenderBitmap(ExportSettings{}.exportZoom, QImage::Format_RGB32);
+    const Result<QImage> picture =
+        DrawingExport(graph, ExportSettings{})
+            .RenderBitmap(ExportSettings{}.exportZoom, QImage::Format_RGB32);
+    if (!picture) {
+        prompt.error(QStringLiteral("Błąd"), picture.error());
+        return {};
+    }
+    return *picture;
 }
 
 } // namespace lomira
