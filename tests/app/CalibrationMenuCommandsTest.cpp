@@ -1,7 +1,7 @@
 #include "../reports/ScriptLines.h"
 #include "DriveWindow.h"
+#include "MainWindowFixture.h"
 #include "ScriptedPrompt.h"
-#include "TempAppContext.h"
 #include "app/core/AppContext.h"
 #include "app/ui/ReportTools.h"
 #include "app/ui/TfrmJakRSD.h"
@@ -29,17 +29,7 @@ using lomira::test::whenModal;
 
 namespace {
 
-struct CalibrationMenuCommandsFixture : ::testing::Test {
-    lomira::test::TempAppContext app;
-    AppContext& context = app.context();
-    std::unique_ptr<TfrmLomira> window;
-
-    void SetUp() override {
-        ASSERT_TRUE(app.connectFreshDatabase());
-        window = std::make_unique<TfrmLomira>(
-            context, [](int) {}, [] {});
-    }
-
+struct CalibrationMenuCommandsFixture : lomira::test::MainWindowFixture {
     // The open study: a curve of X 1..n through the readings.
     void openCurve(const std::vector<double>& ys, TWariantWzoru wzor = kLiniowa) {
         TLomira& s = *context.study();

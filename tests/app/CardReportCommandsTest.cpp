@@ -1,6 +1,6 @@
 #include "../reports/ScriptLines.h"
 #include "DriveWindow.h"
-#include "TempAppContext.h"
+#include "MainWindowFixture.h"
 #include "app/core/AppContext.h"
 #include "app/ui/ReportTools.h"
 #include "app/ui/TfrmLomira.h"
@@ -16,17 +16,7 @@ using lomira::test::whenModal;
 
 namespace {
 
-struct CardReportCommandsFixture : ::testing::Test {
-    lomira::test::TempAppContext app;
-    AppContext& context = app.context();
-    std::unique_ptr<TfrmLomira> window;
-
-    void SetUp() override {
-        ASSERT_TRUE(app.connectFreshDatabase());
-        window = std::make_unique<TfrmLomira>(
-            context, [](int) {}, [] {});
-    }
-
+struct CardReportCommandsFixture : lomira::test::MainWindowFixture {
     // The open study: a card of the type with the values.
     void open(Ttyp_danych typ, const std::vector<double>& values) {
         TLomira& s = *context.study();

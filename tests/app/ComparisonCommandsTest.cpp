@@ -1,7 +1,7 @@
 #include "../reports/ScriptLines.h"
 #include "DriveWindow.h"
+#include "MainWindowFixture.h"
 #include "ScriptedPrompt.h"
-#include "TempAppContext.h"
 #include "TempDatabase.h"
 #include "TestCurveStore.h"
 #include "app/core/AppContext.h"
@@ -39,17 +39,7 @@ void whenTextReport(std::function<void(TfrmPrintMem&)> act) {
     timer->start(10);
 }
 
-struct ComparisonCommandsFixture : ::testing::Test {
-    lomira::test::TempAppContext app;
-    AppContext& context = app.context();
-    std::unique_ptr<TfrmLomira> window;
-
-    void SetUp() override {
-        ASSERT_TRUE(app.connectFreshDatabase());
-        window = std::make_unique<TfrmLomira>(
-            context, [](int) {}, [] {});
-    }
-
+struct ComparisonCommandsFixture : lomira::test::MainWindowFixture {
     // Curves 15 and 16 of the same substance, 15 open.
     void openStoredCurves() {
         TDataM& db = *context.dataModule();

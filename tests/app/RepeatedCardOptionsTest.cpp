@@ -1,6 +1,6 @@
 #include "DriveWindow.h"
+#include "MainWindowFixture.h"
 #include "ScriptedPrompt.h"
-#include "TempAppContext.h"
 #include "app/core/AppContext.h"
 #include "app/core/CardOptionsSettings.h"
 #include "app/ui/TfrmLomira.h"
@@ -28,17 +28,7 @@ using lomira::test::whenModal;
 
 namespace {
 
-struct RepeatedCardOptionsFixture : ::testing::Test {
-    lomira::test::TempAppContext app;
-    AppContext& context = app.context();
-    std::unique_ptr<TfrmLomira> window;
-
-    void SetUp() override {
-        ASSERT_TRUE(app.connectFreshDatabase());
-        window = std::make_unique<TfrmLomira>(
-            context, [](int) {}, [] {});
-    }
-
+struct RepeatedCardOptionsFixture : lomira::test::MainWindowFixture {
     // Opens the options from the main window, shows `wanted` and closes with OK or Anuluj;
     // gives what the window showed on opening.
     RepeatedCardOptions edit(const RepeatedCardOptions& wanted, bool ok) {
