@@ -26,7 +26,8 @@ protected:
                 temp.folders().ProgramFolder(),
                 temp.filePath(QStringLiteral("Publiczny")),
                 QStringLiteral("Lomira"),
-                {QStringLiteral("SYSDBA"), kDefaultAdministratorPassword}};
+                {QStringLiteral("SYSDBA"), kDefaultAdministratorPassword},
+                &temp.context().archiveMailAddress()};
     }
     QString recordedDate() {
         return IniFile(temp.context().userSettingsFile())
@@ -161,6 +162,37 @@ TEST_F(BackupWindow, TheStartRemindsAnAdministratorOfAnOverdueBackupOnly) {
                 << c.name;
         }
     }
+}
+
+TEST_F(BackupWindow, TheAddressTypedLastIsProposedAgainInTheNextWindow) {
+    const QString archive = temp.filePath(QStringLiteral("kopia.fbk"));
+    {
+        QFile file(archive);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    // Without a mail program nothing leaves the test, and the user is told.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", temp.filePath(QStringLiteral("brak")).toUtf8());
+    {
+        TfrmBackup window(setup(), temp.prompt(), [](const QString&) {});
+        window.DestEd()->setText(archive);
+        temp.prompt().answer(QStringLiteral(" kierownik@lab.example "));
+        window.wyslijEmail();
+    }
+    TfrmBackup again(setup(), temp.prompt(), [](const QString&) {});
+    again.DestEd()->setText(archive);
+    temp.prompt().answer(std::nullopt);
+    again.wyslijEmail();
+    qputenv("PATH", path);
+
+    const auto& shown = temp.prompt().shown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_TRUE(shown[0].initial.isEmpty());
+    EXPECT_EQ(shown[1].caption, QStringLiteral("Wyślij przez e-mail"));
+    EXPECT_EQ(shown[1].text,
+              QStringLiteral("Nie znaleziono programu xdg-email (pakiet xdg-utils)."));
+    EXPECT_EQ(shown[2].caption, QStringLiteral("Podaj adres e-mail  "));
+    EXPECT_EQ(shown[2].initial, QStringLiteral("kierownik@lab.example"));
 }
 
 TEST_F(BackupWindow, OnlyAnAdministratorOpensItOrTheSqlConsole) {

@@ -51,8 +51,10 @@ bool ScriptedPrompt::askYesNoDefaultNo(const QString& caption, const QString& te
 }
 
 std::optional<QString> ScriptedPrompt::askText(const QString& caption, const QString& label,
-                                               const QString&) {
-    return nextText(QStringLiteral("text"), caption, label);
+                                               const QString& initial) {
+    std::optional<QString> typed = nextText(QStringLiteral("text"), caption, label);
+    m_shown.back().initial = initial;
+    return typed;
 }
 
 std::optional<int> ScriptedPrompt::chooseItem(const QString& caption, const QString& label,

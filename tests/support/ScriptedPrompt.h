@@ -20,6 +20,7 @@ public:
         MessageIcon icon = MessageIcon::None;
         bool defaultNo = false; // a question whose default button is "Nie"
         QString filter{};       // the file types a file dialog offers
+        QString initial{};      // what a text question proposes
     };
     using Answer = std::variant<bool, QString, int, std::nullopt_t>;
 

@@ -71,6 +71,8 @@ public:
     // BADANIA.ID of the open study, 0 when none is open.
     int openStudyId() const { return m_openStudyId; }
     void setOpenStudyId(int id) { m_openStudyId = id; }
+    // The address an archive was last mailed to during this run, proposed again.
+    QString& archiveMailAddress() { return m_archiveMailAddress; }
 
 private:
     void handSettingsToStudies();
@@ -88,6 +90,7 @@ private:
     StudyEnvironment m_studyEnvironment;
     std::unique_ptr<TLomira> m_study;
     int m_openStudyId = 0;
+    QString m_archiveMailAddress;
 };
 
 } // namespace lomira

@@ -33,7 +33,8 @@ void OpenBackupWindow(AppContext& context, QWidget* parent) {
                             context.folders().ProgramFolder(),
                             publicFolder,
                             QGuiApplication::applicationDisplayName(),
-                            {QStringLiteral("SYSDBA"), database.administratorPassword}};
+                            {QStringLiteral("SYSDBA"), database.administratorPassword},
+                            &context.archiveMailAddress()};
     TfrmBackup window(
         std::move(setup), context.prompt(),
         [&context](const QString& page) {

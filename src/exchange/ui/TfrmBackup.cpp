@@ -29,12 +29,6 @@ const QString kChooseFile = QStringLiteral("Wybierz nazwę pliku");
 const QString kGbakKey = QStringLiteral("GBAK");
 const QString kSection = QStringLiteral("BACKUP");
 
-// The address typed last during this run of the program.
-QString& lastMailAddress() {
-    static QString address;
-    return address;
-}
-
 // Keeps the window painting while the engine or gbak works.
 void keepPainting() {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -314,16 +308,17 @@ void TfrmBackup::wyslijEmail() {
         m_prompt.information(QStringLiteral("Nie znaleziono pliku ") + archive);
         return;
     }
-    const std::optional<QString> address = m_prompt.askText(
+    const std::optional<QString> typed = m_prompt.askText(
         QStringLiteral("Podaj adres e-mail  "),
         QStringLiteral("Podaj adres e-mail, na który będzie wysyłane archiwum \n") + archive,
-        lastMailAddress());
-    if (!address || address->trimmed().isEmpty())
+        m_setup.lastMailAddress ? *m_setup.lastMailAddress : QString());
+    if (!typed || typed->trimmed().isEmpty())
         return;
-    lastMailAddress() = address->trimmed();
+    const QString address = typed->trimmed();
+    if (m_setup.lastMailAddress)
+        *m_setup.lastMailAddress = address;
     const Status sent = SendArchiveByMail(
-        lastMailAddress(), ArchiveMailSubject(m_setup.applicationTitle, QDate::currentDate()),
-        archive);
+        address, ArchiveMailSubject(m_setup.applicationTitle, QDate::currentDate()), archive);
     if (!sent)
         m_prompt.error(QStringLiteral("Wyślij przez e-mail"), sent.error());
 }

@@ -21,6 +21,8 @@ struct BackupWindowSetup {
     QString publicFolder;     // the user's public folder
     QString applicationTitle; // for the subject of the e-mail
     ServiceAccount account;   // the engine's administrator, from the database settings
+    // The address mailed to last during this run, kept by the caller; none when null.
+    QString* lastMailAddress = nullptr;
 };
 
 // "Archiwizacja bazy": a backup of a chosen database into a chosen archive, made
