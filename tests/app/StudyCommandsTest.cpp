@@ -1,6 +1,7 @@
 #include "app/ui/StudyCommands.h"
 
 #include "ScriptedPrompt.h"
+#include "StudySamples.h"
 #include "TempAppContext.h"
 #include "TempDatabase.h"
 #include "app/core/AppContext.h"
@@ -119,6 +120,33 @@ TEST_F(StudyCommandsFixture, ACloneAsksInItsMessageAndStoresACopyThatBecomesOpen
     EXPECT_EQ(context.study()->id, context.openStudyId());
     EXPECT_EQ(storedSymbol(context.openStudyId()), QStringLiteral("S-1"));
     EXPECT_EQ(storedSymbol(id), QStringLiteral("S-1"));
+}
+
+// The copy holds every value of the open study: points, readings and their
+// rejections, normative values, titles, options and the chart scales.
+TEST_F(StudyCommandsFixture, ACloneHoldsEveryValueOfTheOpenStudy) {
+    const int person = count("SELECT MIN(ID) FROM OSOBY");
+    for (const Ttyp_danych typ :
+         {cLomira, cShewhart, cKartaProbSlepych, cKartaZakresu, cKartaProbPowtorz, cKartaOdzysku}) {
+        SCOPED_TRACE(static_cast<int>(typ));
+        typing = [typ, person](TLomira& study) {
+            lomira::test::fill(study, typ);
+            study.id_substan = 1;
+            study.id_metody = 1;
+            study.id_osoby = person;
+        };
+        const int id = createOpen(typ);
+        prompt.answer(true);
+        ASSERT_TRUE(commands.clone()) << prompt.messages().join(u'|').toStdString();
+        ASSERT_NE(context.openStudyId(), id);
+        const auto original = readBack(id);
+        const auto copy = readBack(context.openStudyId());
+        lomira::test::expectSameStudy(*original, *copy);
+        for (std::size_t z = 0; z < 2; ++z) {
+            lomira::test::expectSameScale(original->Skala.at(z).x, copy->Skala.at(z).x);
+            lomira::test::expectSameScale(original->Skala.at(z).y, copy->Skala.at(z).y);
+        }
+    }
 }
 
 TEST_F(StudyCommandsFixture, SavingARangeAsAMeanCardGivesEveryPointTheChosenRangesValue) {
