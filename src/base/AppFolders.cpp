@@ -1,7 +1,5 @@
 #include "base/AppFolders.h"
 
-#include "base/Prompt.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -78,33 +76,30 @@ QString AppFolders::SettingsFilePath(const QString& name) const {
     return UserSettingsFolder() + replaceExtension(name, QStringLiteral(".ini"));
 }
 
-QString AppFolders::WritableDataFolder(bool create, Prompt& prompt) const {
+Result<QString> AppFolders::WritableDataFolder(bool create) const {
     const QString folder = dataFolderPath();
     if (folder == m_programFolder)
         return folder;
-    if (create && !QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
-        prompt.error(QStringLiteral("Błąd podczas tworzenia podkatalogu"),
-                     QStringLiteral("Folder: ") + folder + QLatin1Char('\n') +
-                         QStringLiteral("Możesz nie mieć uprawnień do tworzenia podkatalogu"));
-        return QString();
-    }
+    if (create && !QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        return Result<QString>::failure(
+            QStringLiteral("Folder: ") + folder + QLatin1Char('\n') +
+            QStringLiteral("Możesz nie mieć uprawnień do tworzenia podkatalogu"));
     return folder;
 }
 
-void AppFolders::CopySettingsFile(const QString& name, Prompt& prompt) const {
+Status AppFolders::CopySettingsFile(const QString& name) const {
     const QString source =
         findIgnoringCase(m_programFolder, replaceExtension(name, QStringLiteral(".ini")));
     const QString target = SettingsFilePath(name);
     if (source.isEmpty() || QFileInfo::exists(target))
-        return;
+        return success();
     QDir().mkpath(QFileInfo(target).absolutePath());
-    if (!QFile::copy(source, target)) {
-        prompt.error(QStringLiteral("Błąd"), QStringLiteral("Nie można skopiować pliku: ") +
-                                                 source + QStringLiteral(" do ") + target);
-        return;
-    }
+    if (!QFile::copy(source, target))
+        return Status::failure(QStringLiteral("Nie można skopiować pliku: ") + source +
+                               QStringLiteral(" do ") + target);
     // The factory copy may be read-only; the user's copy must take the user's changes.
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return success();
 }
 
 // An installed program sits in a read-only system folder, so every user keeps

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <QString>
 
 namespace lomira {
 
-class Prompt;
+// The caption under which the caller tells that a folder could not be made.
+inline const QString kFolderNotMadeCaption = QStringLiteral("Błąd podczas tworzenia podkatalogu");
 
 // Where the program, its settings and its writable data live. On Linux the
 // program folder is the executable's folder, the user settings folder sits
@@ -22,9 +25,10 @@ public:
     QString UserSettingsFolder() const;
     QString UserSettingsFile() const;
     QString SettingsFilePath(const QString& name) const;
-    // Empty when the folder is missing and could not be created (the user is told).
-    QString WritableDataFolder(bool create, Prompt& prompt) const;
-    void CopySettingsFile(const QString& name, Prompt& prompt) const;
+    // Fails, naming the folder, when it is missing and could not be created.
+    Result<QString> WritableDataFolder(bool create) const;
+    // Fails when there is a factory copy that could not be copied.
+    Status CopySettingsFile(const QString& name) const;
     QString DatabaseLocationFile() const;
     QString DefaultDatabaseFile() const;
     QString ExecutableBaseName() const { return m_baseName; }

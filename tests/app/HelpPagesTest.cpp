@@ -117,7 +117,7 @@ struct HelpFolders : ::testing::Test {
     HelpFolders() { QDir().mkpath(root.filePath(QStringLiteral("program"))); }
 
     QString helpFile(const QString& name) {
-        return QDir(folders.WritableDataFolder(false, prompt))
+        return QDir(folders.WritableDataFolder(false).value())
             .filePath(QStringLiteral("pomoc/") + name);
     }
 };
@@ -169,6 +169,24 @@ TEST_F(HelpFolders, WithoutABrowserTheUserIsToldWhereThePageLies) {
                              "Stronę pomocy można otworzyć ręcznie: ") +
                   page);
     EXPECT_TRUE(QFile::exists(page));
+}
+
+TEST(ShowHelp, ADataFolderThatCannotBeMadeIsToldOnceAndNothingIsOpened) {
+    QTemporaryDir root;
+    QFile blocker(root.filePath(QStringLiteral("data")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    // A missing program folder sends the pages to the data folder, which the file blocks.
+    const AppFolders folders{root.filePath(QStringLiteral("missing")), QStringLiteral("lomira_cs"),
+                             root.filePath(QStringLiteral("config")), blocker.fileName()};
+    ScriptedPrompt prompt;
+    OpenedUrls browser;
+    ShowHelpPage(prompt, folders, QStringLiteral("index.html"));
+    EXPECT_TRUE(browser.urls.isEmpty());
+    ASSERT_EQ(prompt.shown().size(), 1U);
+    EXPECT_EQ(prompt.shown().front().caption, kFolderNotMadeCaption);
+    EXPECT_TRUE(
+        prompt.shown().front().text.startsWith(QStringLiteral("Folder: ") + blocker.fileName()));
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "base/AppFolders.h"
 
-#include "ScriptedPrompt.h"
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,33 +48,48 @@ TEST_F(FoldersFixture, PathsFollowTheExecutableName) {
 
 TEST_F(FoldersFixture, FactorySettingsAreCopiedOnceAndNeverOverwritten) {
     const AppFolders f = folders();
-    test::ScriptedPrompt prompt;
     // The factory user settings are the database-location file itself, whatever its case.
     writeFile(f.DatabaseLocationFile(), "[SORT]\nFIELD=SYMBOL\n");
-    f.CopySettingsFile(QStringLiteral("lomira_cs.ini"), prompt);
+    EXPECT_TRUE(f.CopySettingsFile(QStringLiteral("lomira_cs.ini")));
     EXPECT_EQ(readFile(f.UserSettingsFile()), QByteArray("[SORT]\nFIELD=SYMBOL\n"));
 
     writeFile(f.UserSettingsFile(), "[SORT]\nFIELD=DATA\n");
-    f.CopySettingsFile(QStringLiteral("lomira_cs.ini"), prompt);
+    EXPECT_TRUE(f.CopySettingsFile(QStringLiteral("lomira_cs.ini")));
     EXPECT_EQ(readFile(f.UserSettingsFile()), QByteArray("[SORT]\nFIELD=DATA\n"));
 
-    f.CopySettingsFile(QStringLiteral("preview.ini"), prompt); // no factory copy: nothing happens
+    // No factory copy: nothing happens.
+    EXPECT_TRUE(f.CopySettingsFile(QStringLiteral("preview.ini")));
     EXPECT_FALSE(QFile::exists(f.SettingsFilePath(QStringLiteral("preview.ini"))));
-    EXPECT_TRUE(prompt.shown().empty());
 }
 
 TEST_F(FoldersFixture, ReadOnlyProgramFolderSendsDataToTheUserDataFolder) {
     const AppFolders f = folders();
-    test::ScriptedPrompt prompt;
-    EXPECT_EQ(f.WritableDataFolder(true, prompt), f.ProgramFolder());
+    EXPECT_EQ(f.WritableDataFolder(true).value(), f.ProgramFolder());
     if (getuid() == 0)
         GTEST_SKIP() << "root may write into read-only folders";
     QFile::setPermissions(program(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const QString data = f.WritableDataFolder(true, prompt);
+    const Result<QString> data = f.WritableDataFolder(true);
     QFile::setPermissions(program(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(data, root.filePath(QStringLiteral("data/ZELTAN QX/lomira_cs/")));
-    EXPECT_TRUE(QDir(data).exists());
+    ASSERT_TRUE(data) << data.error().toStdString();
+    EXPECT_EQ(*data, root.filePath(QStringLiteral("data/ZELTAN QX/lomira_cs/")));
+    EXPECT_TRUE(QDir(*data).exists());
+}
+
+TEST_F(FoldersFixture, ADataFolderThatCannotBeMadeFailsNamingIt) {
+    // A file where the data home should be blocks the folder even for root; a missing
+    // program folder sends the data there.
+    writeFile(root.filePath(QStringLiteral("data")), "");
+    const AppFolders f(root.filePath(QStringLiteral("missing")), QStringLiteral("lomira_cs"),
+                       root.filePath(QStringLiteral("config")),
+                       root.filePath(QStringLiteral("data")));
+    const QString folder = root.filePath(QStringLiteral("data/ZELTAN QX/lomira_cs/"));
+    EXPECT_EQ(f.WritableDataFolder(false).value(), folder);
+    const Result<QString> made = f.WritableDataFolder(true);
+    ASSERT_FALSE(made);
+    EXPECT_EQ(made.error(),
+              QStringLiteral("Folder: ") + folder +
+                  QStringLiteral("\nMożesz nie mieć uprawnień do tworzenia podkatalogu"));
 }
 
 TEST_F(FoldersFixture, DatabaseOfAProgramFolderNoUserMayWriteIsInTheUserDataFolder) {

@@ -19,8 +19,18 @@ AppContext::AppContext(AppFolders folders, Prompt& prompt)
 AppContext::~AppContext() = default;
 
 void AppContext::copyFactorySettings() const {
-    for (const char* name : kFactorySettingsFiles)
-        m_folders.CopySettingsFile(QString::fromUtf8(name), m_prompt);
+    for (const char* name : kFactorySettingsFiles) {
+        if (const Status copied = m_folders.CopySettingsFile(QString::fromUtf8(name)); !copied)
+            m_prompt.error(QStringLiteral("Błąd"), copied.error());
+    }
+}
+
+QString AppContext::writableDataFolder() const {
+    const Result<QString> folder = m_folders.WritableDataFolder(true);
+    if (folder)
+        return *folder;
+    m_prompt.error(kFolderNotMadeCaption, folder.error());
+    return QString();
 }
 
 void AppContext::readUserSettings() {
@@ -51,8 +61,7 @@ Status AppContext::connectDatabase() {
     m_databaseSettings = *settings;
     handSettingsToStudies();
     m_builtInAccounts = ReadBuiltInAccounts(locationFile);
-    auto dataModule =
-        std::make_unique<TDataM>(m_prompt, m_folders.WritableDataFolder(true, m_prompt));
+    auto dataModule = std::make_unique<TDataM>(m_prompt, writableDataFolder());
     if (Status connected = dataModule->Testuj_polaczenie(m_databaseSettings); !connected)
         return connected;
     m_dataModule = std::move(dataModule);

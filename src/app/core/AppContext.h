@@ -32,8 +32,12 @@ public:
     Prompt& prompt() const { return m_prompt; }
     QString userSettingsFile() const { return m_folders.UserSettingsFile(); }
 
-    // Gives every user a copy of the factory settings files they do not have yet.
+    // Gives every user a copy of the factory settings files they do not have yet;
+    // a file that cannot be copied is told and the others are still copied.
     void copyFactorySettings() const;
+    // The writable data folder, made when missing; empty when it cannot be made,
+    // which the user is told.
+    QString writableDataFolder() const;
 
     // Reads the database location and connects, upgrading the structure of the
     // database. The failure text names the database and the engine's error.

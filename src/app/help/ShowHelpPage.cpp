@@ -12,12 +12,14 @@
 namespace lomira {
 
 void ShowHelpPage(Prompt& prompt, const AppFolders& folders, const QString& page) {
-    const QString dataFolder = folders.WritableDataFolder(true, prompt);
-    if (dataFolder.isEmpty())
-        return; // the user has been told that the folder cannot be made
+    const Result<QString> dataFolder = folders.WritableDataFolder(true);
+    if (!dataFolder) {
+        prompt.error(kFolderNotMadeCaption, dataFolder.error());
+        return;
+    }
     const QString caption = QStringLiteral("Błąd otwarcia pomocy");
     const Result<QString> index =
-        WriteHelpPages(QDir(dataFolder).filePath(QStringLiteral("pomoc")));
+        WriteHelpPages(QDir(*dataFolder).filePath(QStringLiteral("pomoc")));
     if (!index) {
         prompt.error(caption, index.error());
         return;

@@ -70,9 +70,7 @@ void CardReportCommands::addTo(QMenu* tables, AppContext& context,
             RCardSettings settings;
             settings.decimalSeparator = context.databaseSettings().decimalSeparator;
             settings.chartSettingsFolder = context.folders().UserSettingsFolder();
-            return ShowRCardDocument(karta, command,
-                                     context.folders().WritableDataFolder(true, context.prompt()),
-                                     settings);
+            return ShowRCardDocument(karta, command, context.writableDataFolder(), settings);
         },
         context, reports);
 }

@@ -39,8 +39,7 @@ void editRepeatedCardOptions(AppContext& context, QWidget* parent) {
     TfrmOpcjeKPP window(
         context.userSettingsFile(), context.prompt(),
         RepeatedCardOptionsOf(context.startupSettings()),
-        [&context] { return context.folders().WritableDataFolder(true, context.prompt()); },
-        DesktopUrlOpener(), parent);
+        [&context] { return context.writableDataFolder(); }, DesktopUrlOpener(), parent);
     if (window.exec() == QDialog::Accepted)
         context.changeSettings(
             [&window](StartupSettings& s) { SetRepeatedCardOptions(s, window.options()); });

@@ -47,25 +47,23 @@ void ToolsMenuCommands::addTo(QMenu* tools, AppContext& context, QWidget* parent
                                         context.databaseSettings().decimalSeparator,
                                         helpFor(context, QStringLiteral("masy")), parent);
                      });
-    QObject::connect(tools->addAction(QStringLiteral("Obliczanie wyrażeń matematycznych")),
-                     &QAction::triggered, parent, [this, &context, parent] {
-                         m_resultFormat.decimalSeparator =
-                             context.databaseSettings().decimalSeparator;
-                         const QString folder =
-                             context.folders().WritableDataFolder(true, context.prompt());
-                         if (folder.isEmpty())
-                             return;
-                         TfrmParser window(m_resultFormat, context.prompt(), folder,
-                                           DesktopUrlOpener(),
-                                           helpFor(context, QStringLiteral("wyrazenia")), parent);
-                         window.exec();
-                     });
+    QObject::connect(
+        tools->addAction(QStringLiteral("Obliczanie wyrażeń matematycznych")), &QAction::triggered,
+        parent, [this, &context, parent] {
+            m_resultFormat.decimalSeparator = context.databaseSettings().decimalSeparator;
+            const QString folder = context.writableDataFolder();
+            if (folder.isEmpty())
+                return;
+            TfrmParser window(m_resultFormat, context.prompt(), folder, DesktopUrlOpener(),
+                              helpFor(context, QStringLiteral("wyrazenia")), parent);
+            window.exec();
+        });
     tools->addSeparator();
     QObject::connect(tools->addAction(QStringLiteral("Sprawdź wersję")), &QAction::triggered,
                      parent,
                      [&context] { CheckVersion(versionService(context), context.prompt()); });
-    QObject::connect(tools->addAction(QStringLiteral("Aktualizacja programu")),
-                     &QAction::triggered, parent, [&context] { openDownloadPage(context); });
+    QObject::connect(tools->addAction(QStringLiteral("Aktualizacja programu")), &QAction::triggered,
+                     parent, [&context] { openDownloadPage(context); });
 }
 
 } // namespace lomira
