@@ -1,7 +1,5 @@
 #include "charts/ChartExportName.h"
 
-#include "base/Prompt.h"
-
 #include <QFileInfo>
 
 namespace lomira {
@@ -16,7 +14,7 @@ QStringList ChartExportExtensions() {
             QStringLiteral("SVG"), QStringLiteral("PDF")};
 }
 
-std::optional<QString> ChartExportFileName(const QString& chosen, int filterIndex, Prompt& prompt) {
+Result<QString> ChartExportFileName(const QString& chosen, int filterIndex) {
     const QStringList extensions = ChartExportExtensions();
     const QString suffix = QFileInfo(chosen).suffix();
     if (suffix.isEmpty()) {
@@ -26,10 +24,9 @@ std::optional<QString> ChartExportFileName(const QString& chosen, int filterInde
     const QString upper = suffix.toUpper();
     if (extensions.contains(upper) || upper == QLatin1String("JPEG"))
         return chosen;
-    prompt.error(QStringLiteral("Niewłaściwe rozszerzenie pliku"),
-                 QStringLiteral("Podano rozszerzenie pliku \"") + QLatin1Char('.') + suffix +
-                     QStringLiteral("\" nie występujące na liście typów plików graficznych"));
-    return std::nullopt;
+    return Result<QString>::failure(
+        QStringLiteral("Podano rozszerzenie pliku \"") + QLatin1Char('.') + suffix +
+        QStringLiteral("\" nie występujące na liście typów plików graficznych"));
 }
 
 } // namespace lomira

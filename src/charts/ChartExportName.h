@@ -1,12 +1,11 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace lomira {
-
-class Prompt;
 
 // The picture types the chart window's "Eksportuj wykres" offers, in the order
 // of its save dialog's filter.
@@ -15,8 +14,9 @@ QStringList ChartExportExtensions();
 
 // The file to write for a name chosen in the save dialog: a name without an
 // extension gets the one of the filter entry chosen (index from 0); a name
-// whose extension is not one of the picture types is refused with a message
-// and nothing comes back.
-std::optional<QString> ChartExportFileName(const QString& chosen, int filterIndex, Prompt& prompt);
+// whose extension is not one of the picture types is refused, the failure
+// saying why (shown under kWrongExtensionCaption).
+Result<QString> ChartExportFileName(const QString& chosen, int filterIndex);
+inline const QString kWrongExtensionCaption = QStringLiteral("Niewłaściwe rozszerzenie pliku");
 
 } // namespace lomira

@@ -1,6 +1,5 @@
 #include "charts/ChartPrintJob.h"
 
-#include "base/Prompt.h"
 #include "charts/DeviceRounding.h"
 #include "charts/PrintTarget.h"
 #include "charts/QtCanvas.h"
@@ -17,7 +16,7 @@ ChartPrintJob::ChartPrintJob(TRealDrawing& drawing, PrintTarget& target, PrintPr
     , m_margins(margins)
     , m_title(std::move(applicationTitle)) {}
 
-bool ChartPrintJob::preparePrinter() {
+std::optional<PrintRefusal> ChartPrintJob::preparePrinter() {
     TRealDrawing& d = m_drawing;
     d.offsetX = 240;
     d.offsetY = 400;
@@ -31,10 +30,9 @@ bool ChartPrintJob::preparePrinter() {
         d.papersize = 4700;
         d.linew_ratio = 1;
         d.FontMult = 0.2;
-        d.prompt().error(
+        return PrintRefusal{
             QStringLiteral("Błąd drukarki"),
-            QStringLiteral("Błąd podczas odczytu ustawień drukarki\n%1").arg(page.error()));
-        return false;
+            QStringLiteral("Błąd podczas odczytu ustawień drukarki\n%1").arg(page.error())};
     }
     const long double zoom = d.Zoom;
     d.dpiX = page->dpiX;
@@ -63,18 +61,20 @@ bool ChartPrintJob::preparePrinter() {
         d.FontMult = std::max(0.1, static_cast<double>(d.papersize / 800.0L / 4 / zoom));
     else
         d.FontMult = 1;
-    return true;
+    return std::nullopt;
 }
 
-bool ChartPrintJob::Print() {
+PrintOutcome ChartPrintJob::Print() {
+    PrintOutcome outcome;
     if (m_drawing.Drawcount() == 0)
-        return false;
-    if (!preparePrinter())
-        return false;
+        return outcome;
+    outcome.refusal = preparePrinter();
+    if (outcome.refusal)
+        return outcome;
     if (!m_target.begin(QStringLiteral("Wykres %1").arg(m_title))) {
-        m_drawing.prompt().error(QStringLiteral("Błąd"),
-                                 QStringLiteral("drukarka nie włączona lub brak papieru"));
-        return false;
+        outcome.refusal = PrintRefusal{QStringLiteral("Błąd"),
+                                       QStringLiteral("drukarka nie włączona lub brak papieru")};
+        return outcome;
     }
     const bool autoSize = m_drawing.AutoSize;
     const double zoom = m_drawing.Zoom;
@@ -83,8 +83,8 @@ bool ChartPrintJob::Print() {
     m_progress.setPosition(0);
     bool complete = false;
     if (m_target.aborted()) {
-        m_drawing.prompt().error(QStringLiteral("Nie można drukować"),
-                                 QStringLiteral("Zadania drukowania zostały przerwane"));
+        outcome.refusal = PrintRefusal{QStringLiteral("Nie można drukować"),
+                                       QStringLiteral("Zadania drukowania zostały przerwane")};
     } else {
         QtCanvas canvas(m_target.painter(), m_drawing.dpiY);
         const Result<bool> drawn = m_drawing.Draw(canvas, dPrinter, [this](int index, int count) {
@@ -94,21 +94,22 @@ bool ChartPrintJob::Print() {
             return true;
         });
         if (!drawn)
-            m_drawing.prompt().error(QStringLiteral("Błąd"), drawn.error());
+            outcome.refusal = PrintRefusal{QStringLiteral("Błąd"), drawn.error()};
         complete = drawn && *drawn;
     }
     if (!complete) {
         m_target.abort();
     } else if (!m_target.end()) {
         complete = false;
-        m_drawing.prompt().error(QStringLiteral("Błąd drukarki"),
-                                 QStringLiteral("Nie udało się zakończyć wydruku."));
+        outcome.refusal = PrintRefusal{QStringLiteral("Błąd drukarki"),
+                                       QStringLiteral("Nie udało się zakończyć wydruku.")};
     }
     m_progress.close();
     m_drawing.setReady(true);
     m_drawing.AutoSize = autoSize;
     m_drawing.Zoom = zoom;
-    return complete;
+    outcome.printed = complete;
+    return outcome;
 }
 
 } // namespace lomira

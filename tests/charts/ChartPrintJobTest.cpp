@@ -3,8 +3,8 @@
 #include "ReferencePicture.h"
 #include "ScriptedPrompt.h"
 #include "base/IniFile.h"
-#include "charts/TMarginesyQX.h"
 #include "charts/PdfPrintTarget.h"
+#include "charts/TMarginesyQX.h"
 #include "charts/TRealDrawing.h"
 
 #include <QFile>
@@ -80,7 +80,9 @@ protected:
 TEST_F(PrintJob, PortraitPageScalesToThePrintableWidth) {
     drawing.Zoom = 1.5;
     ChartPrintJob job(drawing, printer, progress, margins, QStringLiteral("Lomira c/s"));
-    ASSERT_TRUE(job.Print());
+    const PrintOutcome outcome = job.Print();
+    ASSERT_TRUE(outcome.printed);
+    EXPECT_FALSE(outcome.refusal);
     // 600 dpi across: margins 1.3 cm = 307 px and 1.0 cm = 236 px.
     EXPECT_EQ(drawing.offsetX, 307);
     EXPECT_EQ(drawing.offsetY, 354);
@@ -101,7 +103,7 @@ TEST_F(PrintJob, PortraitPageScalesToThePrintableWidth) {
 TEST_F(PrintJob, LandscapeCorrectsTheOtherAxis) {
     printer.facts = PrintPage{300, 600, QSize(3508, 2480), QSizeF(297, 210), true};
     ChartPrintJob job(drawing, printer, progress, margins, QStringLiteral("L"));
-    ASSERT_TRUE(job.Print());
+    ASSERT_TRUE(job.Print().printed);
     // 300 dpi: top 1.5 cm = 177 px, bottom 1.0 cm = 118 px.
     EXPECT_EQ(drawing.papersize, 2480 - 177 - 118);
     EXPECT_DOUBLE_EQ(drawing.propdr_x, 0.5);
@@ -111,7 +113,9 @@ TEST_F(PrintJob, LandscapeCorrectsTheOtherAxis) {
 TEST_F(PrintJob, CancelAbortsTheJobAndLeavesThePictureReady) {
     progress.cancelAt = 50;
     ChartPrintJob job(drawing, printer, progress, margins, QStringLiteral("L"));
-    EXPECT_FALSE(job.Print());
+    const PrintOutcome outcome = job.Print();
+    EXPECT_FALSE(outcome.printed);
+    EXPECT_FALSE(outcome.refusal) << "a cancelled job is no failure";
     EXPECT_TRUE(printer.wasAborted);
     EXPECT_FALSE(printer.ended);
     EXPECT_GE(progress.last, 50);
@@ -122,29 +126,33 @@ TEST_F(PrintJob, CancelAbortsTheJobAndLeavesThePictureReady) {
 TEST_F(PrintJob, EmptyDrawingPrintsNothing) {
     drawing.Clear();
     ChartPrintJob job(drawing, printer, progress, margins, QStringLiteral("L"));
-    EXPECT_FALSE(job.Print());
+    const PrintOutcome outcome = job.Print();
+    EXPECT_FALSE(outcome.printed);
+    EXPECT_FALSE(outcome.refusal);
     EXPECT_FALSE(printer.began);
-    EXPECT_TRUE(prompt.shown().empty());
 }
 
 TEST_F(PrintJob, UnreadablePrinterIsReportedAndNothingPrinted) {
     printer.facts = Result<PrintPage>::failure(QStringLiteral("brak sterownika"));
     ChartPrintJob job(drawing, printer, progress, margins, QStringLiteral("L"));
-    EXPECT_FALSE(job.Print());
+    const PrintOutcome outcome = job.Print();
+    EXPECT_FALSE(outcome.printed);
     EXPECT_FALSE(printer.began);
-    ASSERT_EQ(prompt.shown().size(), 1u);
-    EXPECT_EQ(prompt.shown()[0].caption, QStringLiteral("Błąd drukarki"));
-    EXPECT_EQ(prompt.shown()[0].text,
+    ASSERT_TRUE(outcome.refusal);
+    EXPECT_EQ(outcome.refusal->caption, QStringLiteral("Błąd drukarki"));
+    EXPECT_EQ(outcome.refusal->text,
               QStringLiteral("Błąd podczas odczytu ustawień drukarki\nbrak sterownika"));
+    EXPECT_TRUE(prompt.shown().empty()) << "the window that printed tells the user";
     EXPECT_EQ(drawing.papersize, 4700);
 }
 
 TEST_F(PrintJob, JobThatCannotStartIsReported) {
     printer.starts = false;
     ChartPrintJob job(drawing, printer, progress, margins, QStringLiteral("L"));
-    EXPECT_FALSE(job.Print());
-    EXPECT_EQ(prompt.messages(),
-              QStringList{QStringLiteral("drukarka nie włączona lub brak papieru")});
+    const PrintOutcome outcome = job.Print();
+    EXPECT_FALSE(outcome.printed);
+    ASSERT_TRUE(outcome.refusal);
+    EXPECT_EQ(outcome.refusal->text, QStringLiteral("drukarka nie włączona lub brak papieru"));
 }
 
 TEST_F(PrintJob, PrintsToAPdfFile) {
@@ -152,7 +160,7 @@ TEST_F(PrintJob, PrintsToAPdfFile) {
     PdfPrintTarget pdf(
         path, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), 300);
     ChartPrintJob job(drawing, pdf, progress, margins, QStringLiteral("Lomira c/s"));
-    ASSERT_TRUE(job.Print());
+    ASSERT_TRUE(job.Print().printed);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -170,7 +178,7 @@ TEST_F(PrintJob, CancelledPdfLeavesNoFile) {
     PdfPrintTarget pdf(
         path, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), 300);
     ChartPrintJob job(drawing, pdf, progress, margins, QStringLiteral("L"));
-    EXPECT_FALSE(job.Print());
+    EXPECT_FALSE(job.Print().printed);
     EXPECT_FALSE(QFile::exists(path));
 }
 

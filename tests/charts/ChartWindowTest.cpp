@@ -47,17 +47,13 @@ class ExportNameCases : public testing::TestWithParam<NameCase> {};
 
 TEST_P(ExportNameCases, TakeTheTypeFromTheNameOrTheFilter) {
     const NameCase c = GetParam();
-    test::ScriptedPrompt prompt;
-    const auto name = ChartExportFileName(QString::fromUtf8(c.chosen), c.filter, prompt);
+    const Result<QString> name = ChartExportFileName(QString::fromUtf8(c.chosen), c.filter);
     if (*c.written) {
-        ASSERT_TRUE(name.has_value());
+        ASSERT_TRUE(name);
         EXPECT_EQ(*name, QString::fromUtf8(c.written));
-        EXPECT_TRUE(prompt.shown().empty());
     } else {
-        EXPECT_FALSE(name.has_value());
-        ASSERT_EQ(prompt.shown().size(), 1u);
-        EXPECT_EQ(prompt.shown().front().caption, QStringLiteral("Niewłaściwe rozszerzenie pliku"));
-        EXPECT_EQ(prompt.shown().front().text,
+        ASSERT_FALSE(name);
+        EXPECT_EQ(name.error(),
                   QStringLiteral("Podano rozszerzenie pliku \".gif\" nie występujące na liście "
                                  "typów plików graficznych"));
     }
@@ -254,7 +250,8 @@ TEST_F(ChartWindow, ExportWritesTheChosenTypeOrRefusesTheName) {
     EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("wykres.svg"))).size() > 0);
     EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("wykres.pdf"))).size() > 0);
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("wykres.gif"))));
-    EXPECT_EQ(prompt.shown().size(), 1u);
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown().front().caption, QStringLiteral("Niewłaściwe rozszerzenie pliku"));
 }
 
 TEST_F(ChartWindow, EditorScaleFieldsRefuseWhatCannotBeDrawn) {

@@ -75,7 +75,7 @@ TEST_F(ChartsUi, PrintsThroughThePrinterToAPdfFile) {
     PrinterPrintTarget target(printer);
     TPrintprogress progress;
     ChartPrintJob job(drawing, target, progress, margins, QStringLiteral("Lomira c/s"));
-    ASSERT_TRUE(job.Print());
+    ASSERT_TRUE(job.Print().printed);
     EXPECT_FALSE(progress.isVisible());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -505,7 +505,10 @@ void TfrmWykresEd::print() {
         TPrintprogress progress(this);
         progress.setWindowModality(Qt::ApplicationModal);
         ChartPrintJob job(m_rd, target, progress, margins, windowTitle());
-        if (!job.Print())
+        const PrintOutcome outcome = job.Print();
+        if (outcome.refusal)
+            m_prompt.error(outcome.refusal->caption, outcome.refusal->text);
+        if (!outcome.printed)
             break;
     }
     m_widget->PlotDrawing();
@@ -541,9 +544,11 @@ void TfrmWykresEd::copyPicture() {
 }
 
 bool TfrmWykresEd::ExportTo(const QString& chosen, int filterIndex) {
-    const std::optional<QString> fileName = ChartExportFileName(chosen, filterIndex, m_prompt);
-    if (!fileName)
+    const Result<QString> fileName = ChartExportFileName(chosen, filterIndex);
+    if (!fileName) {
+        m_prompt.error(kWrongExtensionCaption, fileName.error());
         return false;
+    }
     DrawingExport exporter(m_rd, ExportSettings{});
     const Status written = exporter.SavePicture(*fileName);
     m_widget->PlotDrawing();
