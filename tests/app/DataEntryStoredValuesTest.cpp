@@ -982,4 +982,30 @@ TEST_F(DataEntryStoredValues, AViewerCannotChangeTheComparedCards) {
         EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
 }
 
+// A study stored elsewhere with a method this program has not read yet keeps its
+// method when it is edited here, and the method is offered by name.
+TEST_F(DataEntryStoredValues, AMethodAddedOnAnotherWorkstationIsKept) {
+    context.lista_wskaznikow().setSubstances(
+        {substance(3, "Azotany", {{4, "UV"}}), substance(5, "Miedź", {{6, "AAS"}})});
+    auto stored = study(cShewhart, 140);
+    stored->id_substan = 5;
+    stored->id_metody = 7;
+    stored->Setile(1);
+    stored->Punkt(1).wart_y = 5;
+    ASSERT_TRUE(stored->Zapis_bad(140));
+    auto open = readBack(140);
+    {
+        TfrmDane window(context, *open);
+        auto* methods = fieldLabelled<QComboBox>(window, QStringLiteral("Metoda"));
+        ASSERT_NE(methods, nullptr);
+        EXPECT_EQ(methods->currentText(), QStringLiteral("ICP"));
+        window.symbolEdit().setText(QStringLiteral("zmieniony"));
+        ASSERT_TRUE(accepted(window));
+    }
+    auto back = readBack(140);
+    EXPECT_EQ(back->symbol, QStringLiteral("zmieniony"));
+    EXPECT_EQ(back->id_substan, 5);
+    EXPECT_EQ(back->id_metody, 7);
+}
+
 } // namespace

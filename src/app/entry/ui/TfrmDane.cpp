@@ -11,6 +11,7 @@
 #include "app/entry/ui/PreviousCardPanel.h"
 #include "app/help/ShowHelpPage.h"
 #include "db/study/TLomira.h"
+#include "db/substances/SubstancesLoader.h"
 #include "reports/ui/TMyAdvGrid.h"
 
 #include <QAbstractButton>
@@ -52,6 +53,16 @@ QDate shownDate(const QDateTime& stored) {
     return stored.isValid() && stored.date().year() > 1900 ? stored.date() : QDate::currentDate();
 }
 
+// A study stored on another workstation may name a substance or method added there after
+// this program read its lists; the choices would then show, and store, another one.
+bool listsKnowTheStudy(const TListaWskaznikow& list, const TLomiraV& s) {
+    if (s.id_substan <= 0)
+        return true;
+    const TSubstan* substance = list.Substancja_z_id(s.id_substan);
+    return substance != nullptr &&
+           (s.id_metody <= 0 || substance->Metoda_z_id(s.id_metody) != nullptr);
+}
+
 } // namespace
 
 TfrmDane::TfrmDane(AppContext& context, TLomira& study, QWidget* parent)
@@ -71,6 +82,9 @@ TfrmDane::TfrmDane(AppContext& context, TLomira& study, QWidget* parent)
                       IsControlCard(m_work.typ_danych);
     const TListaOsob& persons = context.persons();
     m_readOnly = persons.loginRequired() && persons.zalogowany_poziom() == RightsLevel::Viewing;
+
+    if (!listsKnowTheStudy(context.lista_wskaznikow(), m_work) && context.dataModule() != nullptr)
+        SubstancesLoader(*context.dataModule(), context.prompt()).load(context.lista_wskaznikow());
 
     setWindowTitle(EntryCaption(m_work.typ_danych));
     resize(900, 640);
