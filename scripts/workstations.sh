@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Several workstations on one database: starts a private Firebird server on the loopback
 # (its own configuration, security database, lock folder and port; stopped at the end),
-# makes the database through it with lomira-makedb, then lets two writers and a reader
-# work on it at once for a bounded number of rounds, and proves: no write lost, every new
+# makes the database and a database user of the laboratory's own through it with
+# lomira-makedb, then lets two writers and a reader work on it as that user at once for a
+# bounded number of rounds, and proves: no write lost, every new
 # study under its own id, the losing writer told of the conflict, the reader's list
 # brought up to date, every study whole.
 # Usage: scripts/workstations.sh WRITER [ROUNDS]
@@ -63,10 +64,19 @@ done
 # The clients: the program's own embedded engine stays out of it.
 export FIREBIRD_LOCK="$work/client-lock"
 mkdir -p "$FIREBIRD_LOCK"
-export ISC_USER=SYSDBA ISC_PASSWORD="$password"
-export LOMIRA_TEST_USER=SYSDBA LOMIRA_TEST_PASSWORD="$password"
 db="127.0.0.1/$port:$work/data/lomira.baza"
-"$makedb" "$db" 2>"$work/makedb.err" || fail "lomira-makedb through the server failed"
+# The database and the laboratory's own user, as a laboratory makes them; everything after
+# runs as that user, which proves its rights suffice for writing and reading studies.
+user_password="lab-$RANDOM$RANDOM"
+ISC_USER=SYSDBA ISC_PASSWORD="$password" LOMIRA_HASLO_UZYTKOWNIKA="$user_password" \
+  "$makedb" --uzytkownik laboratorium "$db" 2>"$work/makedb.err" ||
+  fail "lomira-makedb through the server failed"
+# Made again for the existing database, it takes a new password from the standard input.
+user_password="$user_password-2"
+ISC_USER=SYSDBA ISC_PASSWORD="$password" "$makedb" --uzytkownik laboratorium \
+  --tylko-uzytkownik "$db" <<<"$user_password" 2>"$work/makedb-user.err" ||
+  fail "lomira-makedb did not give the existing user a new password"
+export LOMIRA_TEST_USER=LABORATORIUM LOMIRA_TEST_PASSWORD="$user_password"
 "$writer" seed "$db" "$studies" 2>"$work/seed.err" || fail "seed failed"
 
 "$writer" list "$db" 240 "$work/stop-reader" >"$work/reader.log" 2>"$work/reader.err" &

@@ -1,8 +1,8 @@
 #include "db/DatabaseMaker.h"
 
-#include "base/ConsolePrompt.h"
-#include "db/DatabaseSettings.h"
+#include "db/AdministratorSession.h"
 #include "db/DatabaseError.h"
+#include "db/DatabaseSettings.h"
 #include "db/SchemaResources.h"
 #include "db/SqlScript.h"
 #include "db/TDataM.h"
@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 #include <array>
 #include <ibase.h>
 
@@ -79,16 +78,10 @@ struct SchemaPiece {
 };
 
 Status createStructure(const QString& path, const QString& user, const QString& password) {
-    QTextStream errors(stderr);
-    ConsolePrompt prompt(errors);
-    TDataM dataModule(prompt, QDir::tempPath());
-    DatabaseSettings settings;
-    settings.path = path;
-    settings.useAdministratorAccount = false;
-    settings.login = user;
-    settings.password = password;
-    if (Status connected = dataModule.connectTo(settings); !connected)
+    AdministratorSession session;
+    if (Status connected = session.connect(path, {user, password}); !connected)
         return connected;
+    TDataM& dataModule = session.dataModule();
 
     const SchemaPiece pieces[] = {{schema::kBase, true},
                                   {schema::kTworzBadania, false},
@@ -120,7 +113,7 @@ Status createStructure(const QString& path, const QString& user, const QString& 
 
 Status makeDatabase(const QString& path, const QString& user, const QString& password) {
     // "host:path" and "host/port:path" name a file on a server, which checks and makes it.
-    const bool onServer = !path.startsWith(QLatin1Char('/')) && path.contains(QLatin1Char(':'));
+    const bool onServer = IsServerDatabasePath(path);
     if (!onServer) {
         if (QFileInfo::exists(path))
             return Status::failure(QStringLiteral("Plik %1 już istnieje.").arg(path));

@@ -26,6 +26,10 @@ QString DatabaseSettings::userPassword() const {
     return useAdministratorAccount ? administratorPassword : password;
 }
 
+bool IsServerDatabasePath(const QString& path) {
+    return !path.startsWith(QLatin1Char('/')) && path.contains(QLatin1Char(':'));
+}
+
 Result<DatabaseSettings> ReadDatabaseSettings(const IniFile& locationFile,
                                               const QString& currentPath) {
     if (QFile file(locationFile.path()); file.exists() && !file.open(QIODevice::ReadOnly))

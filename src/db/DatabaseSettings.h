@@ -24,6 +24,16 @@ struct DatabaseSettings {
     QString userPassword() const;
 };
 
+// A login of the database server.
+struct DatabaseAccount {
+    QString name;
+    QString password;
+};
+
+// "host:path" and "host/port:path" name a database file on a server; anything else is a
+// file the embedded engine opens.
+bool IsServerDatabasePath(const QString& path);
+
 inline const QString kDefaultAdministratorPassword = QStringLiteral("plovdinex");
 
 // Reads the four keys (and the administrator password) of the database-location

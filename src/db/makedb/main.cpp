@@ -1,35 +1,107 @@
-// Makes the database file the program is supplied with:
-//   lomira-makedb PATH
+// Makes the database file the program is supplied with, and on a server the laboratory's
+// own database user:
+//   lomira-makedb [--uzytkownik NAZWA [--tylko-uzytkownik]] PATH
 #include "base/CommandLine.h"
+#include "base/HiddenLine.h"
 #include "db/DatabaseMaker.h"
+#include "db/DatabaseUser.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <optional>
+
+namespace {
+
+const QString kUserOption = QStringLiteral("--uzytkownik");
+const QString kUserOnlyOption = QStringLiteral("--tylko-uzytkownik");
+const char* const kUserPasswordVariable = "LOMIRA_HASLO_UZYTKOWNIKA";
+
+struct Request {
+    QString path;
+    std::optional<QString> user;
+    bool userOnly = false;
+};
+
+// Takes the options out of `words`; what is left is checked as positional words.
+std::optional<Request> takeOptions(QStringList& words) {
+    Request request;
+    for (qsizetype i = 0; i < words.size();) {
+        if (words[i] == kUserOption && i + 1 < words.size()) {
+            request.user = words[i + 1];
+            words.remove(i, 2);
+        } else if (words[i] == kUserOnlyOption) {
+            request.userOnly = true;
+            words.remove(i);
+        } else {
+            ++i;
+        }
+    }
+    if (request.userOnly && !request.user)
+        return std::nullopt;
+    return request;
+}
+
+// The user's password comes from the environment or the standard input, never from the
+// command line, where every user of the computer sees it.
+QString userPassword(const QString& user, QTextStream& err) {
+    if (qEnvironmentVariableIsSet(kUserPasswordVariable))
+        return qEnvironmentVariable(kUserPasswordVariable);
+    return lomira::ReadHiddenLine(QStringLiteral("Hasło użytkownika bazy %1: ").arg(user), err);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
-    const QStringList words = QCoreApplication::arguments().mid(1);
+    QStringList words = QCoreApplication::arguments().mid(1);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QString usage =
-        QStringLiteral("Użycie: lomira-makedb ŚCIEŻKA_PLIKU_BAZY\n"
-                       "Tworzy nowy plik bazy danych programu.\n"
-                       "Ścieżka host/port:ścieżka tworzy bazę na serwerze Firebird jako\n"
-                       "użytkownik ISC_USER (domyślnie SYSDBA) z hasłem ISC_PASSWORD.\n");
+    const QString usage = QStringLiteral(
+        "Użycie: lomira-makedb [--uzytkownik NAZWA [--tylko-uzytkownik]] ŚCIEŻKA_PLIKU_BAZY\n"
+        "Tworzy nowy plik bazy danych programu.\n"
+        "Ścieżka host/port:ścieżka tworzy bazę na serwerze Firebird jako\n"
+        "użytkownik ISC_USER (domyślnie SYSDBA) z hasłem ISC_PASSWORD.\n"
+        "  --uzytkownik NAZWA   tworzy też na serwerze użytkownika bazy NAZWA z prawami\n"
+        "                       tylko do tabel i generatorów programu (albo nadaje\n"
+        "                       istniejącemu nowe hasło); hasło podaje zmienna\n"
+        "                       LOMIRA_HASLO_UZYTKOWNIKA albo pierwszy wiersz\n"
+        "                       standardowego wejścia\n"
+        "  --tylko-uzytkownik   tylko użytkownik, w bazie, która już istnieje\n");
+    const std::optional<Request> request = takeOptions(words);
     if (const auto code = lomira::AnswerHelpOrUnknownOption(words, usage, out, err))
         return *code;
-    if (words.size() != 1) {
+    if (!request || words.size() != 1) {
         err << usage;
         return 2;
     }
     // The server's administrator comes from the variables the engine's own tools read,
     // so no password stands on the command line for every user to see.
-    const lomira::Status made = lomira::makeDatabase(
-        words.at(0), qEnvironmentVariable("ISC_USER", QStringLiteral("SYSDBA")),
-        qEnvironmentVariable("ISC_PASSWORD"));
-    if (!made) {
-        err << made.error() << '\n';
-        return 1;
+    const lomira::DatabaseAccount administrator{
+        qEnvironmentVariable("ISC_USER", QStringLiteral("SYSDBA")),
+        qEnvironmentVariable("ISC_PASSWORD")};
+    const QString path = words.at(0);
+    std::optional<lomira::DatabaseAccount> user;
+    if (request->user) {
+        user = lomira::DatabaseAccount{*request->user, userPassword(*request->user, err)};
+        if (const lomira::Status usable = lomira::CheckDatabaseUser(path, *user); !usable) {
+            err << usable.error() << '\n';
+            return 2;
+        }
+    }
+    if (!request->userOnly) {
+        if (const lomira::Status made =
+                lomira::makeDatabase(path, administrator.name, administrator.password);
+            !made) {
+            err << made.error() << '\n';
+            return 1;
+        }
+    }
+    if (user) {
+        if (const lomira::Status made = lomira::makeDatabaseUser(path, administrator, *user);
+            !made) {
+            err << made.error() << '\n';
+            return 1;
+        }
     }
     return 0;
 }
