@@ -323,3 +323,34 @@ TEST_F(TfrmObliczTest, EveryChoiceOfThePanelIsStoredAndCancelKeepsIt) {
     EXPECT_EQ(x.findChild<QLineEdit*>()->text(), QStringLiteral("próbki ścieków"));
     EXPECT_EQ(osoba->currentData().toInt(), 1);
 }
+
+// A set made by someone the persons list no longer has keeps its person when it is
+// edited: the choice shows the stored name instead of falling to the first person.
+TEST_F(TfrmObliczTest, ASetKeepsAPersonNoLongerListedWhenItIsEdited) {
+    {
+        ObliczeniaXSesja sesja(*krzywa, *db);
+        sesja.nowy(QDate(2026, 1, 5), 9, QStringLiteral("Ewa Zielińska"));
+        sesja.ustawKomorke(0, 0, QStringLiteral("0,3"));
+        ASSERT_TRUE(sesja.oblicz());
+        ASSERT_TRUE(sesja.zapisz());
+    }
+    auto w = okno();
+    ObliczXPage& x = *w->stronaX();
+    ASSERT_EQ(x.lista()->rowCount(), 1);
+    x.lista()->selectRow(0);
+    button(x, QStringLiteral("Edytuj"))->click();
+    QComboBox* osoba = x.findChildren<QComboBox*>().at(1);
+    EXPECT_EQ(osoba->currentText(), QStringLiteral("Ewa Zielińska"));
+    x.findChild<QLineEdit*>()->setText(QStringLiteral("poprawiony opis"));
+    button(x, QStringLiteral("Oblicz"))->click();
+    button(x, QStringLiteral("Zapisz"))->click();
+    ASSERT_TRUE(prompt.shown().empty()) << prompt.messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(storedRows(*db, QStringLiteral("SELECT ID_OSOBY, OSOBA, NAPIS FROM OBLICZX")),
+              (std::vector<QStringList>{{QStringLiteral("9"), QStringLiteral("Ewa Zielińska"),
+                                         QStringLiteral("poprawiony opis")}}));
+
+    // A new set is given a person of the list, not the one kept for the old set.
+    button(x, QStringLiteral("Dodaj nową sesję"))->click();
+    EXPECT_EQ(osoba->currentData().toInt(), 2);
+    EXPECT_EQ(osoba->findData(9), -1);
+}

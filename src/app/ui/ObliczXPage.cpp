@@ -97,9 +97,6 @@ QWidget* ObliczXPage::zbudujPanel() {
     m_prob = new QSpinBox(m_panel);
     m_prob->setRange(1, kMaxProb);
     m_osoba = new QComboBox(m_panel);
-    for (const TDaneOsoby& osoba : m_osoby.lista_osob()) {
-        m_osoba->addItem(m_osoby.fullName(osoba.id), osoba.id);
-    }
     m_data = new QDateEdit(m_panel);
     m_data->setCalendarPopup(true);
     m_napis = new QLineEdit(m_panel);
@@ -174,7 +171,7 @@ void ObliczXPage::wybranyZestaw() {
 }
 
 void ObliczXPage::dodaj() {
-    const int osoba = m_osoba->count() > 0 ? m_osoba->itemData(0).toInt() : 0;
+    const int osoba = m_osoby.lista_osob().empty() ? 0 : m_osoby.lista_osob().front().id;
     m_sesja.nowy(QDate::currentDate(), osoba, m_osoby.fullName(osoba));
     pokazZestaw();
 }
@@ -263,6 +260,19 @@ void ObliczXPage::zmianaKomorki(int wiersz, int kolumna) {
     pokazWyniki();
 }
 
+// The persons to choose from; a set made by someone the list no longer has shows the name
+// stored with it, so that editing the set does not hand it to another person.
+void ObliczXPage::pokazOsobe(const TObliczenia& o) {
+    m_osoba->clear();
+    for (const TDaneOsoby& osoba : m_osoby.lista_osob()) {
+        m_osoba->addItem(m_osoby.fullName(osoba.id), osoba.id);
+    }
+    if (o.idOsoby != 0 && m_osoba->findData(o.idOsoby) < 0) {
+        m_osoba->addItem(o.osoba, o.idOsoby);
+    }
+    m_osoba->setCurrentIndex(std::max(m_osoba->findData(o.idOsoby), 0));
+}
+
 // The grid: the sample numbers, the readings, the result and, for the straight lines, the
 // standard and the expanded uncertainty.
 void ObliczXPage::pokazZestaw() {
@@ -271,7 +281,7 @@ void ObliczXPage::pokazZestaw() {
     m_wzor->setCurrentIndex(o.wzor);
     m_powt->setValue(o.ilePowt);
     m_prob->setValue(o.ileProb);
-    m_osoba->setCurrentIndex(std::max(m_osoba->findData(o.idOsoby), 0));
+    pokazOsobe(o);
     m_data->setDate(o.data.isValid() ? o.data : QDate::currentDate());
     m_napis->setText(o.napis);
 

@@ -46,6 +46,7 @@ public:
 private:
     QWidget* zbudujPanel();
     void pokazListe();
+    void pokazOsobe(const TObliczenia& o);
     void pokazZestaw();
     void pokazWyniki();
     void zmianaNaglowka();
