@@ -5,18 +5,23 @@
 #include "TempAppContext.h"
 #include "TestCurveStore.h"
 #include "app/core/AppContext.h"
+#include "app/ui/CombinedReportCommand.h"
 #include "app/ui/ReportTools.h"
+#include "cards/CombinedReportSections.h"
+#include "cards/ui/TfrmRapZb.h"
 #include "cards/ui/TfrmNowaKarta.h"
 #include "db/TDataM.h"
 #include "db/study/TLomira.h"
 #include "reports/ui/TfrmPodglad.h"
 
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace lomira;
 using lomira::test::Lines;
 using lomira::test::whenModal;
+using lomira::test::whenNextModal;
 
 namespace {
 
@@ -176,4 +181,46 @@ TEST_F(CardComparisonCommandsTest, CardsComparisonNeedsFourValuesOnEveryCard) {
     const QStringList lines = Lines(tools->script());
     EXPECT_TRUE(lines.contains(QStringLiteral("|n|20|15|")))
         << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(CardComparisonCommandsTest, CombinedReportTestsTheCardAgainstItsPreviousCard) {
+    choosePrevious();
+    CombinedReportCommand combined(
+        context, [this]() -> ReportTools& { return *tools; },
+        [this] { return commands->comparedCard(); }, nullptr);
+    bool testsEnabled = false;
+    bool shown = false;
+    whenModal<TfrmRapZb>([&](TfrmRapZb& options) {
+        testsEnabled = options.TCb().isEnabled() && options.FCb().isEnabled();
+        options.DixonCb().setChecked(false);
+        whenNextModal<TfrmPodglad>([&shown](TfrmPodglad& preview) {
+            shown = true;
+            preview.reject();
+        });
+        options.accept();
+    });
+    combined.run();
+    EXPECT_TRUE(testsEnabled);
+    ASSERT_TRUE(shown);
+    const QStringList lines = Lines(tools->script());
+    const auto first = [&lines](const QString& text) {
+        return lines.indexOf(QRegularExpression(QStringLiteral("\\s*") +
+                                                QRegularExpression::escape(text) +
+                                                QStringLiteral(".*")));
+    };
+    const int karta = first(QStringLiteral("Karta Shewharta dla"));
+    const int grubbs = first(QStringLiteral("Test Grubbsa"));
+    const int testT = first(QStringLiteral("Test T dla dwóch kart kontrolnych średniej"));
+    const int testF = first(QStringLiteral("Test F dla dwóch kart kontrolnych średniej"));
+    const int sygnaly = first(QStringLiteral("Testy konfiguracji"));
+    EXPECT_EQ(first(QStringLiteral("Test Dixona")), -1);
+    ASSERT_GE(karta, 0) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LT(karta, grubbs);
+    EXPECT_LT(grubbs, testT);
+    EXPECT_LT(testT, testF);
+    EXPECT_LT(testF, sygnaly) << lines.mid(testF).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("|n|20|15|")))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    const SekcjeRaportuLaczonego stored = ReadSekcjeRaportuLaczonego(tools->userSettings());
+    EXPECT_EQ(stored, (SekcjeRaportuLaczonego{true, false, true, true, true, true}));
 }

@@ -4,6 +4,9 @@
 #include "app/core/AppContext.h"
 #include "app/ui/ReportTools.h"
 #include "app/ui/TfrmLomira.h"
+#include "base/IniFile.h"
+#include "cards/CombinedReportSections.h"
+#include "cards/ui/TfrmRapZb.h"
 #include "db/study/TLomira.h"
 #include "reports/ui/TfrmPodglad.h"
 
@@ -13,6 +16,7 @@ using namespace lomira;
 using lomira::test::actionNamed;
 using lomira::test::Lines;
 using lomira::test::whenModal;
+using lomira::test::whenNextModal;
 
 namespace {
 
@@ -98,6 +102,68 @@ TEST_F(CardReportCommandsFixture, RCardCommandShowsTheTemplateOfARepeatedSamples
     EXPECT_TRUE(shown);
     open(cShewhart, {1, 2, 3});
     EXPECT_FALSE(command->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CardReportCommandsFixture, CombinedReportOfACardWithoutAPreviousCardLeavesOutTheTests) {
+    open(cShewhart, {100, 101, 99, 102, 100.5});
+    QAction* command = actionNamed(*window, QStringLiteral("Raport łączony"));
+    ASSERT_NE(command, nullptr);
+    EXPECT_TRUE(command->isEnabled());
+    bool everyBoxTicked = false;
+    bool testsDisabled = false;
+    bool shown = false;
+    whenModal<TfrmRapZb>([&](TfrmRapZb& options) {
+        everyBoxTicked = options.KartaCb().isChecked() && options.DixonCb().isChecked() &&
+                         options.GrubbsCb().isChecked() && options.TCb().isChecked() &&
+                         options.FCb().isChecked() && options.SygnalyCb().isChecked();
+        testsDisabled = !options.TCb().isEnabled() && !options.FCb().isEnabled();
+        whenNextModal<TfrmPodglad>([&shown](TfrmPodglad& preview) {
+            shown = true;
+            preview.reject();
+        });
+        options.accept();
+    });
+    command->trigger();
+    EXPECT_TRUE(everyBoxTicked);
+    EXPECT_TRUE(testsDisabled);
+    EXPECT_TRUE(shown);
+    const QString text = Lines(window->reports().script()).join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("Karta Shewharta dla")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Test Grubbsa")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Test T dla dwóch")));
+    const IniFile stored(context.userSettingsFile());
+    const SekcjeRaportuLaczonego sekcje = ReadSekcjeRaportuLaczonego(stored);
+    EXPECT_FALSE(sekcje.testT);
+    EXPECT_FALSE(sekcje.testF);
+    EXPECT_TRUE(sekcje.karta && sekcje.dixon && sekcje.grubbs && sekcje.sygnaly);
+
+    open(cLomira, {1, 2, 3});
+    EXPECT_FALSE(command->isVisible());
+}
+
+TEST_F(CardReportCommandsFixture, CombinedReportNeedsTwoPointsAndIsCancelledByAnuluj) {
+    open(cShewhart, {100, 101, 99});
+    context.study()->Setile(1);
+    QAction* command = actionNamed(*window, QStringLiteral("Raport łączony"));
+    command->trigger();
+    ASSERT_EQ(app.prompt().shown().size(), 1u);
+    EXPECT_EQ(app.prompt().shown().back().text,
+              QStringLiteral("Zestawienie niedostępne\rZa mało odczytów (1)   "));
+
+    open(cShewhart, {100, 101, 99});
+    window->reports().script().ReportLine(QStringLiteral("bez zmian"));
+    whenModal<TfrmRapZb>([](TfrmRapZb& options) {
+        options.KartaCb().setChecked(false);
+        options.reject();
+    });
+    command->trigger();
+    EXPECT_EQ(Lines(window->reports().script()).join(QLatin1Char('\n')).trimmed(),
+              QStringLiteral("bez zmian"));
+    EXPECT_TRUE(ReadSekcjeRaportuLaczonego(IniFile(context.userSettingsFile())).karta);
 }
 
 } // namespace

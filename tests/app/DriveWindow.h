@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace lomira::test {
@@ -23,6 +24,28 @@ template <typename W> void whenModal(std::function<void(W&)> act) {
         }
         act(*window);
     });
+}
+
+// Runs `act` on the modal window of type W that shows after the one open now closes (a
+// command's second dialog); gives up, closing what is shown, after about two seconds.
+template <typename W> void whenNextModal(std::function<void(W&)> act) {
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, tries, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* window = qobject_cast<W*>(modal)) {
+            poll->deleteLater();
+            poll->stop();
+            act(*window);
+        } else if (++*tries > 200) {
+            poll->deleteLater();
+            poll->stop();
+            ADD_FAILURE() << "the expected window was not shown";
+            if (modal)
+                modal->close();
+        }
+    });
+    poll->start(10);
 }
 
 // The command a window offers under `text` (menu item, tool-bar button or

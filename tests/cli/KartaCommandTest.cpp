@@ -302,6 +302,15 @@ protected:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
+    // A values file beside the saved report.
+    QString ValuesFile(const QString& name, const QString& values) {
+        const QString path = m_out.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(values.toUtf8());
+        return path;
+    }
+
 private:
     QTemporaryDir m_config;
     QTemporaryDir m_out;
@@ -368,4 +377,52 @@ TEST_F(CardDocuments, RefusesWhatItCannotSave) {
                    QStringLiteral("100 101\n"));
     EXPECT_EQ(json.code, kExitBadInput);
     EXPECT_TRUE(json.err.contains(QStringLiteral("karta --json")));
+}
+
+TEST_F(CardDocuments, CombinedReportPrintsTheChosenSectionsInTheirOrder) {
+    const QString card = QStringLiteral("10,35\n9,75\n10,25\n9,85\n10,45\n9,65\n10,15\n9,95\n");
+    const QString previous =
+        ValuesFile(QStringLiteral("poprzednia.txt"), QStringLiteral("10\n10,1\n9,9\n10,05\n9,95\n"));
+    const QStringList shewhart{QStringLiteral("laczony"), QStringLiteral("--typ"),
+                               QStringLiteral("shewhart")};
+    Outcome outcome{};
+    const QString all =
+        Html(shewhart + QStringList{QStringLiteral("--poprzednia"), previous}, card, outcome);
+    ASSERT_EQ(outcome.code, 0) << outcome.err.toStdString();
+    const QStringList order{QStringLiteral("Karta Shewharta dla"), QStringLiteral("Test Dixona"),
+                            QStringLiteral("Test Grubbsa"),
+                            QStringLiteral("Test T dla dwóch kart kontrolnych średniej"),
+                            QStringLiteral("Test F dla dwóch kart kontrolnych średniej"),
+                            QStringLiteral("Testy konfiguracji")};
+    qsizetype last = -1;
+    for (const QString& section : order) {
+        const qsizetype at = all.indexOf(section);
+        EXPECT_GT(at, last) << section.toStdString();
+        last = at;
+    }
+
+    const QString chosen = Html(shewhart + QStringList{QStringLiteral("--sekcje"),
+                                                      QStringLiteral("f,grubbs")},
+                                card, outcome);
+    ASSERT_EQ(outcome.code, 0) << outcome.err.toStdString();
+    EXPECT_TRUE(chosen.contains(QStringLiteral("Test Grubbsa")));
+    // A card from a file has no previous card unless one is named: the tests are left out.
+    EXPECT_FALSE(chosen.contains(QStringLiteral("Test F dla dwóch")));
+    EXPECT_FALSE(chosen.contains(QStringLiteral("Karta Shewharta dla")));
+
+    struct Refusal {
+        QStringList args;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {shewhart + QStringList{QStringLiteral("--sekcje"), QStringLiteral("karta,wykres")},
+         "Nieznana część raportu: wykres"},
+        {{QStringLiteral("laczony"), QStringLiteral("--typ"), QStringLiteral("cusum")},
+         "tylko dla kart shewhart, slepa, zakres i powtorzone"},
+    };
+    for (const Refusal& r : refusals) {
+        EXPECT_TRUE(Html(r.args, card, outcome).isEmpty());
+        EXPECT_EQ(outcome.code, kExitBadInput);
+        EXPECT_TRUE(outcome.err.contains(QString::fromUtf8(r.message))) << outcome.err.toStdString();
+    }
 }

@@ -54,7 +54,7 @@ protected:
     }
 
     OutlierReportContext context() {
-        return OutlierReportContext{script, viewer, prompt, {}, Tprawd_testu::p95, {}, &dixonLines};
+        return OutlierReportContext{script, &viewer, prompt, {}, Tprawd_testu::p95, {}, &dixonLines};
     }
 
     static std::vector<int> Numbers(const TTablicaDG& values) {

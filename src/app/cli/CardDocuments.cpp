@@ -1,6 +1,7 @@
 #include "app/cli/CardDocuments.h"
 
 #include "app/cli/CardRequest.h"
+#include "app/cli/CombinedCardDocument.h"
 #include "app/cli/ReportFileOutput.h"
 #include "app/core/CardOptionsSettings.h"
 #include "app/settings/StartupSettings.h"
@@ -19,7 +20,7 @@ namespace lomira::cli {
 namespace {
 
 const QStringList kDocuments{QStringLiteral("karta"), QStringLiteral("cusum"),
-                             QStringLiteral("sygnaly")};
+                             QStringLiteral("sygnaly"), QStringLiteral("laczony")};
 
 Status printCardReport(ReportScript& script, TLomiraV& karta, const CardRequest& request,
                        const CardReportSettings& settings) {
@@ -50,15 +51,18 @@ QString CardDocumentsHelp() {
         "  karta      raport karty jej typu (karta cusum: tabela CUSUM)\n"
         "  cusum      tabela CUSUM: ri, xi, ich odchylenie względne i suma skumulowana\n"
         "  sygnaly    testy sygnałów ostrzegawczych PN-ISO 8258 (karty shewhart, slepa,\n"
-        "             zakres, powtorzone)\n");
+        "             zakres, powtorzone)\n"
+        "  laczony    raport łączony karty: --sekcje karta,dixon,grubbs,t,f,sygnaly (domyślnie\n"
+        "             wszystkie, w tej kolejności); testy T i F względem --poprzednia PLIK2,\n"
+        "             --poprzednia-id N2 albo poprzedniej karty zapisanej z kartą\n");
 }
 
 int RunCardDocument(const QStringList& args, CliContext& context) {
     const QString document = args.value(0);
     const Result<CliArguments> parsed = CliArguments::parse(
         args.mid(1), CardRequestFlags() << QStringLiteral("--json"),
-        CardRequestOptions() << QStringLiteral("--rtf") << QStringLiteral("--html")
-                             << QStringLiteral("--pdf"));
+        CardRequestOptions() << CombinedDocumentOptions() << QStringLiteral("--rtf")
+                             << QStringLiteral("--html") << QStringLiteral("--pdf"));
     if (!parsed)
         return badInput(context, parsed.error());
     const Result<ReportOutput> output = ReportOutputOf(*parsed);
@@ -88,7 +92,9 @@ int RunCardDocument(const QStringList& args, CliContext& context) {
     ReportScript script(UnattendedReportPage(userSettings));
     TLomiraV& karta = source.card();
     const Status printed =
-        document == QLatin1String("sygnaly") ? PrintWarningSignals(script, karta, settings, true)
+        document == QLatin1String("laczony")
+            ? PrintCombinedDocument(script, source, *parsed, request, settings, context)
+        : document == QLatin1String("sygnaly") ? PrintWarningSignals(script, karta, settings, true)
         : document == QLatin1String("cusum") ? PrintCusumReport(script, karta, settings)
                                              : printCardReport(script, karta, request, settings);
     if (!printed)

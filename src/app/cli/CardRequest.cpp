@@ -162,7 +162,7 @@ Status CardSource::open(const CliArguments& args, CardRequest& request, CliConte
 }
 
 Status CardSource::fromFile(const QString& path, const CardRequest& r, CliContext& context) {
-    m_fileCard = std::make_unique<TLomiraV>(m_env);
+    m_fileCard = std::make_unique<TLomiraVD>(m_env);
     if (r.typ == cKartaOdzysku)
         return readText(path, context, [this, &r](QTextStream& in) {
             return ReadRecoveryPoints(*m_fileCard, in, r.objetosci);
@@ -194,6 +194,19 @@ Status CardSource::fromDatabase(const QString& path, const QString& idText, Card
         return Status::failure(
             QStringLiteral("Badanie numer %1 nie jest kartą typu %2.").arg(*id).arg(r.typName));
     r.opcje.rozstepBezwzgl = m_database->repeatedCardAbsoluteR();
+    return success();
+}
+
+Status CardSource::readComparedCards() {
+    if (!m_database || m_database->study().ile_porown_kart < 1)
+        return success();
+    try {
+        if (!m_database->study().Odczyt_dodatk_kart())
+            return Status::failure(QStringLiteral("Nie można odczytać kart do porównania."));
+    } catch (const DatabaseError& error) {
+        return Status::failure(QStringLiteral("Błąd odczytu kart do porównania:\n") +
+                               error.message());
+    }
     return success();
 }
 

@@ -5,7 +5,7 @@
 #include "app/cli/CliDatabase.h"
 #include "base/Result.h"
 #include "cards/CardOptions.h"
-#include "model/TLomiraV.h"
+#include "model/TLomiraVD.h"
 
 #include <memory>
 #include <optional>
@@ -42,7 +42,9 @@ Result<CardRequest> ParseCardRequest(const CliArguments& args, CliContext& conte
 class CardSource {
 public:
     Status open(const CliArguments& args, CardRequest& request, CliContext& context);
-    TLomiraV& card() { return m_database ? m_database->study() : *m_fileCard; }
+    TLomiraVD& card() { return m_database ? m_database->study() : *m_fileCard; }
+    // Reads a stored card's compared cards whole; a card from a file has none.
+    Status readComparedCards();
 
 private:
     Status fromFile(const QString& path, const CardRequest& r, CliContext& context);
@@ -50,7 +52,7 @@ private:
                         CliContext& context);
 
     StudyEnvironment m_env;
-    std::unique_ptr<TLomiraV> m_fileCard;
+    std::unique_ptr<TLomiraVD> m_fileCard;
     std::unique_ptr<CliDatabase> m_database;
 };
 

@@ -131,6 +131,24 @@ bool WantsPreviousCard(const CliArguments& args) {
     return args.value(kPoprzednia) || args.value(kPoprzedniaId);
 }
 
+Status OpenPreviousCard(CardSource& previous, const CliArguments& args,
+                        const CardRequest& request, CliContext& context) {
+    const Result<QStringList> source = previousSource(args);
+    if (!source)
+        return Status::failure(source.error());
+    const Result<CliArguments> previousArgs =
+        CliArguments::parse(*source, CardRequestFlags(), CardRequestOptions());
+    if (!previousArgs)
+        return Status::failure(previousArgs.error());
+    // The previous card is read as the card is, without the card's own normative values.
+    CardRequest previousRequest = request;
+    previousRequest.norm.reset();
+    previousRequest.wzorzec.reset();
+    if (const Status opened = previous.open(*previousArgs, previousRequest, context); !opened)
+        return Status::failure(QStringLiteral("Poprzednia karta: ") + opened.error());
+    return success();
+}
+
 Result<PorownanieZPoprzednia> CompareWithPreviousCard(TLomiraV& card, const CliArguments& args,
                                                       const CardRequest& request,
                                                       CliContext& context) {
@@ -141,20 +159,9 @@ Result<PorownanieZPoprzednia> CompareWithPreviousCard(TLomiraV& card, const CliA
     const Result<TOpcjaUsredniania> opcja = averaging(args);
     if (!opcja)
         return Compared::failure(opcja.error());
-    const Result<QStringList> source = previousSource(args);
-    if (!source)
-        return Compared::failure(source.error());
-    const Result<CliArguments> previousArgs =
-        CliArguments::parse(*source, CardRequestFlags(), CardRequestOptions());
-    if (!previousArgs)
-        return Compared::failure(previousArgs.error());
-    // The previous card is read as the card is, without the card's own normative values.
-    CardRequest previousRequest = request;
-    previousRequest.norm.reset();
-    previousRequest.wzorzec.reset();
     CardSource previous;
-    if (const Status opened = previous.open(*previousArgs, previousRequest, context); !opened)
-        return Compared::failure(QStringLiteral("Poprzednia karta: ") + opened.error());
+    if (const Status opened = OpenPreviousCard(previous, args, request, context); !opened)
+        return Compared::failure(opened.error());
     Result<PorownanieZPoprzednia> p =
         PorownajZPoprzednia(card, previous.card(), request.opcje, levels(request, context), *opcja);
     if (!p)

@@ -12,6 +12,11 @@ namespace lomira::cli {
 QStringList PreviousCardOptions();
 bool WantsPreviousCard(const CliArguments& args);
 
+// Reads the previous card the options name, as a card of the request's type without the
+// card's own normative values.
+Status OpenPreviousCard(CardSource& previous, const CliArguments& args,
+                        const CardRequest& request, CliContext& context);
+
 // Reads the previous card (a values file of the same type, or study N of the same database)
 // and compares the computed card with it. The t level is the request's, the F level the
 // user's.

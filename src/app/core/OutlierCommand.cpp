@@ -20,7 +20,7 @@ std::optional<OutlierScreening> ScreenForOutliers(const TLomiraV& study, Outlier
     if (dixonLines)
         dixonLines->clear();
     OutlierReportContext context{script,
-                                 viewer,
+                                 &viewer,
                                  prompt,
                                  fonts,
                                  settings.probabilities.grubbs,

@@ -33,6 +33,9 @@ public:
     void addNewCard(QMenu* menu);
     void apply(const CommandEnabling& enabling) const;
     CardFTest cardFTest();
+    // The compared card a test of two cards runs against, readied as for "Test &T": chosen
+    // when the card has none, picked when it has several; nullopt when there is none.
+    std::optional<int> comparedCard() { return przygotuj(false); }
 
     void testT();
     void porownanieKart();

@@ -74,7 +74,10 @@ TfrmLomira::TfrmLomira(AppContext& context, std::function<void(int)> progress,
           [this](const QString& text) { m_rightsPanel->setText(text); }, this)
     , m_cardComparison(
           context, [this]() -> ReportTools& { return reports(); },
-          [this] { return editNewCard(); }, [this](int id) { reopenStudy(id); }, this) {
+          [this] { return editNewCard(); }, [this](int id) { reopenStudy(id); }, this)
+    , m_combinedReport(
+          context, [this]() -> ReportTools& { return reports(); },
+          [this] { return m_cardComparison.comparedCard(); }, this) {
     m_comparison.setCardFTest(m_cardComparison.cardFTest());
     setWindowTitle(QStringLiteral("\"LOMIRA c/s\""));
     resize(1000, 680);
@@ -152,6 +155,7 @@ void TfrmLomira::buildMenus() {
     m_comparison.addTests(tables);
     m_cardComparison.addTests(tables);
     m_cardComparison.addPreviousCard(tables);
+    m_combinedReport.addTo(tables);
 
     QMenu* charts = menuBar()->addMenu(QStringLiteral("&Wykresy"));
     m_charts.addTo(charts);

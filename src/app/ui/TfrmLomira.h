@@ -7,6 +7,7 @@
 #include "app/ui/ComparisonCommands.h"
 #include "app/ui/CardComparisonCommands.h"
 #include "app/ui/CardReportCommands.h"
+#include "app/ui/CombinedReportCommand.h"
 #include "app/ui/DatabaseToolsCommands.h"
 #include "app/ui/ToolsMenuCommands.h"
 #include "app/ui/StudyCommands.h"
@@ -169,6 +170,7 @@ private:
     ChartMenuCommands m_charts;
     ComparisonCommands m_comparison;
     CardComparisonCommands m_cardComparison;
+    CombinedReportCommand m_combinedReport;
     QMenu* m_saveRangeMenu = nullptr;
     QMenu* m_marginsMenu = nullptr;
     QAction* m_infoAction = nullptr;

@@ -185,6 +185,7 @@ void TfrmLomira::updateCommands() {
     m_charts.apply(m_enabling, open ? study : nullptr);
     m_comparison.apply(m_enabling);
     m_cardComparison.apply(m_enabling);
+    m_combinedReport.apply(m_enabling);
     ApplyCommandState(m_deleteButton, m_enabling.usun);
     ApplyCommandState(m_closeButton, m_enabling.porzuc);
 

@@ -18,7 +18,7 @@ namespace lomira {
 
 namespace {
 
-std::shared_ptr<TMyTable> valueTable(const TLomiraV& karta, const CardReportSettings& settings) {
+std::shared_ptr<TMyTable> repeatsTable(const TLomiraV& karta, const CardReportSettings& settings) {
     const QChar separator = karta.Ustawienia().decimalSeparator;
     const int n = karta.ilepowt();
     const int d = karta.KomaOstCyfY();
@@ -160,7 +160,7 @@ Status PrintRepeatedSamplesReport(ReportScript& script, TLomiraV& karta,
     script.SetReportFont(settings.fonts.times, 12, fsBold);
     script.ReportCentredLine(QStringLiteral("KARTA KONTROLNA PRÓBEK POWTÓRZONYCH"));
     script.setFont(settings.bodyFont(10));
-    script.AddCentred(valueTable(karta, settings));
+    script.AddCentred(repeatsTable(karta, settings));
     script.SetReportFont(settings.fonts.courier, 9, 0);
     rangeFormulas(script, karta, settings, f);
     if (karta.JedenPoziomRozstepu)

@@ -137,8 +137,8 @@ OutlierScreening RaportOdrzutow(OutlierTest kind, const TLomiraV& study, bool po
         if (set.emptyLineAfter)
             script.ReportLine(QString());
     }
-    if (pokaz)
-        ShowReport(script, context.viewer);
+    if (pokaz && context.viewer)
+        ShowReport(script, *context.viewer);
     return screening;
 }
 

@@ -17,7 +17,7 @@ class TLomiraV;
 // What the outlier reports work with besides the study.
 struct OutlierReportContext {
     ReportScript& script;
-    ReportViewer& viewer;
+    ReportViewer* viewer; // where a report that is shown goes; none when it only appends
     Prompt& prompt;
     ProgramFonts fonts;
     Tprawd_testu grubbsLevel = Tprawd_testu::p95; // "PRAWD_GRUBBSA"
@@ -39,7 +39,7 @@ struct OutlierScreening {
 };
 
 // The report of the Dixon or Grubbs screening of every set the study's kind tests, appended
-// to the script (cleared first and shown at the end when `pokaz`). A set whose test fails is
+// to the script (cleared first and shown in the context's viewer at the end when `pokaz`). A set whose test fails is
 // told and the others are still tested.
 OutlierScreening RaportOdrzutow(OutlierTest test, const TLomiraV& study, bool pokaz,
                                 OutlierReportContext& context);

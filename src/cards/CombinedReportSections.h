@@ -1,0 +1,28 @@
+#pragma once
+
+namespace lomira {
+
+class IniFile;
+class TLomiraVD;
+
+// The sections of "Raport łączony" the user ticks, in the order the report prints them.
+struct SekcjeRaportuLaczonego {
+    bool karta = true;
+    bool dixon = true;
+    bool grubbs = true;
+    bool testT = true;
+    bool testF = true;
+    bool sygnaly = true;
+    bool operator==(const SekcjeRaportuLaczonego&) const = default;
+};
+
+// "ZBIORCZY RAPORT DLA KARTY" of the user settings; every section is ticked by default.
+SekcjeRaportuLaczonego ReadSekcjeRaportuLaczonego(const IniFile& userSettings);
+// False when the file could not be written.
+bool WriteSekcjeRaportuLaczonego(IniFile& userSettings, const SekcjeRaportuLaczonego& sekcje);
+
+// The T and F sections compare the card with its previous card: the first compared card,
+// once it is a stored card.
+bool MaPoprzedniaKarte(const TLomiraVD& karta);
+
+} // namespace lomira
