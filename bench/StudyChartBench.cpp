@@ -3,7 +3,6 @@
 // readings with the five pairs of its confidence corridor. Each run computes the chart's
 // content, records the chart on a fresh chart component and writes the picture, as
 // `lomira-cli wykres` does; the runs without a picture time the drawing alone.
-#include "base/ConsolePrompt.h"
 #include "charts/DrawingExport.h"
 #include "charts/TRGraph.h"
 #include "charts/study/CalibrationChartContent.h"
@@ -75,7 +74,7 @@ public:
         lomira::Result<lomira::TrescWykresu> tresc = content();
         if (!tresc)
             throw std::runtime_error(tresc.error().toStdString());
-        lomira::TRGraph graph(m_prompt);
+        lomira::TRGraph graph;
         lomira::WykresBadania chart(graph, std::move(tresc).value(), QString());
         if (const lomira::Status drawn = chart.Rysuj(true); !drawn)
             throw std::runtime_error(drawn.error().toStdString());
@@ -128,8 +127,6 @@ private:
     lomira::TLomiraV m_study{m_env};
     lomira::OpcjeKart m_opcje;
     std::vector<lomira::ParaKorytarza> m_pary;
-    QTextStream m_err{stderr};
-    lomira::ConsolePrompt m_prompt{m_err};
     QTemporaryDir m_folder;
 };
 

@@ -15,9 +15,8 @@ constexpr TColor kMinorGridColor = 0xC0C0C0;
 
 } // namespace
 
-TRGraph::TRGraph(Prompt& prompt, ChartFontNames fonts)
-    : TRealDrawing(prompt)
-    , Series(fonts.sansSerif)
+TRGraph::TRGraph(ChartFontNames fonts)
+    : Series(fonts.sansSerif)
     , Extralines(fonts)
     , m_fonts(std::move(fonts)) {
     RestoreDefaults();

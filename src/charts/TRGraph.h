@@ -37,7 +37,7 @@ enum TAbsoluteCoords { acNone, acX, acY, acAll };
 // Panel, margins and plot positions are in world units.
 class TRGraph : public TRealDrawing {
 public:
-    explicit TRGraph(Prompt& prompt, ChartFontNames fonts = {});
+    explicit TRGraph(ChartFontNames fonts = {});
 
     // --- panel -----------------------------------------------------------
     double FPanelWidth = 500;

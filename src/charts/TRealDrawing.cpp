@@ -16,9 +16,6 @@ constexpr qsizetype kMaxTextLength = 255;
 
 } // namespace
 
-TRealDrawing::TRealDrawing(Prompt& prompt)
-    : m_prompt(prompt) {}
-
 void TRealDrawing::setMaxX(double value) {
     FMaxX = value;
     if (Border.Rect.right == 0)

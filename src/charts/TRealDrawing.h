@@ -11,7 +11,6 @@
 namespace lomira {
 
 class DrawCanvas;
-class Prompt;
 
 // A picture kept as an ordered list of drawing commands in world coordinates,
 // replayed on any canvas: a widget, an image, SVG, PDF or a printer page.
@@ -20,7 +19,7 @@ class Prompt;
 // TextOutCentW and TextOutCentVert are world lengths.
 class TRealDrawing : public TRealMapping {
 public:
-    explicit TRealDrawing(Prompt& prompt);
+    TRealDrawing() = default;
     virtual ~TRealDrawing() = default;
 
     // World window. Setting MaxX (MaxY) also sets the right (upper) edge of
@@ -159,8 +158,6 @@ public:
     QRect ChartIntRect() const;
     QRect GridIntRect() const;
 
-    Prompt& prompt() const { return m_prompt; }
-
 protected:
     void noteRecordingFailure(const QString& text);
 
@@ -170,7 +167,6 @@ private:
     void addText(TDrawType kind, double x, double y, const QString& text, double av3 = 0);
     QRect deviceRect(const TRealRect& r) const;
 
-    Prompt& m_prompt;
     bool m_ready = false;
     QStringList m_recordingFailures;
 };

@@ -1,7 +1,6 @@
 #include "charts/ChartPrintJob.h"
 
 #include "ReferencePicture.h"
-#include "ScriptedPrompt.h"
 #include "base/IniFile.h"
 #include "charts/PdfPrintTarget.h"
 #include "charts/TMarginesyQX.h"
@@ -71,8 +70,7 @@ protected:
     QTemporaryDir folder;
     IniFile settings;
     TMarginesyQX margins;
-    test::ScriptedPrompt prompt;
-    TRealDrawing drawing{prompt};
+    TRealDrawing drawing;
     ScriptedProgress progress;
     ScriptedPrinter printer;
 };
@@ -97,7 +95,6 @@ TEST_F(PrintJob, PortraitPageScalesToThePrintableWidth) {
     EXPECT_TRUE(progress.closed);
     EXPECT_TRUE(drawing.AutoSize);
     EXPECT_EQ(drawing.Zoom, 1.5);
-    EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
 TEST_F(PrintJob, LandscapeCorrectsTheOtherAxis) {
@@ -142,7 +139,6 @@ TEST_F(PrintJob, UnreadablePrinterIsReportedAndNothingPrinted) {
     EXPECT_EQ(outcome.refusal->caption, QStringLiteral("Błąd drukarki"));
     EXPECT_EQ(outcome.refusal->text,
               QStringLiteral("Błąd podczas odczytu ustawień drukarki\nbrak sterownika"));
-    EXPECT_TRUE(prompt.shown().empty()) << "the window that printed tells the user";
     EXPECT_EQ(drawing.papersize, 4700);
 }
 

@@ -1,4 +1,3 @@
-#include "ScriptedPrompt.h"
 #include "charts/AutoScale.h"
 #include "charts/AxisLabels.h"
 #include "charts/ChartScaleRecord.h"
@@ -189,8 +188,7 @@ TEST(AxisScale, RangeNarrowerThanOneStepHalvesTheSteps) {
 }
 
 TEST(ChartScaleRecord, AppliesAndStoresTheLeftAndBottomAxes) {
-    test::ScriptedPrompt prompt;
-    TRGraph chart(prompt);
+    TRGraph chart;
     TSkalaWykresu scale;
     scale.y = TSkalaOsi{1, 9, 0.5, 2, 3, false, true, false, false, 4};
     scale.x = TSkalaOsi{-5, 5, 2.5, 1, 1, true, false, false, true, -1};
@@ -227,8 +225,7 @@ TEST(ChartScaleRecord, AppliesAndStoresTheLeftAndBottomAxes) {
 // A step of 0 or less kept with a study leaves the axis with its computed step.
 TEST(ChartScaleRecord, StoredStepsThatCannotBeDrawnAreNotTaken) {
     for (const double increment : {0.0, -2.0, std::numeric_limits<double>::quiet_NaN()}) {
-        test::ScriptedPrompt prompt;
-        TRGraph chart(prompt);
+        TRGraph chart;
         TSkalaWykresu scale;
         scale.y.Increment = increment;
         scale.y.AutIncr = false;

@@ -345,8 +345,7 @@ TEST_F(ChartWindow, EditedAppearanceGoesThroughTheSettingsFile) {
         kCalibration);
     const QString file = folder.filePath(QStringLiteral("WYKR_KRZ.INI"));
     ASSERT_TRUE(window->RD().SavetoIni(file));
-    test::ScriptedPrompt otherPrompt;
-    TRGraph loaded(otherPrompt);
+    TRGraph loaded;
     loaded.Series.Add(QStringLiteral("punkty"));
     loaded.LoadfromIni(file);
     EXPECT_EQ(loaded.BottomMargC, 17.5);

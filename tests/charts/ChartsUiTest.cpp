@@ -34,7 +34,7 @@ protected:
     IniFile settings;
     TMarginesyQX margins;
     test::ScriptedPrompt prompt;
-    TRealDrawing drawing{prompt};
+    TRealDrawing drawing;
 };
 
 TEST_F(ChartsUi, WidgetShowsTheSamePictureAsTheBitmap) {
@@ -81,7 +81,6 @@ TEST_F(ChartsUi, PrintsThroughThePrinterToAPdfFile) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF"));
     EXPECT_GT(drawing.papersize, 0);
-    EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
 TEST_F(ChartsUi, CancelButtonOfTheProgressWindowStopsTheJob) {

@@ -1,7 +1,6 @@
 #include "charts/DrawingExport.h"
 
 #include "ReferencePicture.h"
-#include "ScriptedPrompt.h"
 #include "charts/TRealDrawing.h"
 
 #include <QBuffer>
@@ -35,8 +34,7 @@ protected:
         return stored;
     }
 
-    test::ScriptedPrompt prompt;
-    TRealDrawing drawing{prompt};
+    TRealDrawing drawing;
     DrawingExport exporter{drawing, ExportSettings{}};
     QTemporaryDir folder;
 };
@@ -49,7 +47,6 @@ TEST_F(Export, BitmapMatchesTheStoredReference) {
     const QImage& actual = *rendered;
     EXPECT_EQ(actual.size(), QSize(987, 1010)); // frame edges 977 and 1000, + 10
     EXPECT_LT(test::DifferingShare(actual, expected), kAllowedShare);
-    EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
 TEST_F(Export, SvgShowsTheSamePicture) {
@@ -111,7 +108,6 @@ TEST_F(Export, EveryFileFormatIsWrittenByItsExtension) {
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
-    EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
 TEST_F(Export, RasterFilesShowTheReferencePicture) {
@@ -135,7 +131,6 @@ TEST_F(Export, WindowsOnlyFormatsNameTheirReplacement) {
         EXPECT_TRUE(saved.error().contains(QLatin1String(c.replacement))) << c.name;
         EXPECT_FALSE(QFileInfo::exists(folder.filePath(QLatin1String(c.name))));
     }
-    EXPECT_TRUE(prompt.shown().empty()) << "the caller tells the user";
 }
 
 TEST_F(Export, UnwritableFileIsReportedToTheCaller) {
@@ -143,7 +138,6 @@ TEST_F(Export, UnwritableFileIsReportedToTheCaller) {
     const Status saved = exporter.SavetoSVG(path);
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.error().startsWith(QStringLiteral("Nie można zapisać pliku ") + path));
-    EXPECT_TRUE(prompt.shown().empty());
 }
 
 // A command that cannot be drawn fails the export with the replay's words and writes nothing.
@@ -155,7 +149,6 @@ TEST_F(Export, AFailingReplayFailsTheExport) {
     EXPECT_TRUE(saved.error().startsWith(QStringLiteral("Błąd przy")))
         << saved.error().toStdString();
     EXPECT_FALSE(QFileInfo::exists(path));
-    EXPECT_TRUE(prompt.shown().empty());
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "ScriptedPrompt.h"
 #include "cards/CardComputation.h"
 #include "cards/RepeatedSamplesCard.h"
 #include "charts/TRGraph.h"
@@ -331,8 +330,7 @@ TEST_F(CardChart, RestoredDefaultsGiveTheCardsMarks) {
     previous.Setile(2);
     const Result<TrescWykresu> t = TrescKarty(card, opcje, {&previous}, false);
     ASSERT_TRUE(t);
-    test::ScriptedPrompt prompt;
-    TRGraph rd(prompt);
+    TRGraph rd;
     WypelnijWykres(rd, *t);
     rd.Series.Marks(0).width = 30;
     rd.RestoreDefaults();

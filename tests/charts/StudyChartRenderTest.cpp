@@ -1,5 +1,4 @@
 #include "ReferencePicture.h"
-#include "ScriptedPrompt.h"
 #include "StudyChartSamples.h"
 #include "charts/DrawingExport.h"
 #include "charts/TRGraph.h"
@@ -66,9 +65,8 @@ protected:
     StudyEnvironment env;
     TLomiraV study{env};
     OpcjeKart opcje;
-    test::ScriptedPrompt prompt;
-    TRGraph graph{prompt, ChartFontNames{QStringLiteral("Liberation Serif"),
-                                         QStringLiteral("Liberation Sans")}};
+    TRGraph graph{
+        ChartFontNames{QStringLiteral("Liberation Serif"), QStringLiteral("Liberation Sans")}};
     std::unique_ptr<WykresBadania> chart;
     DrawingExport exporter{graph, ExportSettings{}};
 };
@@ -89,7 +87,6 @@ TEST_P(EveryChartKind, RenderMatchesItsStoredReference) {
     ASSERT_FALSE(expected.isNull()) << path.toStdString();
     ASSERT_EQ(actual.size(), expected.size());
     EXPECT_LT(test::DifferingShare(actual, expected), kAllowedShare);
-    EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(StudyCharts, EveryChartKind,

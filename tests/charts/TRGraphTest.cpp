@@ -1,6 +1,5 @@
 #include "charts/TRGraph.h"
 
-#include "ScriptedPrompt.h"
 #include "charts/TMyInifile.h"
 
 #include <QFile>
@@ -51,8 +50,7 @@ protected:
     double yOf(double v) const { return (v - 2.5) / 5.5 * 380 + 60; }
     double xOf(double v) const { return v / 12 * 380 + 70; }
 
-    test::ScriptedPrompt prompt;
-    TRGraph chart{prompt};
+    TRGraph chart;
 };
 
 TEST_F(Chart, PlotAreaFollowsPanelAndMargins) {
@@ -123,7 +121,6 @@ TEST_F(Chart, AxesRecordLinesTicksAndLabels) {
     EXPECT_DOUBLE_EQ(six.av1, 260);
     EXPECT_DOUBLE_EQ(six.av2, 60 - 7.2 - 3.6);
     EXPECT_EQ(six.av3, vaBottom);
-    EXPECT_TRUE(prompt.shown().empty());
 }
 
 TEST_F(Chart, AxisTitlesAndHiddenAxes) {
@@ -198,7 +195,6 @@ TEST_F(Chart, AnAxisThatCannotBeDrawnIsNamedToTheCallerAndTheOthersAreDrawn) {
               QStringLiteral("Błąd przy wykreślaniu lewej osi\nBłąd przy wykreslaniu prawej osi"));
     chart.DrawAxis();
     EXPECT_EQ(chart.RecordingStatus().error().count(QLatin1Char('\n')), 1) << "each one once";
-    EXPECT_TRUE(prompt.shown().empty());
 }
 
 TEST_F(Chart, GridCellsFollowTheSteps) {
@@ -292,7 +288,6 @@ TEST_F(Chart, MarkShapesAndHiddenMarks) {
     chart.DrawMark(1, 6, 5);
     EXPECT_EQ(recorded(dtPolygon).size(), 3u) << "drawing goes on past a failing mark";
     EXPECT_EQ(chart.RecordingStatus().error(), QStringLiteral("błąd przy wykreślaniu znaczka "));
-    EXPECT_TRUE(prompt.shown().empty());
     chart.Clear();
     EXPECT_TRUE(chart.RecordingStatus());
 }
@@ -324,8 +319,7 @@ TEST_F(Chart, TitleInscriptionRegressionInfoAndNames) {
 }
 
 TEST(ChartDefaults, RestoreDefaultsUsesTheProgramFonts) {
-    test::ScriptedPrompt prompt;
-    TRGraph chart(prompt, ChartFontNames{QStringLiteral("Serif"), QStringLiteral("Sans")});
+    TRGraph chart(ChartFontNames{QStringLiteral("Serif"), QStringLiteral("Sans")});
     EXPECT_EQ(chart.Axis[axLeft].Labels.font.name, QStringLiteral("Sans"));
     EXPECT_EQ(chart.Axis[axLeft].NameFont.name, QStringLiteral("Serif"));
     EXPECT_EQ(chart.Title.firstlinefont.size, 12);
@@ -390,12 +384,11 @@ void makeEdited(TRGraph& chart) {
 TEST(ChartSettings, SavedSettingsReadBackTheSame) {
     QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("wykres.ini"));
-    test::ScriptedPrompt prompt;
-    TRGraph edited(prompt);
+    TRGraph edited;
     makeEdited(edited);
     ASSERT_TRUE(edited.SavetoIni(first));
 
-    TRGraph loaded(prompt);
+    TRGraph loaded;
     loaded.Series.Add(QStringLiteral("s"));
     loaded.Extralines.Add(QStringLiteral("UCL"), loaded.Extralines.DefaultLine());
     loaded.LoadfromIni(first);
@@ -435,18 +428,16 @@ TEST(ChartSettings, SavedSettingsReadBackTheSame) {
     loaded.AutoSize = false;
     ASSERT_TRUE(loaded.SavetoIni(second));
     EXPECT_EQ(readAll(first), readAll(second));
-    EXPECT_TRUE(prompt.shown().empty());
 }
 
 TEST(ChartSettings, GroupsNotAskedForAndMissingKeysKeepTheirValues) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("wykres.ini"));
-    test::ScriptedPrompt prompt;
-    TRGraph edited(prompt);
+    TRGraph edited;
     makeEdited(edited);
     ASSERT_TRUE(edited.SavetoIni(path));
 
-    TRGraph chart(prompt);
+    TRGraph chart;
     chart.Series.Add(QStringLiteral("s"));
     chart.Inifname = path;
     chart.LoadfromIni_uni(iAxis);
@@ -467,7 +458,7 @@ TEST(ChartSettings, GroupsNotAskedForAndMissingKeysKeepTheirValues) {
         ini.writeInteger(QStringLiteral("LEFT_AXIS"), QStringLiteral("MINOR_TICS_COUNT"),
                          1000000000);
     }
-    TRGraph few(prompt);
+    TRGraph few;
     few.LoadfromIni(partial);
     EXPECT_EQ(few.Axis[axLeft].Labels.font.size, 20);
     EXPECT_EQ(few.Axis[axLeft].Labels.font.name, QStringLiteral("Arial"));
@@ -485,17 +476,14 @@ TEST(ChartSettings, GroupsNotAskedForAndMissingKeysKeepTheirValues) {
     EXPECT_LT(few.DrawList.Count(), 100 * 8);
 
     // No file at all: nothing changes, nothing is said.
-    TRGraph none(prompt);
+    TRGraph none;
     none.LoadfromIni(dir.filePath(QStringLiteral("brak.ini")));
     EXPECT_EQ(none.LeftMargC, 14);
-    EXPECT_TRUE(prompt.shown().empty());
 }
 
 TEST(ChartSettings, AFileThatCannotBeWrittenIsRefusedToTheCaller) {
-    test::ScriptedPrompt prompt;
-    TRGraph chart(prompt);
+    TRGraph chart;
     EXPECT_FALSE(chart.SavetoIni(QStringLiteral("/proc/brak/wykres.ini")));
-    EXPECT_TRUE(prompt.shown().empty());
 }
 
 } // namespace

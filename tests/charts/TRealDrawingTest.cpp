@@ -1,7 +1,6 @@
 #include "charts/TRealDrawing.h"
 
 #include "QStringPrinter.h"
-#include "ScriptedPrompt.h"
 #include "charts/FixedMetricsCanvas.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +24,7 @@ protected:
         return canvas.log();
     }
 
-    test::ScriptedPrompt prompt;
-    TRealDrawing drawing{prompt};
+    TRealDrawing drawing;
     FixedMetricsCanvas canvas;
 };
 
@@ -169,7 +167,6 @@ TEST_F(Drawing, CommandThatCannotBeMappedIsReportedAndStopsTheReplay) {
     EXPECT_EQ(drawn.error(), QStringLiteral("Błąd przy rysowaniu elementu nr 1/3"));
     EXPECT_FALSE(drawing.ready());
     EXPECT_EQ(canvas.log().size(), 1);
-    EXPECT_TRUE(prompt.shown().empty()) << "the caller tells the user";
 }
 
 TEST_F(Drawing, GateStopsTheReplayBetweenCommands) {
@@ -180,7 +177,6 @@ TEST_F(Drawing, GateStopsTheReplayBetweenCommands) {
     ASSERT_TRUE(complete) << "a stop is no failure";
     EXPECT_FALSE(*complete);
     EXPECT_EQ(canvas.log().size(), 1);
-    EXPECT_TRUE(prompt.messages().isEmpty());
 }
 
 TEST_F(Drawing, ExtentPassSnapsNearEdgesToTheFrame) {
@@ -229,7 +225,6 @@ TEST_F(Drawing, ExtentPassReportsAFailingCommand) {
     const Status measured = drawing.CalcMaxSize();
     ASSERT_FALSE(measured);
     EXPECT_EQ(measured.error(), QStringLiteral("Błąd przy obliczaniu rozmiarów  elementu nr 0/1"));
-    EXPECT_TRUE(prompt.shown().empty());
 }
 
 TEST_F(Drawing, ClearKeepsZoomOnlyWhenAskedAndResetsOddRatio) {

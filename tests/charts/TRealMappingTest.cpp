@@ -1,5 +1,4 @@
 #include "QStringPrinter.h"
-#include "ScriptedPrompt.h"
 #include "base/Prompt.h"
 #include "charts/TRealDrawing.h"
 
@@ -12,8 +11,7 @@ namespace {
 
 class Mapping : public testing::Test {
 protected:
-    test::ScriptedPrompt prompt;
-    TRealDrawing drawing{prompt};
+    TRealDrawing drawing;
 };
 
 TEST_F(Mapping, EmptyWorldWindowUsesRealSizeThousand) {
@@ -96,8 +94,7 @@ class LineWidth : public testing::TestWithParam<WidthCase> {};
 
 TEST_P(LineWidth, FollowsTheTargetRule) {
     const WidthCase& c = GetParam();
-    test::ScriptedPrompt prompt;
-    TRealDrawing drawing(prompt);
+    TRealDrawing drawing;
     drawing.Where = c.where;
     drawing.AutoSize = c.autoSize;
     drawing.Zoom = c.zoom;
@@ -131,8 +128,7 @@ class FontSize : public testing::TestWithParam<FontCase> {};
 
 TEST_P(FontSize, FollowsTheTargetRule) {
     const FontCase& c = GetParam();
-    test::ScriptedPrompt prompt;
-    TRealDrawing drawing(prompt);
+    TRealDrawing drawing;
     drawing.Where = c.where;
     drawing.Zoom = c.zoom;
     drawing.FontMult = c.fontMult;

@@ -6,7 +6,6 @@
 #include "app/core/CardOptionsSettings.h"
 #include "app/settings/StartupSettings.h"
 #include "base/AppFolders.h"
-#include "base/ConsolePrompt.h"
 #include "base/IniFile.h"
 #include "cards/CardComputation.h"
 #include "cards/CusumCard.h"
@@ -256,8 +255,7 @@ int WykresCommand::run(const QStringList& args, CliContext& context) {
         return kod;
 
     const ProgramFonts fonts = ReadProgramFonts(ustawienia.plik);
-    ConsolePrompt prompt(context.err);
-    TRGraph graph(prompt, ChartFontNames{fonts.times, fonts.arial});
+    TRGraph graph(ChartFontNames{fonts.times, fonts.arial});
     graph.decimalSeparator = context.decimalSeparator;
     WykresBadania chart(graph, *tresc, ustawienia.folder);
     // An axis or a mark that cannot be drawn is named; the picture is written without it.

@@ -61,7 +61,7 @@ TfrmWykresEd::TfrmWykresEd(Prompt& prompt, IniFile& settings, ChartFontNames fon
     : QDialog(parent)
     , m_prompt(prompt)
     , m_settings(settings)
-    , m_rd(prompt, std::move(fonts)) {
+    , m_rd(std::move(fonts)) {
     setWindowTitle(QStringLiteral("Wykres"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     m_rd.AutoSize = true;

@@ -42,6 +42,8 @@ public:
     ~TfrmWykresEd() override;
 
     TRGraph& RD() { return m_rd; }
+    // Where the window and the dialogs it opens tell the user.
+    Prompt& prompt() const { return m_prompt; }
     ChartSwitches& switches() { return m_switches; }
     // Runs the corridor options of the calibration chart; true when confirmed.
     std::function<bool(QWidget* parent)> OnCorridorOptions;

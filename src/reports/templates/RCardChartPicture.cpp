@@ -13,7 +13,7 @@ QImage RCardChartPicture(TLomiraV& karta, const OpcjeKart& opcje, Prompt& prompt
     Result<TrescWykresu> tresc = TrescKartyR(karta, opcje);
     if (!tresc)
         return {};
-    TRGraph graph(prompt, look.fonts);
+    TRGraph graph(look.fonts);
     graph.decimalSeparator = look.decimalSeparator;
     WykresBadania chart(graph, std::move(tresc).value(), look.settingsFolder);
     if (const Status drawn = chart.Rysuj(false); !drawn)

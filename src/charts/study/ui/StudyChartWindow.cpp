@@ -35,7 +35,7 @@ TytulyPoWykresie PokazWykresBadania(TfrmWykresEd& okno, TrescWykresu tresc,
     const int czesci = czesciEdytora(tresc);
     WykresBadania wykres(okno.RD(), std::move(tresc), folderUstawien);
     okno.OnCorridorOptions = [&](QWidget* parent) {
-        if (!EdytujParyKorytarza(ustawienia, okno.RD().prompt(), parent))
+        if (!EdytujParyKorytarza(ustawienia, okno.prompt(), parent))
             return false;
         wykres.UstawParyKorytarza(CzytajParyKorytarza(ustawienia));
         return true;
