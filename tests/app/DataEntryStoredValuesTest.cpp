@@ -1008,4 +1008,42 @@ TEST_F(DataEntryStoredValues, AMethodAddedOnAnotherWorkstationIsKept) {
     EXPECT_EQ(back->id_metody, 7);
 }
 
+// The same for a person added on another workstation: the card's responsible person
+// and the analyst of its measurement stay when the card is edited here.
+TEST_F(DataEntryStoredValues, APersonAddedOnAnotherWorkstationIsKept) {
+    {
+        WriteTransaction write(*db);
+        db->execute(SqlStatement(QStringLiteral(
+            "INSERT INTO OSOBY (ID, IMIE, NAZWISKO) VALUES (3, 'Anna', 'Wiśniewska')")));
+        write.commit();
+    }
+    auto stored = study(cShewhart, 150);
+    stored->id_osoby = 3;
+    stored->WpisAnalitykow = true;
+    stored->Setile(1);
+    stored->Punkt(1).wart_y = 5;
+    stored->Punkt(1).id_osoby = 3;
+    TDaneOsoby known;
+    known.id = 3;
+    // Known while the card is stored elsewhere, not yet here.
+    const std::vector<TDaneOsoby> here = context.persons().lista_osob();
+    std::vector<TDaneOsoby> there = here;
+    there.push_back(known);
+    context.persons().setPersons(there);
+    ASSERT_TRUE(stored->Zapis_bad(150));
+    context.persons().setPersons(here);
+    auto open = readBack(150);
+    {
+        TfrmDane window(context, *open);
+        EXPECT_EQ(window.personCombo().currentData().toInt(), 3);
+        EXPECT_EQ(window.gridRows()[0].last(), QStringLiteral("Anna Wiśniewska"));
+        window.symbolEdit().setText(QStringLiteral("zmieniony"));
+        ASSERT_TRUE(accepted(window));
+    }
+    auto back = readBack(150);
+    EXPECT_EQ(back->symbol, QStringLiteral("zmieniony"));
+    EXPECT_EQ(back->id_osoby, 3);
+    EXPECT_EQ(back->Punkt(1).id_osoby, 3);
+}
+
 } // namespace

@@ -10,6 +10,8 @@
 #include "app/entry/ui/NormativeValuesPanel.h"
 #include "app/entry/ui/PreviousCardPanel.h"
 #include "app/help/ShowHelpPage.h"
+#include "db/DatabaseError.h"
+#include "db/persons/PersonsStore.h"
 #include "db/study/TLomira.h"
 #include "db/substances/SubstancesLoader.h"
 #include "reports/ui/TMyAdvGrid.h"
@@ -53,14 +55,39 @@ QDate shownDate(const QDateTime& stored) {
     return stored.isValid() && stored.date().year() > 1900 ? stored.date() : QDate::currentDate();
 }
 
-// A study stored on another workstation may name a substance or method added there after
-// this program read its lists; the choices would then show, and store, another one.
-bool listsKnowTheStudy(const TListaWskaznikow& list, const TLomiraV& s) {
+bool substancesKnowTheStudy(const TListaWskaznikow& list, const TLomiraV& s) {
     if (s.id_substan <= 0)
         return true;
     const TSubstan* substance = list.Substancja_z_id(s.id_substan);
     return substance != nullptr &&
            (s.id_metody <= 0 || substance->Metoda_z_id(s.id_metody) != nullptr);
+}
+
+bool personsKnowTheStudy(const TListaOsob& persons, const TLomiraV& s) {
+    const auto known = [&persons](int id) { return id <= 0 || persons.indexOfPerson(id) >= 0; };
+    if (!known(s.id_osoby))
+        return false;
+    for (int i = 1; i <= s.ile(); ++i)
+        if (!known(s.Punkt(i).id_osoby))
+            return false;
+    return true;
+}
+
+// A study stored on another workstation may name a substance, method or person added there
+// after this program read its lists; the window's choices would then show, and store, others.
+void readListsAgainWhenStale(AppContext& context, const TLomiraV& s) {
+    TDataM* dataModule = context.dataModule();
+    if (dataModule == nullptr)
+        return;
+    if (!substancesKnowTheStudy(context.lista_wskaznikow(), s))
+        SubstancesLoader(*dataModule, context.prompt()).load(context.lista_wskaznikow());
+    if (personsKnowTheStudy(context.persons(), s))
+        return;
+    try {
+        context.persons().setPersons(PersonsStore(*dataModule).loadPersons());
+    } catch (const DatabaseError& error) {
+        context.prompt().error(QStringLiteral("Błąd odczytu listy osób"), error.message());
+    }
 }
 
 } // namespace
@@ -72,6 +99,7 @@ TfrmDane::TfrmDane(AppContext& context, TLomira& study, QWidget* parent)
     , m_work(study.Srodowisko()) {
     m_work.Assign(study);
     m_work.id = study.id;
+    readListsAgainWhenStale(context, m_work);
     m_format.decimalSeparator = context.databaseSettings().decimalSeparator;
     m_format.dateFormat = study.Srodowisko().formatDaty;
     for (const TDaneOsoby& p : context.persons().lista_osob())
@@ -82,9 +110,6 @@ TfrmDane::TfrmDane(AppContext& context, TLomira& study, QWidget* parent)
                       IsControlCard(m_work.typ_danych);
     const TListaOsob& persons = context.persons();
     m_readOnly = persons.loginRequired() && persons.zalogowany_poziom() == RightsLevel::Viewing;
-
-    if (!listsKnowTheStudy(context.lista_wskaznikow(), m_work) && context.dataModule() != nullptr)
-        SubstancesLoader(*context.dataModule(), context.prompt()).load(context.lista_wskaznikow());
 
     setWindowTitle(EntryCaption(m_work.typ_danych));
     resize(900, 640);
