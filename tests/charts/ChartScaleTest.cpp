@@ -1,3 +1,4 @@
+#include "QStringPrinter.h"
 #include "charts/AutoScale.h"
 #include "charts/AxisLabels.h"
 #include "charts/ChartScaleRecord.h"
@@ -8,10 +9,6 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace lomira {
 namespace {

@@ -1,3 +1,4 @@
+#include "QStringPrinter.h"
 #include "ScriptedPrompt.h"
 #include "base/IniFile.h"
 #include "base/NumberParse.h"
@@ -20,10 +21,6 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace lomira {
 namespace {

@@ -1,5 +1,6 @@
 #include "charts/TRGraph.h"
 
+#include "QStringPrinter.h"
 #include "charts/TMyInifile.h"
 
 #include <QFile>
@@ -7,10 +8,6 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace lomira {
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "cards/CardOptions.h"
 #include "charts/ChartFontNames.h"
 
@@ -9,7 +10,6 @@
 
 namespace lomira {
 
-class Prompt;
 class TLomiraV;
 
 // How the "r" card chart of a document is drawn: the program's chart fonts, the folder of
@@ -21,8 +21,9 @@ struct RCardChartLook {
 };
 
 // The "r" card chart drawn without a window, as a picture for a document. A chart that
-// cannot be computed or has too few points to draw gives a null image.
-QImage RCardChartPicture(TLomiraV& karta, const OpcjeKart& opcje, Prompt& prompt,
-                         const RCardChartLook& look);
+// cannot be computed or has too few points to draw gives a null image; a chart that cannot
+// be drawn or rendered fails with the reason.
+Result<QImage> RCardChartPicture(TLomiraV& karta, const OpcjeKart& opcje,
+                                 const RCardChartLook& look);
 
 } // namespace lomira

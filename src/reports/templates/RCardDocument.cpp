@@ -86,11 +86,15 @@ bool ShowRCardDocument(TLomiraV& karta, CardCommandContext& context, const QStri
         context.prompt.error(QStringLiteral("Błąd odczytu wzorca"), loaded.error());
         return false;
     }
-    const QImage chart =
-        RCardChartPicture(karta, context.settings.opcje, context.prompt,
+    const Result<QImage> drawn =
+        RCardChartPicture(karta, context.settings.opcje,
                           {{context.settings.fonts.times, context.settings.fonts.arial},
                            settings.chartSettingsFolder,
                            settings.decimalSeparator});
+    // The document is shown all the same, without its chart.
+    if (!drawn)
+        context.prompt.error(QStringLiteral("Błąd"), drawn.error());
+    const QImage chart = drawn ? *drawn : QImage();
     TemplateContent content = RCardContent(karta, context.settings.opcje, settings);
     content.placePicture = [&document, &chart](QTextCursor& at) {
         placeChart(document, at, chart);
