@@ -108,6 +108,17 @@ struct MenuCase {
 
 class ChartMenuCommand : public ChartMenuFixture, public ::testing::WithParamInterface<MenuCase> {};
 
+// An analytical-range card: the 10 % results in X, the 90 % results in Y.
+void analyticalRange(TLomiraV& s) {
+    lomira::test::SampleCard(s, cKartaZakresu, {10.1, 9.8, 10.4, 10.0, 9.6, 10.3, 10.2, 9.9});
+    for (int i = 1; i <= s.ile(); ++i)
+        s.Punkt(i).wart_y = 9 * s.Punkt(i).wart_x;
+}
+
+void blankSamples(TLomiraV& s) {
+    lomira::test::SampleCard(s, cKartaProbSlepych, {0.011, 0.009, 0.012, 0.010, 0.008, 0.013});
+}
+
 // Every chart command of the menu, on a study it serves, shows its chart in the chart window.
 TEST_P(ChartMenuCommand, ShowsTheChartOfTheOpenStudy) {
     const MenuCase& c = GetParam();
@@ -144,7 +155,17 @@ INSTANTIATE_TEST_SUITE_P(
                                "Wykres Shewharta dla rozstępu", "rozstepy.ini", "Karta rozstępów",
                                1, 5},
                       MenuCase{"recovery", lomira::test::SampleRecovery, "Wykres regresji odzysku",
-                               "WYKR_KRZ.INI", "Odzysk", 1, 0}),
+                               "WYKR_KRZ.INI", "Odzysk", 1, 0},
+                      MenuCase{"lowerRange", analyticalRange, "Wykres dla 10 % zakresu",
+                               "wykrshew.ini", "Karta kontrolna", 1, 7},
+                      MenuCase{"upperRange", analyticalRange, "Wykres dla 90 % zakresu",
+                               "wykrshew.ini", "Karta kontrolna", 1, 7},
+                      MenuCase{"upperRangeCusum", analyticalRange, "Wykres CuSum górny zakres",
+                               "wykr_cus.ini", "Karta rozstępów", 1, 1},
+                      MenuCase{"cusumStudy", lomira::test::SampleCusum, "Wykres &CuSum",
+                               "wykr_cus.ini", "Karta kontrolna", 1, 1},
+                      MenuCase{"blank", blankSamples, "Wykres &Shewharta", "wykrshew.ini",
+                               "Karta kontrolna", 1, 7}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // The tool bar's "Wykres" shows the open study's own chart.
@@ -166,6 +187,29 @@ TEST_F(ChartMenuFixture, ToolBarButtonShowsTheStudysOwnChart) {
     button->click();
     EXPECT_TRUE(seen.shown);
     EXPECT_EQ(seen.settingsFile, QStringLiteral("wykr_cus.ini"));
+}
+
+// "Wykresy z tabelą wartości" puts the values table under the chart that follows.
+TEST_F(ChartMenuFixture, ChartsWithAValuesTable) {
+    store(45, lomira::test::SampleShewhart);
+    TfrmLomira window(context, [](int) {}, {});
+    window.reopenStudy(45);
+    QAction* withValues = actionNamed(window, QStringLiteral("Wykresy z tabelą wartości"));
+    ASSERT_NE(withValues, nullptr);
+    const auto tableShown = [&] {
+        bool shown = false;
+        whenModal<TfrmWykresEd>([&](TfrmWykresEd& w) {
+            for (const TDrawItem& item : w.RD().DrawList.Lines())
+                shown = shown || item.t == QStringLiteral("Wartość");
+            w.accept();
+        });
+        actionNamed(window, QStringLiteral("Wykres &Shewharta"))->trigger();
+        return shown;
+    };
+    EXPECT_FALSE(tableShown());
+    withValues->trigger();
+    EXPECT_TRUE(withValues->isChecked());
+    EXPECT_TRUE(tableShown());
 }
 
 // A calibration chart keeps its scale with the study in the database, so the next opening
