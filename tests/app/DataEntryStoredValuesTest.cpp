@@ -733,8 +733,9 @@ TEST_F(DataEntryStoredValues, ARefusedWriteLosesNeitherTheStoredNorTheTypedStudy
         ASSERT_EQ(prompt.shown().size(), shownBefore + 1);
         EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Nie można zapisać badań"));
         EXPECT_EQ(window.gridRows(), typed);
+        const auto stored = readBack(id);
         for (const TLomiraV* unchanged : {static_cast<const TLomiraV*>(open.get()),
-                                          static_cast<const TLomiraV*>(readBack(id).get())}) {
+                                          static_cast<const TLomiraV*>(stored.get())}) {
             expectDescribed(*unchanged, d);
             ASSERT_EQ(unchanged->ile(), 3);
             for (int r = 0; r < 3; ++r)
