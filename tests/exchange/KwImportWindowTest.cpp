@@ -1,14 +1,18 @@
+#include "../app/DriveWindow.h"
 #include "TempAppContext.h"
 #include "TempDatabase.h"
 #include "TestCurveStore.h"
-#include "db/TDataM.h"
+#include "app/core/AppContext.h"
 #include "app/ui/DatabaseToolsCommands.h"
+#include "app/ui/TfrmLomira.h"
 #include "base/Cp1250.h"
+#include "db/TDataM.h"
 #include "db/WriteTransaction.h"
 #include "db/persons/PersonsStore.h"
 #include "db/study/TLomira.h"
 #include "db/substances/SubstancesLoader.h"
 #include "db/substances/TListaWskaznikow.h"
+#include "exchange/KwImport.h"
 #include "exchange/ui/TfrmImport.h"
 
 #include <QComboBox>
@@ -150,6 +154,29 @@ TEST_F(KwImportWindow, AFailedWriteStopsTheRunNamesTheFilesLeftAndSavingAgainSto
     EXPECT_EQ(countOn("2014-03-06"), 1);
     EXPECT_EQ(countOn("2014-03-07"), 1);
     EXPECT_EQ(stored(), 3);
+}
+
+TEST_F(KwImportWindow, TheMainWindowClosesTheOpenStudyAndItsCommandsAfterTheImport) {
+    write(QStringLiteral("A1.KW"), studyFile("0 1 0 0 0 0", "2014-03-05"));
+    AppContext& context = temp.context();
+    const KwFileImport stored =
+        ImportKwFile(*context.dataModule(), *context.study(),
+                     QDir(folder).filePath(QStringLiteral("A1.KW")), {3, 4, 20}, {});
+    ASSERT_EQ(stored.outcome, KwFileImport::Outcome::Stored) << stored.reason.toStdString();
+    TfrmLomira window(context, [](int) {}, {});
+    window.startBrowsing();
+    ASSERT_TRUE(context.study()->Odczyt_bad(stored.id));
+    context.setOpenStudyId(stored.id);
+    window.updateCommands();
+    ASSERT_TRUE(window.enabling().edytuj.enabled);
+
+    QAction* import = actionNamed(window, QStringLiteral("Importuj z pliku *.KW"));
+    ASSERT_NE(import, nullptr);
+    whenModal<TfrmImport>([](TfrmImport& importWindow) { importWindow.accept(); });
+    import->trigger();
+    EXPECT_EQ(context.openStudyId(), 0);
+    EXPECT_FALSE(window.enabling().edytuj.enabled);
+    EXPECT_FALSE(window.enabling().daneIWyniki.enabled);
 }
 
 TEST_F(KwImportWindow, RefusedToViewersAndWithoutSubstances) {

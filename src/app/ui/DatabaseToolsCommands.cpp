@@ -143,14 +143,20 @@ void AttachOtherDatabase(AppContext& context) {
             : QStringLiteral("Nie przeniesiono:\n") + report->skipped.join(QLatin1Char('\n')));
 }
 
-void DatabaseToolsCommands::addTo(QMenu* tools, AppContext& context, QWidget* parent) {
+void DatabaseToolsCommands::addTo(QMenu* tools, AppContext& context, QWidget* parent,
+                                  const std::function<void()>& studiesChanged) {
     QObject::connect(tools->addAction(QStringLiteral("&Archiwizacja")), &QAction::triggered,
                      parent, [&context, parent] { OpenBackupWindow(context, parent); });
-    QObject::connect(tools->addAction(QStringLiteral("Importuj z pliku *.KW")),
-                     &QAction::triggered, parent,
-                     [&context, parent] { ImportKwFiles(context, parent); });
+    QObject::connect(tools->addAction(QStringLiteral("Importuj z pliku *.KW")), &QAction::triggered,
+                     parent, [&context, parent, studiesChanged] {
+                         ImportKwFiles(context, parent);
+                         studiesChanged();
+                     });
     QObject::connect(tools->addAction(QStringLiteral("Dołącz bazę danych  \"Lomira DB\"")),
-                     &QAction::triggered, parent, [&context] { AttachOtherDatabase(context); });
+                     &QAction::triggered, parent, [&context, studiesChanged] {
+                         AttachOtherDatabase(context);
+                         studiesChanged();
+                     });
     QObject::connect(tools->addAction(QStringLiteral("SQL")), &QAction::triggered, parent,
                      [&context, parent] { OpenSqlConsole(context, parent); });
 }

@@ -14,7 +14,10 @@ class AppContext;
 // "Dołącz bazę danych  \"Lomira DB\"".
 class DatabaseToolsCommands {
 public:
-    void addTo(QMenu* tools, AppContext& context, QWidget* parent);
+    // `studiesChanged` runs after the commands that store studies and close
+    // the open one, so that the window's list and commands follow.
+    void addTo(QMenu* tools, AppContext& context, QWidget* parent,
+               const std::function<void()>& studiesChanged);
 };
 
 // "&Archiwizacja": the backup window on the program's database.

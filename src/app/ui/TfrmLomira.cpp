@@ -206,7 +206,10 @@ void TfrmLomira::buildMenus() {
     connect(m_hiddenPanel, &QAction::toggled, this, &TfrmLomira::setSelectionPanelHidden);
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Narzędzia"));
-    m_databaseTools.addTo(tools, m_context, this);
+    m_databaseTools.addTo(tools, m_context, this, [this] {
+        refreshList();
+        updateCommands();
+    });
     m_tools.addTo(tools, m_context, this);
 
     m_styleMenu = menuBar()->addMenu(QStringLiteral("Styl okna"));
