@@ -98,7 +98,7 @@ bool TRegresja::Oblicz() {
 
 QString TRegresja::fitStraightLine() {
     // Empty rows at the end of the data entry grid are not points of the curve.
-    while (nn > 1 && GetX(nn) + GetY(nn) == 0) {
+    while (PustePunktyNaKoncu() && nn > 1 && GetX(nn) + GetY(nn) == 0) {
         --nn;
     }
     if (nn < MinimumPoints(wariant)) {

@@ -62,6 +62,9 @@ public:
     virtual bool Oblicz();
     virtual double GetX(int i) const = 0;
     virtual double GetY(int i) const = 0;
+    // Whether trailing points at X = Y = 0 are empty rows of the data entry grid that the
+    // straight lines leave out; points that are all measured keep them.
+    virtual bool PustePunktyNaKoncu() const { return true; }
     // The program-wide settings the fit reads.
     virtual RegressionSettings Ustawienia() const { return m_ustawienia; }
     void UstawUstawienia(const RegressionSettings& ustawienia) { m_ustawienia = ustawienia; }

@@ -19,23 +19,22 @@ template <typename Visit> void kazdyOdzysk(const TLomiraV& karta, Visit visit) {
     }
 }
 
-// The points of the recovery line, held apart from the study so that points without a
-// valid reading can be left out.
+// The study's regression points, copied so that the line is fitted without touching the
+// study's own results.
 class PunktyOdzysku : public TRegresja {
 public:
     explicit PunktyOdzysku(const TLomiraV& karta) {
         UstawUstawienia(karta.Ustawienia());
-        for (int i = 1; i <= karta.ile(); ++i) {
-            if (karta.IleWaznychOdczytow(i) == 0)
-                continue;
-            m_x.push_back(karta.dodatekOdzysku(i));
-            m_y.push_back(karta.Stez_odzyskane(i));
+        for (int j = 1; j <= karta.IlePunktowRegresji(); ++j) {
+            m_x.push_back(karta.GetX(j));
+            m_y.push_back(karta.GetY(j));
         }
         nn = static_cast<int>(m_x.size());
         wariant = kLiniowa;
     }
     double GetX(int i) const override { return m_x.at(static_cast<std::size_t>(i - 1)); }
     double GetY(int i) const override { return m_y.at(static_cast<std::size_t>(i - 1)); }
+    bool PustePunktyNaKoncu() const override { return false; }
 
 private:
     std::vector<double> m_x;

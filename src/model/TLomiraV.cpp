@@ -136,7 +136,31 @@ bool TLomiraV::krzywaZOdczytow() const {
 
 void TLomiraV::Setile(int n) {
     F_ile = std::clamp(n, 0, kMaxPunktow);
-    nn = krzywaZOdczytow() ? F_ile * F_ilepowt : F_ile;
+    nn = IlePunktowRegresji();
+}
+
+int TLomiraV::IlePunktowRegresji() const {
+    if (krzywaZOdczytow())
+        return F_ile * F_ilepowt;
+    if (typ_danych != cKartaOdzysku)
+        return F_ile;
+    int n = 0;
+    for (int i = 1; i <= F_ile; ++i)
+        n += IleWaznychOdczytow(i) > 0 ? 1 : 0;
+    return n;
+}
+
+int TLomiraV::punktOdzysku(int i) const {
+    int znalezione = 0;
+    for (int punkt = 1; punkt <= F_ile; ++punkt)
+        if (IleWaznychOdczytow(punkt) > 0 && ++znalezione == i)
+            return punkt;
+    // Only a count of points older than the last change of the reject flags gets here.
+    return i;
+}
+
+bool TLomiraV::PustePunktyNaKoncu() const {
+    return typ_danych != cKartaOdzysku;
 }
 
 void TLomiraV::Setile_powt(int n) {
@@ -190,7 +214,7 @@ int TLomiraV::indeksPunktuKrzywej(int i) const {
 
 double TLomiraV::GetX(int i) const {
     if (typ_danych == cKartaOdzysku) {
-        return dodatekOdzysku(i);
+        return dodatekOdzysku(punktOdzysku(i));
     }
     if (typ_danych != cLomira) {
         return Punkt(i).wart_x;
@@ -201,7 +225,7 @@ double TLomiraV::GetX(int i) const {
 
 double TLomiraV::GetY(int i) const {
     if (typ_danych == cKartaOdzysku) {
-        return Stez_odzyskane(i);
+        return Stez_odzyskane(punktOdzysku(i));
     }
     if (krzywaZOdczytow() && F_ilepowt != 1) {
         const int k = (i - 1) % F_ilepowt + 1;
@@ -326,7 +350,7 @@ double TLomiraV::OdchylOdzysku(int i) const {
 
 bool TLomiraV::Obliczenie_krzywej(TWariantWzoru Awariant) {
     TestujZaleznLogarytm();
-    nn = krzywaZOdczytow() ? F_ile * F_ilepowt : F_ile;
+    nn = IlePunktowRegresji();
     wariant = Awariant;
     biez_wariant = Awariant;
     return Oblicz();

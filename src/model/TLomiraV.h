@@ -44,6 +44,7 @@ public:
     double SredniY(int i) const;
     double GetX(int i) const override;
     double GetY(int i) const override;
+    bool PustePunktyNaKoncu() const override;
     int IleNieOdrzuc(int zakres) const;
     int NastepnyNieOdrzuc(int k, int zakres) const;
     bool Wprowadzone_nry_prob() const;
@@ -64,6 +65,9 @@ public:
     double stezeniePrzedDodatkiem(int i) const;
     // Readings of point i that are not rejected.
     int IleWaznychOdczytow(int i) const;
+    // The number of regression points: every reading of a curve of single readings, the
+    // points of a recovery study that have a valid reading, else every point.
+    int IlePunktowRegresji() const;
 
     // Descriptors.
     QString Substancja() const;
@@ -178,6 +182,8 @@ private:
     void clearResults();
     bool krzywaZOdczytow() const;
     int indeksPunktuKrzywej(int i) const;
+    // The point of recovery regression point i: the i-th point with a valid reading.
+    int punktOdzysku(int i) const;
     std::optional<SubstanceNames> substancja() const;
     std::optional<MethodNames> metoda() const;
     const TNapisyWykresu& napisyTypu() const;

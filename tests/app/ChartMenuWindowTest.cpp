@@ -259,3 +259,22 @@ TEST_F(ChartMenuFixture, OwnOptionsLeftByTheChartAreStoredWithTheCard) {
 }
 
 } // namespace
+
+TEST_F(ChartMenuFixture, RecoveryChartNeedsTwoDifferentAddedAmounts) {
+    store(43, [](TLomiraV& s) {
+        lomira::test::SampleRecovery(s);
+        for (int i = 1; i <= s.ile(); ++i)
+            s.Punkt(i).wart_y = i % 2 == 0 ? 10 : 10.005;
+    });
+    TfrmLomira window(context, [](int) {}, {});
+    window.reopenStudy(43);
+    QAction* command = actionNamed(window, QStringLiteral("Wykres regresji odzysku"));
+    ASSERT_NE(command, nullptr);
+    command->trigger();
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Brak danych do wykresu"));
+    EXPECT_EQ(prompt.shown().back().text,
+              QStringLiteral("Do sporządzenia wykresu potrzebne są przynajmniej dwa różne "
+                             "dodatki wzorca"));
+    EXPECT_EQ(prompt.shown().back().icon, MessageIcon::None);
+}

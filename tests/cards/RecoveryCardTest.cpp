@@ -166,3 +166,35 @@ TEST(RecoveryCard, RegressionFitsPointsWithValidReadingsOnly) {
     Fill(s, {{1, 1, {2.0}}, {1, 4, {50}, {true}}});
     EXPECT_FALSE(s.Sa_rozne_dodatki_wzorca());
 }
+
+TEST(RecoveryCard, StudysOwnLineLeavesOutPointsWithoutAValidReading) {
+    StudyEnvironment env;
+    TLomiraV s(env);
+    // The middle point lost every reading: as the chart draws the study's own line, it must
+    // be the fitted line of the other three, whatever the study's formula.
+    Fill(s, {{1, 1, {2.0}}, {1, 2, {50}, {true}}, {1, 2, {2.9}}, {1, 3, {3.8}}});
+    s.domyslny_wzor = kOdwrotn;
+    ASSERT_TRUE(s.Obliczenie_krzywej(kLiniowa)) << s.errorstr.toStdString();
+    EXPECT_EQ(s.nn, 3);
+    EXPECT_DOUBLE_EQ(s.GetX(2), 2);
+    EXPECT_NEAR(s.GetY(2), 1.9, 1e-12);
+    EXPECT_NEAR(s.AX, 0.1, 1e-9);
+    EXPECT_NEAR(s.BX, 0.9, 1e-9);
+}
+
+TEST(RecoveryCard, ALastPointWithNothingAddedAndNothingFoundStaysOnTheLine) {
+    StudyEnvironment env;
+    TLomiraV s(env);
+    // (0, 0) is a measured point of the line, not an empty row of the grid.
+    Fill(s, {{1, 2, {3.0}}, {1, 4, {4.6}}, {1, 0, {1.0}}});
+    const Result<RegresjaOdzysku> line = Oblicz_regresje_odzysku(s);
+    ASSERT_TRUE(line.ok()) << line.error().toStdString();
+    EXPECT_EQ(line->n, 3);
+    ASSERT_TRUE(s.Obliczenie_krzywej(kLiniowa));
+    EXPECT_EQ(s.nn, 3);
+    EXPECT_NEAR(s.AX, line->a, 1e-12);
+    EXPECT_NEAR(s.BX, line->b, 1e-12);
+    // Through (0, 0), (2, 2) and (4, 3.6): b = 0.9, a = 1.8667 - 0.9 · 2 = 1/15.
+    EXPECT_NEAR(line->b, 0.9, 1e-9);
+    EXPECT_NEAR(line->a, 1.0 / 15, 1e-9);
+}

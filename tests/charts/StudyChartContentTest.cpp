@@ -57,6 +57,34 @@ TEST_F(CalibrationChart, PointsCurveTitlesAndInformation) {
     EXPECT_NEAR(*t->krzywa(2), study.AX + 2 * study.BX, 1e-12);
 }
 
+TEST_F(CalibrationChart, RecoveryChartIsTheStraightLineOfPointsWithAValidReading) {
+    study.typ_danych = cKartaOdzysku;
+    study.domyslny_wzor = kOdwrotn;
+    study.Setile_powt(1);
+    study.Setile(4);
+    // Sample 1, added 1..4, found 1.0, (rejected), 2.8, 3.7: the line 0.1 + 0.9 · added.
+    const double dodane[] = {1, 2, 3, 4};
+    const double odczyty[] = {2.0, 50, 3.8, 4.7};
+    for (int i = 1; i <= 4; ++i) {
+        study.Punkt(i).wart_x = 1;
+        study.Punkt(i).wart_y = dodane[i - 1];
+        study.Punkt(i).odczyty[1] = odczyty[i - 1];
+    }
+    study.Punkt(2).odrzuc_odczyt[1] = true;
+    const Result<TrescWykresu> t = TrescOdzysku(study, true);
+    ASSERT_TRUE(t) << t.error().toStdString();
+    EXPECT_EQ(t->wzor, kLiniowa);
+    ASSERT_EQ(t->serie.size(), 1u);
+    ASSERT_EQ(t->serie[0].punkty.size(), 3u);
+    EXPECT_EQ(t->serie[0].punkty[1].x(), 3);
+    EXPECT_NEAR(t->serie[0].punkty[1].y(), 2.8, 1e-12);
+    ASSERT_TRUE(t->krzywa);
+    EXPECT_NEAR(*t->krzywa(2), 0.1 + 0.9 * 2, 1e-9);
+    // The table under the chart still lists every point of the study.
+    ASSERT_TRUE(t->tabela);
+    EXPECT_EQ(t->tabela->wiersze.value(0).size(), 4);
+}
+
 TEST_F(CalibrationChart, CorridorOnlyForStraightLines) {
     const Result<TrescWykresu> prosta = TrescKrzywej(study, kLiniowa, pary, false);
     ASSERT_TRUE(prosta);

@@ -291,7 +291,7 @@ void ChartMenuCommands::showRecovery() {
     TLomira* study = m_context.study();
     if (study && !study->Sa_rozne_dodatki_wzorca()) {
         m_context.prompt().showMessage(
-            MessageIcon::Information, QStringLiteral("Brak danych do wykresu"),
+            MessageIcon::None, QStringLiteral("Brak danych do wykresu"),
             QStringLiteral("Do sporządzenia wykresu potrzebne są przynajmniej dwa różne "
                            "dodatki wzorca"));
         return;

@@ -155,17 +155,18 @@ Result<TrescWykresu> TrescKrzywej(TLomiraV& badanie, TWariantWzoru wariant,
 }
 
 Result<TrescWykresu> TrescOdzysku(TLomiraV& badanie, bool zWartosciami) {
-    if (!badanie.Obliczenie_krzywej(badanie.domyslny_wzor))
+    // Found against added is a straight line whatever formula the study keeps.
+    if (!badanie.Obliczenie_krzywej(kLiniowa))
         return Result<TrescWykresu>::failure(badanie.errorstr);
     TrescWykresu tresc = trescRegresji(RodzajWykresu::Odzysk, badanie);
     tresc.plikUstawien = plikKrzywej();
     tresc.edytorKorytarz = false;
     SeriaWykresu seria{QStringLiteral("Podstawowa"), {}, true, std::nullopt, 1};
-    for (int i = 1; i <= badanie.ile(); ++i)
-        seria.punkty.emplace_back(badanie.GetX(i), badanie.GetY(i));
+    for (int j = 1; j <= badanie.nn; ++j)
+        seria.punkty.emplace_back(badanie.GetX(j), badanie.GetY(j));
     dopiszZakres(tresc.skala, seria.punkty);
     tresc.serie.push_back(seria);
-    tresc.wzor = badanie.domyslny_wzor;
+    tresc.wzor = kLiniowa;
     tresc.krzywa = krzywaBadania(badanie);
     tresc.tytul = LinieTytulu(badanie, badanie.TytulWykr2);
     tresc.tytulOsiY = TytulOsiPionowej(badanie, badanie.Tytul_osi_Y2());
@@ -175,8 +176,8 @@ Result<TrescWykresu> TrescOdzysku(TLomiraV& badanie, bool zWartosciami) {
     if (zWartosciami)
         tresc.tabela = tabelaRegresji(
             badanie, tresc.tytulOsiX, tresc.tytulOsiY,
-            [&badanie](int i) { return badanie.GetX(i); },
-            [&badanie](int i, int) { return badanie.GetY(i); });
+            [&badanie](int i) { return badanie.dodatekOdzysku(i); },
+            [&badanie](int i, int) { return badanie.Stez_odzyskane(i); });
     return tresc;
 }
 
