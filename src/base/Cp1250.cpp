@@ -1,5 +1,6 @@
 #include "base/Cp1250.h"
 
+#include <QStringDecoder>
 #include <array>
 
 namespace lomira {
@@ -64,6 +65,20 @@ QString fromCp1250(const QByteArray& bytes) {
 
 bool fitsCp1250(const QString& text) {
     return toCp1250(text).has_value();
+}
+
+std::optional<QString> fromUtf8Strictly(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QString fromUtf8OrCp1250(const QByteArray& bytes) {
+    if (std::optional<QString> text = fromUtf8Strictly(bytes))
+        return *text;
+    return fromCp1250(bytes);
 }
 
 } // namespace lomira

@@ -13,4 +13,10 @@ std::optional<QByteArray> toCp1250(const QString& text);
 QString fromCp1250(const QByteArray& bytes);
 bool fitsCp1250(const QString& text);
 
+// The bytes read as UTF-8; nullopt when they are no UTF-8 text.
+std::optional<QString> fromUtf8Strictly(const QByteArray& bytes);
+// A text file this program wrote (UTF-8) or one the previous edition wrote,
+// in the code page.
+QString fromUtf8OrCp1250(const QByteArray& bytes);
+
 } // namespace lomira

@@ -1,6 +1,7 @@
 #include "../app/XlsxSheet.h"
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
+#include "base/Cp1250.h"
 #include "db/persons/PasswordHash.h"
 #include "db/persons/TListaOsob.h"
 #include "tools/sql/SqlConsoleSession.h"
@@ -194,6 +195,31 @@ TEST(SqlExamplesFile, TitlesBeginExamples) {
     EXPECT_EQ(examples[0].text, QStringLiteral("// Badania\nSELECT * FROM BADANIA"));
     EXPECT_EQ(examples[1].title, QStringLiteral("Osoby"));
     EXPECT_EQ(examples[1].text, QStringLiteral("//Osoby//\nSELECT *\nFROM OSOBY"));
+}
+
+TEST(SqlConsoleFiles, ThoseOfThePreviousEditionAreReadInTheCodePage) {
+    QTemporaryDir folder;
+    const QString statement = QStringLiteral("SELECT * FROM WSKAZNIKI WHERE NAZWA = 'Żelazo ółć'");
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const QString history = folder.filePath(QStringLiteral("zapytania.sql"));
+    for (const QByteArray& bytes :
+         {*toCp1250(QStringLiteral("###\n") + statement + QLatin1Char('\n')),
+          (QStringLiteral("###\n") + statement + QLatin1Char('\n')).toUtf8()}) {
+        write(history, bytes);
+        SqlHistory read;
+        read.load(history);
+        EXPECT_EQ(read.entries(), QStringList{statement});
+    }
+    write(folder.filePath(QStringLiteral("przyklady_sql.kod")),
+          *toCp1250(QStringLiteral("// Żelazo\n") + statement + QLatin1Char('\n')));
+    const QList<SqlExample> examples = ReadSqlExamples(folder.path());
+    ASSERT_EQ(examples.size(), 1);
+    EXPECT_EQ(examples[0].title, QStringLiteral("Żelazo"));
+    EXPECT_EQ(examples[0].text, QStringLiteral("// Żelazo\n") + statement);
 }
 
 TEST(SqlResultExport, ClipboardTextAndWorkbook) {

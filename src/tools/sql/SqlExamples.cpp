@@ -1,5 +1,7 @@
 #include "tools/sql/SqlExamples.h"
 
+#include "base/Cp1250.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -11,7 +13,8 @@ QString readText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
-    return QString::fromUtf8(file.readAll());
+    // Examples kept from the previous edition are in the code page.
+    return fromUtf8OrCp1250(file.readAll());
 }
 
 } // namespace

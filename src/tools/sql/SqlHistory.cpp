@@ -1,10 +1,12 @@
 #include "tools/sql/SqlHistory.h"
 
+#include "base/Cp1250.h"
+
 #include <QDir>
-#include <optional>
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <optional>
 
 namespace lomira {
 
@@ -12,7 +14,8 @@ void SqlHistory::load(const QString& path) {
     m_entries.clear();
     QFile file(path);
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        // The previous edition kept the history in the code page.
+        QStringList lines = fromUtf8OrCp1250(file.readAll()).split(QLatin1Char('\n'));
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
         if (lines.size() > 1) {

@@ -1,10 +1,11 @@
 #include "tools/sql/SqlResult.h"
 
+#include "base/Cp1250.h"
+
 #include <QFile>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStringDecoder>
 #include <algorithm>
 #include <xlsxwriter.h>
 
@@ -21,11 +22,9 @@ constexpr int kMaxSheetCellCharacters = 32767;
 // connection's character set (UTF-8), which are shown as text; bytes that are
 // no UTF-8 text stay binary.
 QVariant blobValue(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return bytes;
-    return text;
+    if (std::optional<QString> text = fromUtf8Strictly(bytes))
+        return *text;
+    return bytes;
 }
 
 } // namespace

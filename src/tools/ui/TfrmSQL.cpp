@@ -330,7 +330,7 @@ void TfrmSQL::openScript() {
         m_prompt.error(QStringLiteral("Błąd odczytu pliku"), *path);
         return;
     }
-    m_editor->setPlainText(QString::fromUtf8(file.readAll()));
+    m_editor->setPlainText(fromUtf8OrCp1250(file.readAll()));
     setLoadedName(QFileInfo(*path).fileName());
 }
 
