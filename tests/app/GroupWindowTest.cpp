@@ -1,6 +1,8 @@
 #include "../reports/ScriptLines.h"
 #include "DriveWindow.h"
 #include "ScriptedPrompt.h"
+#include "TestCardStore.h"
+#include "TestCurveStore.h"
 #include "TempAppContext.h"
 #include "app/core/AppContext.h"
 #include "app/ui/GroupMenuCommands.h"
@@ -32,16 +34,7 @@ struct GroupWindowFixture : ::testing::Test {
         ASSERT_TRUE(app.connectFreshDatabase());
         reports = std::make_unique<ReportTools>(context, nullptr);
         TDataM& db = *context.dataModule();
-        {
-            WriteTransaction write(db);
-            db.execute(SqlStatement(
-                QStringLiteral("INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')")));
-            db.execute(SqlStatement(
-                QStringLiteral("INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (4, 3, 'UV')")));
-            db.execute(SqlStatement(
-                QStringLiteral("INSERT INTO OSOBY (ID, NAZWISKO) VALUES (2, 'Nowak')")));
-            write.commit();
-        }
+        lomira::test::AddTestNames(db);
         TDaneOsoby osoba;
         osoba.id = 2;
         osoba.nazwisko = QStringLiteral("Nowak");
@@ -60,18 +53,7 @@ struct GroupWindowFixture : ::testing::Test {
     }
 
     void storeCard(int id, const std::vector<double>& values) {
-        TLomira& s = *context.study();
-        s.Clear();
-        s.typ_danych = cShewhart;
-        s.id_substan = 3;
-        s.id_metody = 4;
-        s.id_osoby = 2;
-        s.symbol = QStringLiteral("K%1").arg(id);
-        s.data_pocz = s.data_kon = QDateTime(QDate(2026, 1, id), QTime());
-        s.Setile(static_cast<int>(values.size()));
-        for (int i = 1; i <= s.ile(); ++i)
-            s.Punkt(i).wart_x = s.Punkt(i).wart_y = values[static_cast<std::size_t>(i - 1)];
-        const Status stored = s.Zapis_bad(id);
+        const Status stored = lomira::test::StoreTestCard(*context.study(), id, values);
         ASSERT_TRUE(stored) << stored.error().toStdString();
     }
 

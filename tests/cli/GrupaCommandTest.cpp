@@ -1,5 +1,6 @@
 #include "../app/StoredCurveFixture.h"
 #include "RunCommand.h"
+#include "TestCardStore.h"
 #include "db/groups/GroupStore.h"
 
 #include <QJsonArray>
@@ -24,18 +25,7 @@ protected:
     }
 
     void storeCard(int id, const std::vector<double>& values) {
-        TLomira& s = *krzywa;
-        s.Clear();
-        s.typ_danych = cShewhart;
-        s.id_substan = 3;
-        s.id_metody = 4;
-        s.id_osoby = 2;
-        s.symbol = QStringLiteral("K%1").arg(id);
-        s.data_pocz = s.data_kon = QDateTime(QDate(2026, 1, id), QTime());
-        s.Setile(static_cast<int>(values.size()));
-        for (int i = 1; i <= s.ile(); ++i)
-            s.Punkt(i).wart_x = s.Punkt(i).wart_y = values[static_cast<std::size_t>(i - 1)];
-        const Status stored = s.Zapis_bad(id);
+        const Status stored = lomira::test::StoreTestCard(*krzywa, id, values);
         ASSERT_TRUE(stored) << stored.error().toStdString();
     }
 

@@ -1,9 +1,10 @@
 #include "db/groups/GroupStore.h"
 
 #include "ScriptedPrompt.h"
+#include "TestCardStore.h"
+#include "TestCurveStore.h"
 #include "TempDatabase.h"
 #include "base/NumberFormat.h"
-#include "db/WriteTransaction.h"
 #include "db/groups/GroupComputation.h"
 #include "db/persons/TListaOsob.h"
 #include "db/study/ListaOsobPersons.h"
@@ -20,14 +21,7 @@ protected:
     void SetUp() override {
         db = temp.connect(prompt);
         ASSERT_TRUE(db);
-        WriteTransaction write(*db);
-        db->execute(SqlStatement(
-            QStringLiteral("INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')")));
-        db->execute(SqlStatement(
-            QStringLiteral("INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (4, 3, 'UV')")));
-        db->execute(
-            SqlStatement(QStringLiteral("INSERT INTO OSOBY (ID, NAZWISKO) VALUES (2, 'Nowak')")));
-        write.commit();
+        lomira::test::AddTestNames(*db);
         TDaneOsoby osoba;
         osoba.id = 2;
         persons.setPersons({osoba});
@@ -36,18 +30,7 @@ protected:
 
     // Stores a mean card of substance 3 with the values.
     void storeCard(int id, const std::vector<double>& values) {
-        TLomira& card = *study;
-        card.Clear();
-        card.typ_danych = cShewhart;
-        card.id_substan = 3;
-        card.id_metody = 4;
-        card.id_osoby = 2;
-        card.symbol = QStringLiteral("K%1").arg(id);
-        card.data_pocz = card.data_kon = QDateTime(QDate(2026, 1, id), QTime());
-        card.Setile(static_cast<int>(values.size()));
-        for (int i = 1; i <= card.ile(); ++i)
-            card.Punkt(i).wart_x = card.Punkt(i).wart_y = values[static_cast<std::size_t>(i - 1)];
-        const Status saved = card.Zapis_bad(id);
+        const Status saved = lomira::test::StoreTestCard(*study, id, values);
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     }
 

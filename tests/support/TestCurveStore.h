@@ -26,20 +26,24 @@ inline const std::vector<std::vector<double>> kPiecPoziomowPoTrzy = {{0.101, 0.1
                                                                      {0.402, 0.396, 0.405},
                                                                      {0.497, 0.510, 0.503}};
 
+// Adds substance 3 "Azotany", its method 4 "UV" (with a logarithmic dependence when `log`)
+// and person 2 "Nowak" to the fresh database, which the test studies are made of.
+inline void AddTestNames(TDataM& db, bool log = false) {
+    WriteTransaction write(db);
+    db.execute(
+        SqlStatement(QStringLiteral("INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')")));
+    db.execute(SqlStatement(QStringLiteral("INSERT INTO METODYKI (ID, ID_WSK, METODA, LOG) "
+                                           "VALUES (4, 3, 'UV', :LOG)"))
+                   .bind(QStringLiteral("LOG"), flagText(log)));
+    db.execute(
+        SqlStatement(QStringLiteral("INSERT INTO OSOBY (ID, NAZWISKO) VALUES (2, 'Nowak')")));
+    write.commit();
+}
+
 // Stores the curve as study `id` of substance 3 "Azotany", method 4 "UV" and person 2
 // "Nowak", which it adds to the fresh database first.
 inline Status StoreTestCurve(TDataM& db, const TestCurve& curve, int id = 15) {
-    {
-        WriteTransaction write(db);
-        db.execute(SqlStatement(
-            QStringLiteral("INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')")));
-        db.execute(SqlStatement(QStringLiteral("INSERT INTO METODYKI (ID, ID_WSK, METODA, LOG) "
-                                               "VALUES (4, 3, 'UV', :LOG)"))
-                       .bind(QStringLiteral("LOG"), flagText(curve.log)));
-        db.execute(
-            SqlStatement(QStringLiteral("INSERT INTO OSOBY (ID, NAZWISKO) VALUES (2, 'Nowak')")));
-        write.commit();
-    }
+    AddTestNames(db, curve.log);
     TDaneOsoby osoba;
     osoba.id = 2;
     TListaOsob lista;
