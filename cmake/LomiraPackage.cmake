@@ -4,6 +4,9 @@
 # so the programs keep their writable data under the user's XDG data home.
 include(GNUInstallDirs)
 
+# The desktop entry starts the program through its launcher, which makes the user's
+# default database on the first start.
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/lomira-cs DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lomira-cs.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lomira-cs.svg

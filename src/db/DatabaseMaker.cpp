@@ -1,5 +1,7 @@
 #include "db/DatabaseMaker.h"
 
+#include "base/AppFolders.h"
+#include "base/IniFile.h"
 #include "db/AdministratorSession.h"
 #include "db/DatabaseError.h"
 #include "db/DatabaseSettings.h"
@@ -129,6 +131,19 @@ Status makeDatabase(const QString& path, const QString& user, const QString& pas
     if (!made && !onServer)
         QFile::remove(path);
     return made;
+}
+
+Result<QString> MakeMissingDefaultDatabase(const AppFolders& folders) {
+    const QString defaultFile = folders.DefaultDatabaseFile();
+    const Result<DatabaseSettings> location =
+        ReadDatabaseSettings(IniFile(folders.DatabaseLocationFile()), defaultFile);
+    if (!location)
+        return Result<QString>::failure(location.error());
+    if (location->path != defaultFile || QFileInfo::exists(defaultFile))
+        return QString();
+    if (const Status made = makeDatabase(defaultFile); !made)
+        return Result<QString>::failure(made.error());
+    return defaultFile;
 }
 
 } // namespace lomira
