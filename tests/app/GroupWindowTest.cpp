@@ -8,6 +8,7 @@
 #include "app/ui/GroupMenuCommands.h"
 #include "app/ui/ReportTools.h"
 #include "app/ui/TfrmGrupowanie.h"
+#include "db/groups/ui/TfrmWyborGrupy.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
 #include "db/groups/GroupStore.h"
@@ -21,6 +22,7 @@
 
 using namespace lomira;
 using lomira::test::whenModal;
+using lomira::test::whenNextModal;
 
 namespace {
 
@@ -209,13 +211,69 @@ TEST_F(GroupWindowFixture, NewGroupOfTheChosenKindOpensInTheWindowAndIsChosenAga
     EXPECT_EQ(made.data, QDate::currentDate());
 
     // The chooser lists the groups of the chosen type (the mean card) and substance.
-    app.prompt().answer(0);
+    int listed = 0;
     int chosen = 0;
-    whenModal<TfrmGrupowanie>([&chosen](TfrmGrupowanie& w) {
-        chosen = w.grupa().id;
-        w.accept();
+    whenModal<TfrmWyborGrupy>([&](TfrmWyborGrupy& w) {
+        listed = w.lista().rowCount();
+        w.lista().selectRow(0);
+        whenNextModal<TfrmGrupowanie>([&chosen](TfrmGrupowanie& g) {
+            chosen = g.grupa().id;
+            g.accept();
+        });
+        w.wybierz();
     });
     commands.chooseGroup();
+    EXPECT_EQ(listed, 1);
     EXPECT_EQ(chosen, groupId);
     EXPECT_TRUE(app.prompt().allAnswersUsed());
+}
+
+TEST_F(GroupWindowFixture, ChooserFiltersSortsAndDeletesGroups) {
+    GroupStore store(*context.dataModule());
+    TGrupaKart blank;
+    blank.typ = cKartaProbSlepych;
+    blank.idWsk = 3;
+    blank.idMetody = 4;
+    blank.opis = QStringLiteral("Ślepe");
+    blank.data = QDate(2025, 5, 1);
+    ASSERT_TRUE(store.Create(blank).ok());
+    TfrmWyborGrupy chooser(*context.dataModule(), app.prompt(), context.lista_wskaznikow(),
+                           FiltrGrup{cShewhart, std::nullopt, std::nullopt}, QLatin1Char(','));
+    EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Wybór grupy"));
+    ASSERT_EQ(chooser.lista().rowCount(), 1);
+    EXPECT_EQ(chooser.lista().item(0, 1)->text(), QStringLiteral("Roczna"));
+    // "Wszystkie karty": both groups, sorted by the column clicked.
+    chooser.typy().setCurrentIndex(0);
+    ASSERT_EQ(chooser.lista().rowCount(), 2);
+    chooser.lista().sortItems(1, Qt::DescendingOrder);
+    EXPECT_EQ(chooser.lista().item(0, 1)->text(), QStringLiteral("Ślepe"));
+    EXPECT_EQ(chooser.lista().item(0, 2)->text(), QStringLiteral("karta próbek ślepych"));
+
+    // Nothing highlighted: refused; then the highlighted group goes after the question.
+    chooser.lista().clearSelection();
+    chooser.usun();
+    ASSERT_EQ(app.prompt().shown().size(), 1u);
+    EXPECT_EQ(app.prompt().shown().back().caption, QStringLiteral("Brak danych"));
+    EXPECT_EQ(app.prompt().shown().back().text, QStringLiteral("Zaznaczono pustą linię"));
+    chooser.lista().selectRow(0);
+    app.prompt().answer(false);
+    chooser.usun();
+    EXPECT_EQ(chooser.lista().rowCount(), 2);
+    chooser.lista().selectRow(0);
+    app.prompt().answer(true);
+    chooser.usun();
+    EXPECT_EQ(app.prompt().shown().back().text,
+              QStringLiteral("Usunąć grupę z dnia: 2025-05-01 opis:Ślepe"));
+    ASSERT_EQ(chooser.lista().rowCount(), 1);
+    EXPECT_FALSE(store.Read(blank.id)->has_value());
+    chooser.lista().selectRow(0);
+    chooser.wybierz();
+    ASSERT_TRUE(chooser.wybrana());
+    EXPECT_EQ(chooser.wybrana()->id, groupId);
+
+    // A card inserting a group sees only the groups of its own method.
+    TfrmWyborGrupy otherMethod(*context.dataModule(), app.prompt(), context.lista_wskaznikow(),
+                               FiltrGrup{cShewhart, 3, 5}, QLatin1Char(','));
+    EXPECT_EQ(otherMethod.lista().rowCount(), 0);
+    EXPECT_FALSE(otherMethod.typy().isEnabled());
 }

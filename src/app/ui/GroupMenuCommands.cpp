@@ -6,6 +6,7 @@
 #include "app/ui/TfrmGrupowanie.h"
 #include "base/Prompt.h"
 #include "db/groups/GroupStore.h"
+#include "db/groups/ui/TfrmWyborGrupy.h"
 #include "db/study/TLomira.h"
 #include "model/StudyTypes.h"
 
@@ -13,14 +14,6 @@
 #include <QMenu>
 
 namespace lomira {
-
-namespace {
-
-// The card types a group can gather: the mean, blank, range and repeated-samples cards.
-constexpr Ttyp_danych kGroupTypes[] = {cShewhart, cKartaProbSlepych, cKartaZakresu,
-                                       cKartaProbPowtorz};
-
-} // namespace
 
 GroupMenuCommands::GroupMenuCommands(AppContext& context, std::function<ReportTools&()> reports,
                                      QWidget* parent)
@@ -48,9 +41,10 @@ void GroupMenuCommands::newGroup() {
     QStringList typeNames;
     int preset = 0;
     const TLomira* current = m_context.openStudyId() != 0 ? m_context.study() : nullptr;
-    for (std::size_t i = 0; i < std::size(kGroupTypes); ++i) {
-        typeNames << StudyTypeNames().at(kGroupTypes[i]);
-        if (current && current->typ_danych == kGroupTypes[i])
+    const auto& typy = TypyGrup();
+    for (std::size_t i = 0; i < typy.size(); ++i) {
+        typeNames << StudyTypeNames().at(typy[i]);
+        if (current && current->typ_danych == typy[i])
             preset = static_cast<int>(i);
     }
     const std::optional<int> typ =
@@ -86,7 +80,7 @@ void GroupMenuCommands::newGroup() {
         idMetody = s.metody.at(static_cast<std::size_t>(*method)).id;
     }
     TGrupaKart g;
-    g.typ = kGroupTypes[*typ];
+    g.typ = TypyGrup().at(static_cast<std::size_t>(*typ));
     g.idWsk = s.id;
     g.idMetody = idMetody;
     g.data = QDate::currentDate();
@@ -99,32 +93,18 @@ void GroupMenuCommands::newGroup() {
 }
 
 void GroupMenuCommands::chooseGroup() {
-    Prompt& prompt = m_context.prompt();
     const int typ = m_chosenType ? m_chosenType() : 0;
     const int substance = m_chosenSubstance ? m_chosenSubstance() : 0;
-    const bool card = typ >= cShewhart && typ <= cKartaProbPowtorz && typ != cCusum;
-    const auto groups =
-        GroupStore(*m_context.dataModule())
-            .List(card ? std::optional(static_cast<Ttyp_danych>(typ)) : std::nullopt,
-                  substance > 0 ? std::optional(substance) : std::nullopt);
-    if (!groups) {
-        prompt.error(QStringLiteral("Błąd odczytu grupy"), groups.error());
-        return;
-    }
-    if (groups->empty()) {
-        prompt.information(QStringLiteral("Brak zapisanych grup kart"));
-        return;
-    }
-    QStringList lines;
-    for (const TGrupaKart& g : *groups)
-        lines << g.data.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("  ") +
-                     StudyTypeNames().value(g.typ) + QStringLiteral("  ") +
-                     m_context.lista_wskaznikow().Nazwa_z_id(g.idWsk) + QStringLiteral("  ") +
-                     g.opis;
-    const std::optional<int> chosen =
-        prompt.chooseItem(QStringLiteral("Wybór grupy"), QStringLiteral("Grupa"), lines, 0);
-    if (chosen)
-        open(groups->at(static_cast<std::size_t>(*chosen)).id);
+    const auto& typy = TypyGrup();
+    FiltrGrup filtr;
+    if (std::find(typy.begin(), typy.end(), static_cast<Ttyp_danych>(typ)) != typy.end())
+        filtr.typ = static_cast<Ttyp_danych>(typ);
+    if (substance > 0)
+        filtr.idWsk = substance;
+    TfrmWyborGrupy window(*m_context.dataModule(), m_context.prompt(), m_context.lista_wskaznikow(),
+                          filtr, m_context.studyEnvironment().regresja.decimalSeparator, m_parent);
+    if (window.exec() == QDialog::Accepted && window.wybrana())
+        open(window.wybrana()->id);
 }
 
 void GroupMenuCommands::open(int idGrupy) {
