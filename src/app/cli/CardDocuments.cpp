@@ -79,6 +79,13 @@ int RunCardDocument(const QStringList& args, CliContext& context) {
     if (document == QLatin1String("sygnaly") && request.typ == cCusum)
         return badInput(context,
                         QStringLiteral("Sygnały ostrzegawcze są tylko dla kart z granicami"));
+    std::optional<SekcjeRaportuLaczonego> sekcje;
+    if (document == QLatin1String("laczony")) {
+        const Result<SekcjeRaportuLaczonego> chosen = CombinedDocumentSections(*parsed, request);
+        if (!chosen)
+            return badInput(context, chosen.error());
+        sekcje = *chosen;
+    }
     CardSource source;
     if (const Status opened = source.open(*parsed, request, context); !opened)
         return badInput(context, opened.error());
@@ -92,11 +99,10 @@ int RunCardDocument(const QStringList& args, CliContext& context) {
     ReportScript script(UnattendedReportPage(userSettings));
     TLomiraV& karta = source.card();
     const Status printed =
-        document == QLatin1String("laczony")
-            ? PrintCombinedDocument(script, source, *parsed, request, settings, context)
+        sekcje ? PrintCombinedDocument(script, source, *sekcje, *parsed, request, settings, context)
         : document == QLatin1String("sygnaly") ? PrintWarningSignals(script, karta, settings, true)
-        : document == QLatin1String("cusum") ? PrintCusumReport(script, karta, settings)
-                                             : printCardReport(script, karta, request, settings);
+        : document == QLatin1String("cusum")   ? PrintCusumReport(script, karta, settings)
+                                               : printCardReport(script, karta, request, settings);
     if (!printed)
         return badInput(context, printed.error());
     return SaveReportOutput(script, *output, settingsFile, context);

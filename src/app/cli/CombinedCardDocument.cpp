@@ -73,18 +73,21 @@ QStringList CombinedDocumentOptions() {
     return PreviousCardOptions() << kSekcje;
 }
 
-Status PrintCombinedDocument(ReportScript& script, CardSource& source, const CliArguments& args,
+Result<SekcjeRaportuLaczonego> CombinedDocumentSections(const CliArguments& args,
+                                                        const CardRequest& request) {
+    if (!MaGraniceKarty(request.typ))
+        return Result<SekcjeRaportuLaczonego>::failure(QStringLiteral(
+            "Raport łączony jest tylko dla kart shewhart, slepa, zakres i powtorzone"));
+    return parseSections(args);
+}
+
+Status PrintCombinedDocument(ReportScript& script, CardSource& source,
+                             const SekcjeRaportuLaczonego& sekcje, const CliArguments& args,
                              const CardRequest& request, const CardReportSettings& settings,
                              CliContext& context) {
-    if (!MaGraniceKarty(request.typ))
-        return Status::failure(QStringLiteral(
-            "Raport łączony jest tylko dla kart shewhart, slepa, zakres i powtorzone"));
-    const Result<SekcjeRaportuLaczonego> sekcje = parseSections(args);
-    if (!sekcje)
-        return Status::failure(sekcje.error());
     TLomiraVD& karta = source.card();
     std::optional<int> k;
-    if (sekcje->testT || sekcje->testF) {
+    if (sekcje.testT || sekcje.testF) {
         const Result<std::optional<int>> compared =
             comparedCard(karta, source, args, request, context);
         if (!compared)
@@ -96,7 +99,7 @@ Status PrintCombinedDocument(ReportScript& script, CardSource& source, const Cli
     poziomy.t = request.poziom;
     CombinedReportContext report{settings, poziomy, prompt, [k] { return k; }};
     if (const std::optional<CombinedReportFailure> failure =
-            PrintCombinedCardReport(script, karta, *sekcje, report))
+            PrintCombinedCardReport(script, karta, sekcje, report))
         return Status::failure(failure->caption + QStringLiteral(": ") + failure->text);
     return success();
 }
