@@ -1,3 +1,4 @@
+#include "EngineAdministrator.h"
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
 #include "base/IniFile.h"
@@ -19,10 +20,6 @@ using namespace lomira;
 using namespace lomira::test;
 
 namespace {
-
-ServiceAccount administrator() {
-    return {QStringLiteral("SYSDBA"), kDefaultAdministratorPassword};
-}
 
 QStringList studyRows(TDataM& db) {
     QStringList rows;
@@ -63,7 +60,7 @@ TEST_F(Archive, BackupOfAnOpenDatabaseRestoresTheSameStudies) {
     const QString archive = archivePath(QStringLiteral("kopia z odstępem.fbk"));
     int polls = 0;
     const Result<BackupReport> made = MakeCheckedBackup(
-        {QLatin1Char('"') + source.path() + QLatin1Char('"'), archive, administrator()},
+        {QLatin1Char('"') + source.path() + QLatin1Char('"'), archive, EngineAdministrator()},
         [&polls] { ++polls; });
     ASSERT_TRUE(made.ok()) << made.error().toStdString();
     EXPECT_EQ(made->archive, archive);
@@ -75,7 +72,7 @@ TEST_F(Archive, BackupOfAnOpenDatabaseRestoresTheSameStudies) {
 
     const QString restoredPath = archivePath(QStringLiteral("odtworzona.fdb"));
     const DatabaseLocation restoredLocation = DatabaseLocation::parse(restoredPath);
-    ASSERT_TRUE(FirebirdService(restoredLocation, administrator()).restore(archive, {}).ok());
+    ASSERT_TRUE(FirebirdService(restoredLocation, EngineAdministrator()).restore(archive, {}).ok());
     DatabaseSettings settings = source.settings();
     settings.path = restoredPath;
     TDataM restored(prompt, source.folder());
@@ -97,7 +94,7 @@ TEST_F(Archive, RefusedNamesWriteNothing) {
     };
     for (const auto& refused : cases) {
         const Result<BackupReport> made =
-            MakeCheckedBackup({source.path(), refused.archive, administrator()});
+            MakeCheckedBackup({source.path(), refused.archive, EngineAdministrator()});
         ASSERT_FALSE(made.ok());
         EXPECT_EQ(made.error(), QString::fromUtf8(refused.message));
     }
@@ -105,9 +102,9 @@ TEST_F(Archive, RefusedNamesWriteNothing) {
 }
 
 TEST_F(Archive, EngineFailureIsToldInPolish) {
-    const Result<BackupReport> made = MakeCheckedBackup(
-        {source.folder() + QStringLiteral("/brak.baza"), archivePath(QStringLiteral("a.fbk")),
-         administrator()});
+    const Result<BackupReport> made =
+        MakeCheckedBackup({source.folder() + QStringLiteral("/brak.baza"),
+                           archivePath(QStringLiteral("a.fbk")), EngineAdministrator()});
     ASSERT_FALSE(made.ok());
     EXPECT_TRUE(made.error().startsWith(QStringLiteral("Archiwizacja bazy danych nie powiodła się.")))
         << made.error().toStdString();
@@ -120,12 +117,13 @@ TEST_F(Archive, GbakBacksUpAClosedDatabaseAndReportsItsFailure) {
     ASSERT_TRUE(IsGbakProgram(gbak)) << gbak.toStdString();
     const QString archive = archivePath(QStringLiteral("gbak kopia.fbk"));
     const DatabaseLocation location = DatabaseLocation::parse(source.path());
-    const Status made = RunGbakBackup(gbak, location, archive, administrator(), {});
+    const Status made = RunGbakBackup(gbak, location, archive, EngineAdministrator(), {});
     ASSERT_TRUE(made.ok()) << made.error().toStdString();
     EXPECT_TRUE(QFile::exists(archive));
 
-    const Status failed = RunGbakBackup(gbak, DatabaseLocation::parse(archivePath(QStringLiteral("brak.baza"))),
-                                        archivePath(QStringLiteral("b.fbk")), administrator(), {});
+    const Status failed =
+        RunGbakBackup(gbak, DatabaseLocation::parse(archivePath(QStringLiteral("brak.baza"))),
+                      archivePath(QStringLiteral("b.fbk")), EngineAdministrator(), {});
     ASSERT_FALSE(failed.ok());
     EXPECT_TRUE(failed.error().startsWith(QStringLiteral("Archiwizacja programem gbak nie powiodła się.")));
 }

@@ -1,3 +1,4 @@
+#include "EngineAdministrator.h"
 #include "TempAppContext.h"
 #include "app/ui/DatabaseToolsCommands.h"
 #include "base/IniFile.h"
@@ -26,7 +27,7 @@ protected:
                 temp.folders().ProgramFolder(),
                 temp.filePath(QStringLiteral("Publiczny")),
                 QStringLiteral("Lomira"),
-                {QStringLiteral("SYSDBA"), kDefaultAdministratorPassword},
+                EngineAdministrator(),
                 &temp.context().archiveMailAddress()};
     }
     QString recordedDate() {

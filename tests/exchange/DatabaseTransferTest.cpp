@@ -1,3 +1,6 @@
+#include "exchange/DatabaseTransfer.h"
+
+#include "EngineAdministrator.h"
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
 #include "TestCurveStore.h"
@@ -6,7 +9,6 @@
 #include "db/study/TLomira.h"
 #include "db/substances/SubstancesLoader.h"
 #include "db/substances/TListaWskaznikow.h"
-#include "exchange/DatabaseTransfer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +16,6 @@ using namespace lomira;
 using namespace lomira::test;
 
 namespace {
-
-ServiceAccount administrator() {
-    return {QStringLiteral("SYSDBA"), kDefaultAdministratorPassword};
-}
 
 class DatabaseTransferTest : public ::testing::Test {
 protected:
@@ -50,7 +48,7 @@ protected:
 
 TEST_F(DatabaseTransferTest, StudiesOfTheOtherDatabaseAreStoredUnderTheseNames) {
     const Result<TransferReport> report = TransferDatabase(
-        otherDatabase.path(), administrator(), *target, *study, substances, persons, prompt);
+        otherDatabase.path(), EngineAdministrator(), *target, *study, substances, persons, prompt);
     ASSERT_TRUE(report.ok()) << report.error().toStdString();
     EXPECT_EQ(report->transferred, 1);
     EXPECT_TRUE(report->skipped.isEmpty());
@@ -74,15 +72,15 @@ TEST_F(DatabaseTransferTest, StudiesOfTheOtherDatabaseAreStoredUnderTheseNames) 
 TEST_F(DatabaseTransferTest, AStudyOfASubstanceMissingHereIsSkippedWithTheReason) {
     substances.setSubstances({});
     const Result<TransferReport> report = TransferDatabase(
-        otherDatabase.path(), administrator(), *target, *study, substances, persons, prompt);
+        otherDatabase.path(), EngineAdministrator(), *target, *study, substances, persons, prompt);
     ASSERT_TRUE(report.ok()) << report.error().toStdString();
     EXPECT_EQ(report->transferred, 0);
     EXPECT_EQ(report->skipped, QStringList{QStringLiteral("badanie nr 15: brak wskaźnika „Azotany” w tej bazie")});
     EXPECT_EQ(firstInteger(*target, QStringLiteral("SELECT COUNT(*) FROM BADANIA")), 0);
 
-    const Result<TransferReport> missing = TransferDatabase(
-        targetDatabase.folder() + QStringLiteral("/brak.baza"), administrator(), *target, *study,
-        substances, persons, prompt);
+    const Result<TransferReport> missing =
+        TransferDatabase(targetDatabase.folder() + QStringLiteral("/brak.baza"),
+                         EngineAdministrator(), *target, *study, substances, persons, prompt);
     EXPECT_FALSE(missing.ok());
 }
 
@@ -105,7 +103,7 @@ TEST_F(DatabaseTransferTest, AFailedWriteStopsTheTransferAndSaysHowManyCameBefor
                                     "IF ((SELECT COUNT(*) FROM BADANIA) > 0) THEN "
                                     "EXCEPTION E_TEST; END"));
     const Result<TransferReport> report = TransferDatabase(
-        otherDatabase.path(), administrator(), *target, *study, substances, persons, prompt);
+        otherDatabase.path(), EngineAdministrator(), *target, *study, substances, persons, prompt);
     ASSERT_FALSE(report.ok());
     EXPECT_TRUE(report.error().contains(QStringLiteral("Zapis odrzucony przez test")))
         << report.error().toStdString();
