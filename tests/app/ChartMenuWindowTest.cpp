@@ -1,5 +1,7 @@
 #include "../charts/StudyChartSamples.h"
+#include "../cli/RunCommand.h"
 #include "DriveWindow.h"
+#include "ReferencePicture.h"
 #include "ScriptedPrompt.h"
 #include "TempAppContext.h"
 #include "app/core/AppContext.h"
@@ -11,10 +13,14 @@
 #include "db/persons/PersonsStore.h"
 #include "db/study/TLomira.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QXmlStreamReader>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -210,6 +216,62 @@ TEST_F(ChartMenuFixture, ChartsWithAValuesTable) {
     withValues->trigger();
     EXPECT_TRUE(withValues->isChecked());
     EXPECT_TRUE(tableShown());
+}
+
+// What an SVG picture writes and strokes: its texts and the number of its drawn shapes.
+struct SvgContent {
+    QStringList texts;
+    int shapes = 0;
+    bool operator==(const SvgContent&) const = default;
+};
+
+SvgContent svgContent(const QString& path) {
+    QFile file(path);
+    SvgContent content;
+    if (!file.open(QIODevice::ReadOnly))
+        return content;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("text"))
+            content.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        else if (xml.name() == QLatin1String("path") || xml.name() == QLatin1String("polyline"))
+            ++content.shapes;
+    }
+    return content;
+}
+
+// The chart window's pictures of a stored curve and lomira-cli's of the same study show the
+// same chart: the same texts and lines, and the same pixels but for the spacing of the title
+// lines, which the window measures at its own screen scale.
+TEST_F(ChartMenuFixture, TheCommandLineDrawsTheSamePictureAsTheWindow) {
+    store(47, lomira::test::SampleCurve);
+    TfrmLomira window(context, [](int) {}, {});
+    window.startBrowsing();
+    window.reopenStudy(47);
+    QTemporaryDir folder;
+    const auto file = [&](const char* name) { return folder.filePath(QString::fromLatin1(name)); };
+    trigger(actionNamed(window, QStringLiteral("Y = a + b * X")), [&](TfrmWykresEd& w) {
+        EXPECT_TRUE(w.ExportTo(file("okno.png"), 0));
+        EXPECT_TRUE(w.ExportTo(file("okno.svg"), 0));
+    });
+    for (const char* name : {"cli.png", "cli.svg"}) {
+        const lomira::test::CommandOutcome o =
+            lomira::test::RunCommand(QStringLiteral("wykres"),
+                                     {QStringLiteral("--rodzaj"), QStringLiteral("krzywa"),
+                                      QStringLiteral("--baza"), app.folders().DefaultDatabaseFile(),
+                                      QStringLiteral("--id"), QStringLiteral("47"), file(name)});
+        ASSERT_EQ(o.code, 0) << o.err.toStdString();
+    }
+    const SvgContent fromWindow = svgContent(file("okno.svg"));
+    EXPECT_TRUE(fromWindow.texts.contains(QStringLiteral("Anna Nowak")));
+    EXPECT_TRUE(fromWindow.texts.contains(QStringLiteral("Azot")));
+    EXPECT_EQ(svgContent(file("cli.svg")), fromWindow);
+    const QImage a(file("okno.png"));
+    const QImage b(file("cli.png"));
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_LT(lomira::test::DifferingShare(a, b), 0.003);
 }
 
 // A calibration chart keeps its scale with the study in the database, so the next opening

@@ -7,19 +7,19 @@
 
 namespace lomira::cli {
 
-CliDatabase::CliDatabase(QTextStream& err)
+CliDatabase::CliDatabase(QTextStream& err, StudyEnvironment* env)
     : m_prompt(err)
     , m_dataModule(m_prompt, QString())
     , m_names(m_substances, m_persons)
     , m_studyPersons(m_persons)
-    , m_study(m_env, m_dataModule, m_studyPersons, m_repeatedCardAbsoluteR) {
-    m_env.nazwy = &m_names;
+    , m_study(env ? *env : m_env, m_dataModule, m_studyPersons, m_repeatedCardAbsoluteR) {
+    m_study.Srodowisko().nazwy = &m_names;
 }
 
 Result<std::unique_ptr<CliDatabase>> CliDatabase::open(const QString& databasePath,
-                                                       QTextStream& err) {
+                                                       QTextStream& err, StudyEnvironment* env) {
     using Opened = Result<std::unique_ptr<CliDatabase>>;
-    std::unique_ptr<CliDatabase> db(new CliDatabase(err));
+    std::unique_ptr<CliDatabase> db(new CliDatabase(err, env));
     DatabaseSettings settings;
     settings.path = databasePath;
     settings.administratorPassword = kDefaultAdministratorPassword;

@@ -17,7 +17,10 @@ namespace lomira::cli {
 // program reads them and one study record to read and write studies with.
 class CliDatabase {
 public:
-    static Result<std::unique_ptr<CliDatabase>> open(const QString& databasePath, QTextStream& err);
+    // The study record lives in `env` when one is given (it gets the database's names and
+    // must outlive the database), else in an environment of the database's own.
+    static Result<std::unique_ptr<CliDatabase>> open(const QString& databasePath, QTextStream& err,
+                                                     StudyEnvironment* env = nullptr);
 
     TDataM& dataModule() { return m_dataModule; }
     const TListaWskaznikow& substances() const { return m_substances; }
@@ -27,7 +30,7 @@ public:
     bool repeatedCardAbsoluteR() const { return m_repeatedCardAbsoluteR; }
 
 private:
-    explicit CliDatabase(QTextStream& err);
+    CliDatabase(QTextStream& err, StudyEnvironment* env);
 
     ConsolePrompt m_prompt;
     TDataM m_dataModule;

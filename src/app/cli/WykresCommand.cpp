@@ -9,6 +9,7 @@
 #include "base/IniFile.h"
 #include "cards/CardComputation.h"
 #include "cards/CusumCard.h"
+#include "charts/ChartSwitches.h"
 #include "charts/TRGraph.h"
 #include "charts/study/CalibrationChartContent.h"
 #include "charts/study/CardChartContent.h"
@@ -257,9 +258,13 @@ int WykresCommand::run(const QStringList& args, CliContext& context) {
     const ProgramFonts fonts = ReadProgramFonts(ustawienia.plik);
     TRGraph graph(ChartFontNames{fonts.times, fonts.arial});
     graph.decimalSeparator = context.decimalSeparator;
+    // As the chart window first shows it.
+    const ChartSwitches switches;
+    graph.PrintGrid = switches.kratka;
+    graph.Border.visible = switches.ramka;
     WykresBadania chart(graph, *tresc, ustawienia.folder);
     // An axis or a mark that cannot be drawn is named; the picture is written without it.
-    if (const Status drawn = chart.Rysuj(true); !drawn)
+    if (const Status drawn = chart.Rysuj(switches.przedzialUfn); !drawn)
         context.err << drawn.error() << Qt::endl;
     if (!graph.ready()) {
         context.err << QStringLiteral("Za mało punktów, by narysować wykres") << Qt::endl;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "charts/ChartSwitches.h"
+
 #include <set>
 
 namespace lomira {
@@ -31,12 +33,5 @@ using TKontrWykr = std::set<TAktywneElKontroli>;
 // Optional parts of the chart editor (bits): the "Daty" box, the page
 // "Granice", the button "Linie przedziału ufności".
 enum TEditorParts { epDaty = 1, epGranice = 2, epPrzedzialy = 4 };
-
-// Switches shared by every study chart and changed from the window's tool bar.
-struct ChartSwitches {
-    bool kratka = true;
-    bool ramka = false;
-    bool przedzialUfn = true;
-};
 
 } // namespace lomira
