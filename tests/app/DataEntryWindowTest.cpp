@@ -13,6 +13,7 @@
 #include "db/SqlStatement.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
+#include "db/groups/ui/TfrmWyborGrupy.h"
 #include "db/persons/PasswordHash.h"
 #include "db/study/ListaOsobPersons.h"
 #include "db/study/SubstanceCurves.h"
@@ -712,6 +713,53 @@ TEST_F(DataEntryWithStoredData, ASubstanceWithoutMaterialsIsTold) {
     EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Nie można wstawić wzorca"));
     EXPECT_EQ(prompt.shown().back().text,
               QStringLiteral("brak zarejestrowanych wzorców dla badanej substancji"));
+}
+
+TEST_F(DataEntryWithStoredData, GroupOfCardsFillsAndAcceptsTheNormativeValues) {
+    ASSERT_NO_THROW(executeAll(
+        {"INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (5, 3, 'VIS')",
+         "INSERT INTO GRUPY (ID, TYP, ID_WSK, ID_METODY, OPIS, DATA, WYLICZ_SR, WYLICZ_SD) "
+         "VALUES (1, 1, 3, 4, 'Roczna', '2026-01-05', 10.02, 0.258)",
+         "INSERT INTO GRUPY (ID, TYP, ID_WSK, ID_METODY, OPIS, DATA, WYLICZ_SR, WYLICZ_SD) "
+         "VALUES (2, 1, 3, 5, 'Inna metoda', '2026-01-06', 30, 3)",
+         "INSERT INTO GRUPY (ID, TYP, ID_WSK, ID_METODY, OPIS, DATA, WYLICZ_SR, WYLICZ_SD) "
+         "VALUES (3, 3, 3, 4, 'Ślepe', '2026-01-07', 0.01, 0.002)",
+         "INSERT INTO GRUPY (ID, TYP, ID_WSK, ID_METODY, OPIS, DATA) "
+         "VALUES (4, 1, 3, 4, 'Nieobliczona', '2026-01-08')"}));
+    auto s = study(cShewhart, 22);
+    TfrmDane window(context, *s);
+    NormativeValuesPanel& panel = window.normativePanel();
+    ASSERT_FALSE(panel.accepted().isChecked());
+    int listed = 0;
+    const auto choose = [&listed](const QString& opis) {
+        lomira::test::whenModal<TfrmWyborGrupy>([&listed, opis](TfrmWyborGrupy& chooser) {
+            listed = chooser.lista().rowCount();
+            for (int r = 0; r < chooser.lista().rowCount(); ++r)
+                if (chooser.lista().item(r, 1)->text() == opis)
+                    chooser.lista().selectRow(r);
+            chooser.wybierz();
+        });
+    };
+    // A group without computed values leaves the panel as it was.
+    choose(QStringLiteral("Nieobliczona"));
+    window.insertGroup();
+    EXPECT_EQ(listed, 2);
+    EXPECT_FALSE(panel.accepted().isChecked());
+    ASSERT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(prompt.shown().back().text,
+              QStringLiteral("Nie wyliczono wartości normatywnych wybranej grupy"));
+    choose(QStringLiteral("Roczna"));
+    window.insertGroup();
+    EXPECT_EQ(panel.mean().text(), QStringLiteral("10,02"));
+    EXPECT_EQ(panel.sd().text(), QStringLiteral("0,258"));
+    EXPECT_TRUE(panel.accepted().isChecked());
+    typeRows(window, 3);
+    ASSERT_TRUE(accepted(window));
+    auto back = study(cShewhart, 0);
+    ASSERT_TRUE(back->Odczyt_bad(22));
+    EXPECT_TRUE(back->WartNorm.przyjete);
+    EXPECT_DOUBLE_EQ(back->WartNorm.srednia1, 10.02);
+    EXPECT_DOUBLE_EQ(back->WartNorm.odchyl1, 0.258);
 }
 
 TEST_F(DataEntryWithStoredData, CurvesOfTheSubstanceAreReadOldestFirst) {

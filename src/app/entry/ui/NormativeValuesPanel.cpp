@@ -1,12 +1,12 @@
 #include "app/entry/ui/NormativeValuesPanel.h"
 
-#include "base/Prompt.h"
 #include "app/entry/EntryChecks.h"
 #include "app/entry/ui/NumberField.h"
-#include "model/TLomiraV.h"
 #include "base/NumberFormat.h"
 #include "base/NumberParse.h"
+#include "base/Prompt.h"
 #include "db/study/StudyValues.h"
+#include "model/TLomiraV.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -27,7 +27,8 @@ NormativeValuesPanel::NormativeValuesPanel(Ttyp_danych typ, Prompt& prompt, QCha
     , m_accepted(new QCheckBox(QStringLiteral("Karta z zadanymi wartościami normatywnymi"), this))
     , m_mean(new QLineEdit(this))
     , m_sd(new QLineEdit(this))
-    , m_insertMaterial(new QPushButton(QStringLiteral("Wstaw RM"), this)) {
+    , m_insertMaterial(new QPushButton(QStringLiteral("Wstaw RM"), this))
+    , m_insertGroup(new QPushButton(QStringLiteral("Wstaw grup."), this)) {
     auto* form = new QFormLayout(this);
     form->addRow(m_accepted);
     form->addRow(QStringLiteral("Średnia"), m_mean);
@@ -35,10 +36,12 @@ NormativeValuesPanel::NormativeValuesPanel(Ttyp_danych typ, Prompt& prompt, QCha
     auto* note = new QHBoxLayout;
     note->addWidget(new QLabel(QStringLiteral("(wzorzec, CRM)"), this));
     note->addWidget(m_insertMaterial);
+    note->addWidget(m_insertGroup);
     form->addRow(note);
     connect(m_sd, &QLineEdit::editingFinished, this, &NormativeValuesPanel::warnAboutSd);
     connect(m_insertMaterial, &QPushButton::clicked, this,
             &NormativeValuesPanel::referenceMaterialRequested);
+    connect(m_insertGroup, &QPushButton::clicked, this, &NormativeValuesPanel::groupRequested);
     if (typ == cKartaZakresu) {
         m_mean2 = new QLineEdit(this);
         m_sd2 = new QLineEdit(this);
@@ -165,6 +168,12 @@ void NormativeValuesPanel::insertReferenceMaterial(const Twzorzec& material) {
     if (m_rangeMean != nullptr)
         m_rangeMean->setText(
             FormatShortest(m_rangeInPercent ? material.Rproc : material.Rsr, m_decimalSeparator));
+}
+
+void NormativeValuesPanel::insertGroupValues(double mean, double sd) {
+    m_mean->setText(FormatShortest(mean, m_decimalSeparator));
+    m_sd->setText(FormatShortest(sd, m_decimalSeparator));
+    m_accepted->setChecked(true);
 }
 
 } // namespace lomira

@@ -18,7 +18,8 @@ struct Twzorzec;
 
 // "Wartości normatywne" of a card: the accepted flag with the mean and SD (and
 // the upper range's pair of an analytical-range card, the range normatives of a
-// repeated-samples card), filled by hand or from a reference material.
+// repeated-samples card), filled by hand, from a reference material or from a group of
+// cards.
 class NormativeValuesPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -35,6 +36,8 @@ public:
     void setRangeInPercent(bool percent);
     // "Wstaw RM": the material's mean and SD, and its mean range in the range's unit.
     void insertReferenceMaterial(const Twzorzec& material);
+    // "Wstaw grup.": the normative values computed from a group of cards, accepted.
+    void insertGroupValues(double mean, double sd);
 
     QCheckBox& accepted() { return *m_accepted; }
     QLineEdit& mean() { return *m_mean; }
@@ -44,6 +47,8 @@ public:
 Q_SIGNALS:
     // "Wstaw RM" was pressed: the window chooses the material.
     void referenceMaterialRequested();
+    // "Wstaw grup." was pressed: the window chooses the group.
+    void groupRequested();
 
 private:
     void warnAboutSd();
@@ -58,6 +63,7 @@ private:
     QLineEdit* m_mean;
     QLineEdit* m_sd;
     QPushButton* m_insertMaterial;
+    QPushButton* m_insertGroup;
     QLineEdit* m_mean2 = nullptr;
     QLineEdit* m_sd2 = nullptr;
     QRadioButton* m_oneLevel = nullptr;

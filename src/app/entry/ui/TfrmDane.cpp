@@ -367,6 +367,7 @@ void TfrmDane::buildNumericPage() {
                                            m_format.decimalSeparator, page);
     connect(m_normPanel, &NormativeValuesPanel::referenceMaterialRequested, this,
             &TfrmDane::insertReferenceMaterial);
+    connect(m_normPanel, &NormativeValuesPanel::groupRequested, this, &TfrmDane::insertGroup);
     side->addWidget(m_normPanel);
     if (NormativeValuesPanel::appliesTo(m_work.typ_danych) && m_context.dataModule()) {
         m_previousCard =

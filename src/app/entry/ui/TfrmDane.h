@@ -67,6 +67,8 @@ public:
 
     // The commands behind the buttons, for the tests.
     void insertReferenceMaterial();
+    // "Wstaw grup.": a group of cards of this card's type, substance and method.
+    void insertGroup();
     void importCoefficients();
     void findSubstance();
     void addSubstance();

@@ -1,4 +1,3 @@
-#include "base/Prompt.h"
 #include "app/core/AppContext.h"
 #include "app/core/CardOptionsSettings.h"
 #include "app/entry/EntryChecks.h"
@@ -7,14 +6,16 @@
 #include "app/entry/ui/NormativeValuesPanel.h"
 #include "app/entry/ui/TfrmDane.h"
 #include "app/entry/ui/TfrmImportAB.h"
+#include "base/NumberFormat.h"
+#include "base/Prompt.h"
 #include "db/DatabaseError.h"
+#include "db/groups/ui/TfrmWyborGrupy.h"
 #include "db/study/SubstanceCurves.h"
 #include "db/study/TLomira.h"
 #include "db/substances/ReferenceMaterials.h"
 #include "db/substances/SubstancesLoader.h"
 #include "db/ui/TfrmDodajWskazn.h"
 #include "db/ui/TfrmSzukW.h"
-#include "base/NumberFormat.h"
 #include "reports/ui/TfrmPrintMem.h"
 #include "reports/ui/TfrmTLista.h"
 
@@ -159,6 +160,25 @@ void TfrmDane::insertReferenceMaterial() {
     if (WyborZListy(m_context.prompt(), this, QStringLiteral("Wybierz wzorzec"), lines, chosen) &&
         chosen >= 0 && chosen < static_cast<int>(materials->size()))
         m_normPanel->insertReferenceMaterial((*materials)[static_cast<std::size_t>(chosen)]);
+}
+
+void TfrmDane::insertGroup() {
+    TDataM* dataModule = m_context.dataModule();
+    if (!dataModule)
+        return;
+    const FiltrGrup filtr{m_work.typ_danych, m_substance->currentData().toInt(),
+                          m_method->currentData().toInt()};
+    TfrmWyborGrupy chooser(*dataModule, m_context.prompt(), m_context.lista_wskaznikow(), filtr,
+                           m_format.decimalSeparator, this);
+    if (chooser.exec() != QDialog::Accepted || !chooser.wybrana())
+        return;
+    const TGrupaKart& grupa = *chooser.wybrana();
+    if (!grupa.wyliczSr || !grupa.wyliczSd) {
+        m_context.prompt().information(
+            QStringLiteral("Nie wyliczono wartości normatywnych wybranej grupy"));
+        return;
+    }
+    m_normPanel->insertGroupValues(*grupa.wyliczSr, *grupa.wyliczSd);
 }
 
 void TfrmDane::importCoefficients() {
