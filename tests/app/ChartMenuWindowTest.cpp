@@ -10,6 +10,7 @@
 #include "charts/ui/TfrmWykresEd.h"
 #include "db/SqlStatement.h"
 #include "db/TDataM.h"
+#include "db/persons/PasswordHash.h"
 #include "db/persons/PersonsStore.h"
 #include "db/study/TLomira.h"
 
@@ -294,6 +295,41 @@ TEST_F(ChartMenuFixture, CurveScaleIsStoredWithTheStudy) {
     window.reopenStudy(43);
     EXPECT_EQ(context.study()->Skala[0].x.Stop, 8.0);
     EXPECT_FALSE(context.study()->Skala[0].x.AutMax);
+}
+
+// A person who may only view the data changes nothing stored by looking at a chart.
+TEST_F(ChartMenuFixture, AViewersChartLeavesTheStoredStudyAlone) {
+    store(48, lomira::test::SampleCurve);
+    const int owner = context.persons().lista_osob().front().id;
+    const auto person = [](int id, const char* name, RightsLevel level) {
+        TDaneOsoby p;
+        p.id = id;
+        p.nazwisko = QString::fromLatin1(name);
+        p.login = p.nazwisko.toUpper();
+        p.passwordHash = hashPassword(QStringLiteral("haslo"));
+        p.uprawnienia = level;
+        p.hasLoginData = true;
+        return p;
+    };
+    context.persons().setPersons({person(owner, "Kowalska", RightsLevel::Administrator),
+                                  person(owner + 1, "Nowak", RightsLevel::Viewing)});
+    SecurityOptions options;
+    options.logowanie_wymagane = true;
+    context.persons().setOptions(options);
+    ASSERT_TRUE(
+        context.persons().checkCredentials(QStringLiteral("nowak"), QStringLiteral("haslo"), {}));
+    TfrmLomira window(context, [](int) {}, {});
+    window.reopenStudy(48);
+    const ShownChart seen =
+        trigger(actionNamed(window, QStringLiteral("Y = a + b * X")), [](TfrmWykresEd& w) {
+            w.RD().Axis[axBottom].AutMax = false;
+            w.RD().Axis[axBottom].Stop = 8;
+            w.RD().Title.Text = QStringList{QStringLiteral("Inny tytuł")};
+            w.EditorChanged(1);
+        });
+    ASSERT_TRUE(seen.shown);
+    EXPECT_FALSE(scaleColumn("KON_X", 48, 0).isValid());
+    EXPECT_TRUE(prompt.shown().empty()) << "not even asked to keep the titles";
 }
 
 // A card with options of its own gets back what the chart was left with, stored with it;

@@ -175,7 +175,8 @@ void ChartMenuCommands::keepAfterChart(TLomira& study, TJakaSkala scale, bool se
                                        const TytulyPoWykresie& after) {
     const bool ownOptionsChanged =
         after.opcjeKarty && keepMeanChartOptions(study, *after.opcjeKarty);
-    if (!MayEditStudyOf(RightsOf(m_context.persons()), study.id_osoby))
+    const Rights rights = RightsOf(m_context.persons());
+    if (IsViewingOnly(rights) || !MayEditStudyOf(rights, study.id_osoby))
         return;
     try {
         if (after.skalaOddana)
