@@ -199,7 +199,11 @@ void ChartMenuCommands::editMeanChartOptions() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_context.studyEnvironment().opcjeWykrShew = dialog.opcje();
-    if (!ZapiszOpcjeWykrShew(m_userSettings(), dialog.opcje()))
+    saveMeanChartOptions(dialog.opcje());
+}
+
+void ChartMenuCommands::saveMeanChartOptions(const TopcjeWykrShew& options) {
+    if (!ZapiszOpcjeWykrShew(m_userSettings(), options))
         m_context.prompt().error(
             QStringLiteral("Błąd zapisu ustawień"),
             QStringLiteral("Nie można zapisać ustawień w pliku %1").arg(m_userSettings().path()));
@@ -214,10 +218,8 @@ bool ChartMenuCommands::keepMeanChartOptions(TLomira& study, const TopcjeWykrShe
     TopcjeWykrShew& current = m_context.studyEnvironment().opcjeWykrShew;
     const bool changed = current != options;
     current = options;
-    if (changed && !ZapiszOpcjeWykrShew(m_userSettings(), options))
-        m_context.prompt().error(
-            QStringLiteral("Błąd zapisu ustawień"),
-            QStringLiteral("Nie można zapisać ustawień w pliku %1").arg(m_userSettings().path()));
+    if (changed)
+        saveMeanChartOptions(options);
     return false;
 }
 

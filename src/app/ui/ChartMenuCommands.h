@@ -58,6 +58,8 @@ private:
     void showRecovery();
     void showDefault();
     void editMeanChartOptions();
+    // The program-wide options into the user settings file; the user is told when they cannot be.
+    void saveMeanChartOptions(const TopcjeWykrShew& options);
     void keepAfterChart(TLomira& study, TJakaSkala scale, bool secondTitles,
                         const TytulyPoWykresie& after);
     // The options a mean chart was left with go back where they came from: the study's own
