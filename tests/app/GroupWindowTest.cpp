@@ -190,7 +190,7 @@ TEST_F(GroupWindowFixture, NewGroupOfTheChosenKindOpensInTheWindowAndIsChosenAga
     azotany.metody = {uv};
     context.lista_wskaznikow().setSubstances({azotany});
     GroupMenuCommands commands(
-        context, [this]() -> ReportTools& { return *reports; }, nullptr);
+        context, [this]() -> ReportTools& { return *reports; }, {}, nullptr);
     QMenu files;
     commands.addTo(
         &files, [] { return 1; }, [] { return 3; });
@@ -276,4 +276,52 @@ TEST_F(GroupWindowFixture, ChooserFiltersSortsAndDeletesGroups) {
                                FiltrGrup{cShewhart, 3, 5}, QLatin1Char(','));
     EXPECT_EQ(otherMethod.lista().rowCount(), 0);
     EXPECT_FALSE(otherMethod.typy().isEnabled());
+}
+
+TEST_F(GroupWindowFixture, NewCardStartsFromTheGroupsNormativeValues) {
+    int madeType = -1;
+    StudyEnvironment env;
+    TLomiraV made(env);
+    GroupMenuCommands commands(
+        context, [this]() -> ReportTools& { return *reports; },
+        [&](int typ, const std::function<void(TLomira&)>& prepare) {
+            madeType = typ;
+            prepare(*context.study());
+            made.Assign(*context.study());
+        },
+        nullptr);
+    QMenu files;
+    commands.addTo(
+        &files, [] { return 1; }, [] { return 3; });
+    // Without members the window refuses and stays open; then with the cards that agree.
+    whenModal<TfrmWyborGrupy>([&](TfrmWyborGrupy& chooser) {
+        chooser.lista().selectRow(0);
+        whenNextModal<TfrmGrupowanie>([&](TfrmGrupowanie& w) {
+            w.newCard();
+            EXPECT_TRUE(app.prompt().messages().contains(
+                QStringLiteral("Brak kart do określenia wartości normatywnych")));
+            QTableWidget* all = table(w, 0);
+            all->setCurrentCell(0, 0);
+            w.startFromHighlightedCard();
+            all->setCurrentCell(1, 0);
+            w.addHighlighted();
+            // "Nie" keeps the window open, "Tak" closes it for the new card.
+            app.prompt().answer(false);
+            w.newCard();
+            EXPECT_TRUE(w.isVisible());
+            app.prompt().answer(true);
+            w.newCard();
+        });
+        chooser.wybierz();
+    });
+    commands.chooseGroup();
+    EXPECT_EQ(madeType, cShewhart);
+    EXPECT_EQ(made.id_substan, 3);
+    EXPECT_EQ(made.id_metody, 4);
+    EXPECT_TRUE(made.WartNorm.przyjete);
+    const TGrupaKart stored = **GroupStore(*context.dataModule()).Read(groupId);
+    ASSERT_TRUE(stored.wyliczSr && stored.wyliczSd);
+    EXPECT_DOUBLE_EQ(made.WartNorm.srednia1, *stored.wyliczSr);
+    EXPECT_DOUBLE_EQ(made.WartNorm.odchyl1, *stored.wyliczSd);
+    EXPECT_TRUE(app.prompt().allAnswersUsed());
 }

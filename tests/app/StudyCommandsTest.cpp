@@ -279,3 +279,29 @@ TEST_F(StudyCommandsFixture, AStudyAcceptedInDataEntryIsRememberedAsAccepted) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StudyCommandsFixture, ANewStudyStartsFromWhatTheCallerPrepares) {
+    double meanSeenByDataEntry = 0;
+    typing = [&meanSeenByDataEntry](TLomira& study) {
+        meanSeenByDataEntry = study.WartNorm.srednia1;
+        study.symbol = QStringLiteral("z grupy");
+    };
+    ASSERT_TRUE(commands.create(cShewhart, [](TLomira& study) {
+        study.id_substan = 1;
+        study.id_metody = 1;
+        study.WartNorm.przyjete = true;
+        study.WartNorm.srednia1 = 10.02;
+        study.WartNorm.odchyl1 = 0.258;
+    })) << prompt.messages().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(meanSeenByDataEntry, 10.02);
+    const auto back = readBack(context.openStudyId());
+    EXPECT_EQ(back->typ_danych, cShewhart);
+    EXPECT_EQ(back->symbol, QStringLiteral("z grupy"));
+    EXPECT_TRUE(back->WartNorm.przyjete);
+    EXPECT_DOUBLE_EQ(back->WartNorm.srednia1, 10.02);
+    EXPECT_DOUBLE_EQ(back->WartNorm.odchyl1, 0.258);
+}
+
+} // namespace

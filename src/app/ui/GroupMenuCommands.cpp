@@ -16,9 +16,10 @@
 namespace lomira {
 
 GroupMenuCommands::GroupMenuCommands(AppContext& context, std::function<ReportTools&()> reports,
-                                     QWidget* parent)
+                                     NewStudy newStudy, QWidget* parent)
     : m_context(context)
     , m_reports(std::move(reports))
+    , m_newStudy(std::move(newStudy))
     , m_parent(parent) {}
 
 void GroupMenuCommands::addTo(QMenu* files, std::function<int()> chosenType,
@@ -110,6 +111,17 @@ void GroupMenuCommands::chooseGroup() {
 void GroupMenuCommands::open(int idGrupy) {
     TfrmGrupowanie window(m_context, m_reports(), idGrupy, m_parent);
     window.exec();
+    const std::optional<TfrmGrupowanie::NormyNowejKarty>& normy = window.normyNowejKarty();
+    if (!normy || !m_newStudy)
+        return;
+    const TGrupaKart& grupa = window.grupa();
+    m_newStudy(grupa.typ, [&grupa, &normy](TLomira& karta) {
+        karta.id_substan = grupa.idWsk;
+        karta.id_metody = grupa.idMetody;
+        karta.WartNorm.przyjete = true;
+        karta.WartNorm.srednia1 = normy->srednia;
+        karta.WartNorm.odchyl1 = normy->odchyl;
+    });
 }
 
 } // namespace lomira

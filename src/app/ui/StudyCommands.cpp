@@ -94,7 +94,7 @@ void StudyCommands::close() {
     m_context.setOpenStudyId(0);
 }
 
-bool StudyCommands::create(int typ) {
+bool StudyCommands::create(int typ, const std::function<void(TLomira&)>& prepare) {
     Prompt& prompt = m_context.prompt();
     if (m_context.lista_wskaznikow().Count() == 0) {
         prompt.warning(QStringLiteral("Brak listy substancji"),
@@ -123,6 +123,8 @@ bool StudyCommands::create(int typ) {
     if (m_context.persons().zalogowany_id() != 0)
         study.id_osoby = m_context.persons().zalogowany_id();
     study.Wstaw_napisy();
+    if (prepare)
+        prepare(study);
     if (!showDataEntry()) {
         close();
         return false;

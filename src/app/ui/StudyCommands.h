@@ -39,8 +39,9 @@ public:
     bool edit();
     // "Porzuć".
     void close();
-    // "Nowa" with the type already chosen: true when a study was stored.
-    bool create(int typ);
+    // "Nowa" with the type already chosen: true when a study was stored. `prepare` fills
+    // what the new study starts from before the data entry window opens.
+    bool create(int typ, const std::function<void(TLomira&)>& prepare = {});
     // "Klonuj".
     bool clone();
     // "Usuń" of a list row; `closeList` runs before the write.

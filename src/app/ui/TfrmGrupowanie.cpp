@@ -132,9 +132,11 @@ void TfrmGrupowanie::build() {
     layout->addWidget(m_wynikLabel);
     auto* buttons = new QHBoxLayout;
     auto* report = new QPushButton(QStringLiteral("Raport"), this);
+    auto* newCardButton = new QPushButton(QStringLiteral("Nowa karta"), this);
     auto* close = new QPushButton(QStringLiteral("Zamknij"), this);
     buttons->addStretch();
     buttons->addWidget(report);
+    buttons->addWidget(newCardButton);
     buttons->addWidget(close);
     layout->addLayout(buttons);
 
@@ -145,6 +147,7 @@ void TfrmGrupowanie::build() {
     connect(fromCard, &QPushButton::clicked, this, [this] { startFromHighlightedCard(); });
     connect(clear, &QPushButton::clicked, this, [this] { clearStart(); });
     connect(report, &QPushButton::clicked, this, [this] { showReport(); });
+    connect(newCardButton, &QPushButton::clicked, this, [this] { newCard(); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     for (QLineEdit* edit : {m_opis, m_srednia, m_sd, m_n})
         connect(edit, &QLineEdit::editingFinished, this, [this] { storeAndCompute(); });
@@ -391,28 +394,53 @@ void TfrmGrupowanie::clearStart() {
     storeAndCompute();
 }
 
-void TfrmGrupowanie::showReport() {
+bool TfrmGrupowanie::computed(const QString& noMembers) {
     Prompt& prompt = m_context.prompt();
     if (m_wybrane.empty()) {
-        prompt.warning(QStringLiteral("Nie wybrano kart do porównania"),
-                       QStringLiteral("Porównanie nie jest możliwe"));
-        return;
+        prompt.warning(QStringLiteral("Nie wybrano kart do porównania"), noMembers);
+        return false;
     }
     if (m_grupa.nPocz <= 1) {
         prompt.warning(
             QStringLiteral("Liczba prób dla wartości początkowych musi być większa od 1 "),
             QStringLiteral("n<=1"));
-        return;
+        return false;
     }
     if (!m_wynik) {
         prompt.warning(QStringLiteral("Błąd w czasie obliczania lub brak danych"), m_odmowa);
-        return;
+        return false;
     }
+    return true;
+}
+
+void TfrmGrupowanie::showReport() {
+    if (!computed(QStringLiteral("Porównanie nie jest możliwe")))
+        return;
     ReportScript& script = m_reports.script();
     PrintGroupReport(script, m_wynik->obliczenie,
                      CardReportSettingsZUstawien(m_context.startupSettings(),
                                                  ReadProgramFonts(m_reports.userSettings())));
     ShowReport(script, m_reports.preview());
+}
+
+void TfrmGrupowanie::newCard() {
+    if (!computed(QStringLiteral("Brak kart do określenia wartości normatywnych")))
+        return;
+    Prompt& prompt = m_context.prompt();
+    const Toblicz_grupe& pass = m_wynik->obliczenie;
+    if (!pass.jest_wspolne_odchyl() || !pass.jest_wspolna_srednia() || !m_grupa.wyliczSr ||
+        !m_grupa.wyliczSd) {
+        prompt.warning(QStringLiteral("Nowa karta"),
+                       QStringLiteral("Nie można utworzyć nowej karty - nie wyliczono wartości "
+                                      "normatywnych"));
+        return;
+    }
+    if (!prompt.askYesNo(QStringLiteral("Utworzyć nową kartę?"),
+                         QStringLiteral("Zostanie utworzona nowa karta na podstawie obliczonych "
+                                        "wartości normatywnych")))
+        return;
+    m_normyNowejKarty = {*m_grupa.wyliczSr, *m_grupa.wyliczSd};
+    accept();
 }
 
 } // namespace lomira

@@ -21,7 +21,8 @@ class TLomira;
 // "Agregacja kart do określenia wartości normatywnych": the start values, description,
 // date and level of one stored group, the cards of its kind and the cards chosen for it.
 // Every change is stored at once and the group computed again; the chosen cards show their
-// n, mean and SD, struck out when left out, and "Raport" shows the group's report.
+// n, mean and SD, struck out when left out; "Raport" shows the group's report and "Nowa
+// karta" starts a card from the group's normative values.
 class TfrmGrupowanie : public QDialog {
     Q_OBJECT
 
@@ -41,6 +42,14 @@ public:
     void startFromReferenceMaterial();
     void clearStart();
     void showReport();
+    // "Nowa karta": once the user confirms, the window closes with the group's computed
+    // mean and SD for the new card.
+    void newCard();
+    struct NormyNowejKarty {
+        double srednia = 0;
+        double odchyl = 0;
+    };
+    const std::optional<NormyNowejKarty>& normyNowejKarty() const { return m_normyNowejKarty; }
 
 private:
     void build();
@@ -48,6 +57,9 @@ private:
     void takeFields();
     void storeAndCompute();
     void showLists();
+    // The group has members, start values of more than one result and a computation; else
+    // the user is told why not, `noMembers` saying what cannot be done without members.
+    bool computed(const QString& noMembers);
 
     AppContext& m_context;
     ReportTools& m_reports;
@@ -58,6 +70,7 @@ private:
     std::vector<TSkladnikGrupy> m_wybrane;
     std::optional<WynikGrupy> m_wynik;
     QString m_odmowa;
+    std::optional<NormyNowejKarty> m_normyNowejKarty;
     bool m_loading = false;
 
     QLineEdit* m_opis = nullptr;

@@ -66,7 +66,12 @@ TfrmLomira::TfrmLomira(AppContext& context, std::function<void(int)> progress,
     , m_commands(context, dataEntry, this)
     , m_hasDataEntry(static_cast<bool>(dataEntry))
     , m_calibration(context, [this]() -> ReportTools& { return reports(); }, this)
-    , m_groups(context, [this]() -> ReportTools& { return reports(); }, this)
+    , m_groups(
+          context, [this]() -> ReportTools& { return reports(); },
+          [this](int typ, const std::function<void(TLomira&)>& prepare) {
+              newStudyOfType(typ, prepare);
+          },
+          this)
     , m_charts(context, [this]() -> IniFile& { return reports().userSettings(); }, this)
     , m_comparison(
           context, [this]() -> ReportTools& { return reports(); },

@@ -29,6 +29,7 @@ namespace lomira {
 class AppContext;
 class ReportTools;
 class SelectionPanel;
+class TLomira;
 class WallpaperArea;
 
 // The program's main window: the selection panel, the study list with its
@@ -74,7 +75,8 @@ public:
     void reopenStudy(int id);
     void closeOpen();
     void newStudy();
-    void newStudyOfType(int typ);
+    // `prepare` fills what the new study starts from before the data entry window opens.
+    void newStudyOfType(int typ, const std::function<void(TLomira&)>& prepare = {});
     void cloneOpen();
     void deleteCurrent();
     void saveRange(TZakresy zakres);

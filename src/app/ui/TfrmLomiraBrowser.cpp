@@ -288,9 +288,9 @@ void TfrmLomira::newStudy() {
         newStudyOfType(*typ);
 }
 
-void TfrmLomira::newStudyOfType(int typ) {
+void TfrmLomira::newStudyOfType(int typ, const std::function<void(TLomira&)>& prepare) {
     m_model->close();
-    if (m_commands.create(typ))
+    if (m_commands.create(typ, prepare))
         m_panel->setChosenType(typ);
     refreshList();
     updateCommands();
