@@ -140,13 +140,24 @@ void TLomiraV::Setile(int n) {
 }
 
 int TLomiraV::IlePunktowRegresji() const {
-    if (krzywaZOdczytow())
-        return F_ile * F_ilepowt;
+    if (typ_danych == cLomira) {
+        int n = 0;
+        for (int i = 1; i <= F_ile; ++i)
+            n += punktyKrzywejPoziomu(i);
+        return n;
+    }
     if (typ_danych != cKartaOdzysku)
         return F_ile;
     int n = 0;
     for (int i = 1; i <= F_ile; ++i)
         n += IleWaznychOdczytow(i) > 0 ? 1 : 0;
+    return n;
+}
+
+int TLomiraV::IlePoziomowKrzywej() const {
+    int n = 0;
+    for (int i = 1; i <= F_ile; ++i)
+        n += punktyKrzywejPoziomu(i) > 0 ? 1 : 0;
     return n;
 }
 
@@ -167,7 +178,7 @@ void TLomiraV::Setile_powt(int n) {
     // A count outside the study's capacity is read as one reading a point.
     F_ilepowt = (n < 1 || n > kMaxOdczytow) ? 1 : n;
     if (typ_danych == cLomira) {
-        nn = krzywaZOdczytow() ? F_ilepowt * F_ile : F_ile;
+        nn = IlePunktowRegresji();
     }
 }
 
@@ -208,8 +219,36 @@ double TLomiraV::SredniY(int i) const {
     return Punkt(i).SredniaOdczytow(F_ilepowt);
 }
 
-int TLomiraV::indeksPunktuKrzywej(int i) const {
-    return (krzywaZOdczytow() && F_ilepowt != 1) ? (i - 1) / F_ilepowt + 1 : i;
+int TLomiraV::punktyKrzywejPoziomu(int i) const {
+    // A reading the analyst rejected is no point of the curve, and a level left without
+    // any reading has no signal at all: its mean of 0 would pull the curve down.
+    if (F_ilepowt <= 1)
+        return 1;
+    const int wazne = IleWaznychOdczytow(i);
+    if (krzywaZOdczytow())
+        return wazne;
+    return wazne > 0 ? 1 : 0;
+}
+
+TLomiraV::PunktKrzywej TLomiraV::punktKrzywej(int i) const {
+    const bool zOdczytow = krzywaZOdczytow() && F_ilepowt > 1;
+    int pozostalo = i;
+    for (int poziom = 1; poziom <= F_ile; ++poziom) {
+        const int tutaj = punktyKrzywejPoziomu(poziom);
+        if (pozostalo > tutaj) {
+            pozostalo -= tutaj;
+            continue;
+        }
+        if (!zOdczytow)
+            return {poziom, 0};
+        for (int k = 1; k <= F_ilepowt; ++k) {
+            if (!Punkt(poziom).odrzuc_odczyt.at(static_cast<std::size_t>(k)) && --pozostalo == 0)
+                return {poziom, k};
+        }
+    }
+    // Only a count of points older than the last change of the reject flags gets here.
+    return zOdczytow ? PunktKrzywej{(i - 1) / F_ilepowt + 1, (i - 1) % F_ilepowt + 1}
+                     : PunktKrzywej{i, 0};
 }
 
 double TLomiraV::GetX(int i) const {
@@ -219,7 +258,7 @@ double TLomiraV::GetX(int i) const {
     if (typ_danych != cLomira) {
         return Punkt(i).wart_x;
     }
-    const double x = Punkt(indeksPunktuKrzywej(i)).wart_x;
+    const double x = Punkt(punktKrzywej(i).poziom).wart_x;
     return ZaleznoscLog ? std::log10(x) : x;
 }
 
@@ -227,11 +266,12 @@ double TLomiraV::GetY(int i) const {
     if (typ_danych == cKartaOdzysku) {
         return Stez_odzyskane(punktOdzysku(i));
     }
-    if (krzywaZOdczytow() && F_ilepowt != 1) {
-        const int k = (i - 1) % F_ilepowt + 1;
-        return Punkt((i - 1) / F_ilepowt + 1).odczyty.at(static_cast<std::size_t>(k));
+    if (typ_danych != cLomira) {
+        return Punkt(i).wart_y;
     }
-    return Punkt(i).wart_y;
+    const PunktKrzywej punkt = punktKrzywej(i);
+    const T1Pomiar& p = Punkt(punkt.poziom);
+    return punkt.odczyt == 0 ? p.wart_y : p.odczyty.at(static_cast<std::size_t>(punkt.odczyt));
 }
 
 int TLomiraV::IleNieOdrzuc(int zakres) const {

@@ -65,9 +65,12 @@ public:
     double stezeniePrzedDodatkiem(int i) const;
     // Readings of point i that are not rejected.
     int IleWaznychOdczytow(int i) const;
-    // The number of regression points: every reading of a curve of single readings, the
-    // points of a recovery study that have a valid reading, else every point.
+    // The number of regression points: every reading not rejected of a curve of single
+    // readings, the levels of a curve with a reading not rejected, the points of a recovery
+    // study that have a valid reading, else every point.
     int IlePunktowRegresji() const;
+    // The calibration levels that give the curve a point: those with a reading not rejected.
+    int IlePoziomowKrzywej() const;
 
     // Descriptors.
     QString Substancja() const;
@@ -181,7 +184,14 @@ private:
     // What the curve and card computations left in the record.
     void clearResults();
     bool krzywaZOdczytow() const;
-    int indeksPunktuKrzywej(int i) const;
+    // Curve point i: its level and its reading, or reading 0 for the level's mean.
+    struct PunktKrzywej {
+        int poziom;
+        int odczyt;
+    };
+    PunktKrzywej punktKrzywej(int i) const;
+    // How many curve points level i gives.
+    int punktyKrzywejPoziomu(int i) const;
     // The point of recovery regression point i: the i-th point with a valid reading.
     int punktOdzysku(int i) const;
     std::optional<SubstanceNames> substancja() const;

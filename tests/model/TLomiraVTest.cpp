@@ -54,6 +54,41 @@ TEST(TLomiraV, MeanOfReadingsLeavesRejectedOnesOut) {
     EXPECT_EQ(s.SredniY(1), 0);
 }
 
+// Reading 3 of level 1 rejected and every reading of level 4, each value worked out by hand
+// from the readings that are left.
+TEST(TLomiraV, RejectedReadingsStayOutOfTheCurve) {
+    const struct {
+        int mode;
+        int points;
+        double b, a, wariancja;
+    } cases[] = {
+        // Means 11,5 22 32 52 at X 1 2 3 5.
+        {0, 4, 10.1, 1.6, 0.05},
+        // 11 12, 21 22 23, 31 32 33, 51 52 53.
+        {1, 11, 121.0 / 12, 5.0 / 3, 0.75},
+    };
+    for (const auto& c : cases) {
+        StudyEnvironment env;
+        env.rsdKrzywej = c.mode;
+        TLomiraV s(env);
+        FillCurve(s);
+        s.Punkt(1).odrzuc_odczyt[3] = true;
+        s.Punkt(4).odrzuc_odczyt[1] = s.Punkt(4).odrzuc_odczyt[2] = s.Punkt(4).odrzuc_odczyt[3] =
+            true;
+        for (int i = 1; i <= 5; ++i) {
+            s.Punkt(i).wart_y = s.SredniY(i); // as the data entry keeps it
+        }
+        ASSERT_TRUE(s.Obliczenie_krzywej(kLiniowa)) << s.errorstr.toStdString();
+        EXPECT_EQ(s.nn, c.points) << c.mode;
+        EXPECT_EQ(s.IlePoziomowKrzywej(), 4) << c.mode;
+        EXPECT_NEAR(s.BX, c.b, 1e-12) << c.mode;
+        EXPECT_NEAR(s.AX, c.a, 1e-12) << c.mode;
+        EXPECT_NEAR(s.wariancja, c.wariancja, 1e-12) << c.mode;
+        EXPECT_DOUBLE_EQ(s.GetX(c.points), 5) << c.mode;
+        EXPECT_DOUBLE_EQ(s.OblSredniaX(), c.mode == 0 ? 2.75 : 32.0 / 11) << c.mode;
+    }
+}
+
 TEST(TLomiraV, LogarithmicMethodFitsAgainstLog10X) {
     lomira::test::LogarithmicCurve curve;
     TLomiraV& s = curve.s;

@@ -165,8 +165,8 @@ int RaportCommand::run(const QStringList& args, CliContext& context) {
         break;
     case Document::Liniowosc:
         if (json) {
-            const auto test = TestLinearity(study, study.ile(), env.regresja.probabilities.f,
-                                            StudyFitter(study));
+            const auto test = TestLinearity(study, study.IlePoziomowKrzywej(),
+                                            env.regresja.probabilities.f, StudyFitter(study));
             if (!test)
                 return badInput(context, test.error());
             if (!test->niewykonalny.isEmpty())

@@ -25,9 +25,9 @@ QString OptionalFixed(const std::optional<double>& v, QChar separator) {
 
 std::shared_ptr<TMyTable> FunctionsTable(const LinearityTest& test, const TLomiraV& study,
                                          const CalibrationReportSettings& settings) {
-    auto table =
-        std::make_shared<TMyTable>(6, kFunctionTableHeaderRows + static_cast<int>(test.funkcje.size()),
-                                   std::make_shared<const ReportFont>(settings.tableFont()));
+    auto table = std::make_shared<TMyTable>(
+        6, kFunctionTableHeaderRows + static_cast<int>(test.funkcje.size()),
+        std::make_shared<const ReportFont>(settings.tableFont()));
     for (std::size_t c = 0; c < kWidths.size(); ++c)
         table->colWidth[c] = kWidths[c];
     table->Insert2RC(1, 1, QStringLiteral("Funkcja kalibracji"), QString());
@@ -63,7 +63,7 @@ Status PrintLinearityTest(ReportScript& script, TLomiraV& study,
                           const CalibrationReportSettings& settings) {
     script.Clear();
     const Result<LinearityTest> test = TestLinearity(
-        study, study.ile(), study.Ustawienia().probabilities.f, StudyFitter(study));
+        study, study.IlePoziomowKrzywej(), study.Ustawienia().probabilities.f, StudyFitter(study));
     study.Obliczenie_krzywej(study.domyslny_wzor);
     if (!test)
         return Status::failure(test.error());

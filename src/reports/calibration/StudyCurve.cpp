@@ -14,7 +14,7 @@ CurveFacts StudyCurveFacts(const TLomiraV& study, const CalibrationReportSetting
     CurveFacts facts;
     facts.log = study.ZaleznoscLog;
     facts.mnoznikCI = study.MnoznikCI();
-    facts.levels = study.ile();
+    facts.levels = study.IlePoziomowKrzywej();
     facts.xDecimals = study.Koma3cyfX();
     facts.mnoznikDL = settings.mnoznikDL;
     facts.mnoznikQL = settings.mnoznikQL;
