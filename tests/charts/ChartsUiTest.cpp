@@ -20,8 +20,6 @@
 namespace lomira {
 namespace {
 
-constexpr double kAllowedShare = 0.005;
-
 class ChartsUi : public testing::Test {
 protected:
     ChartsUi()
@@ -53,7 +51,7 @@ TEST_F(ChartsUi, WidgetShowsTheSamePictureAsTheBitmap) {
     EXPECT_TRUE(drawing.ready());
     const QImage expected(test::ReferenceFile(QStringLiteral("reference_picture.png")));
     EXPECT_LT(test::DifferingShare(shown.copy(QRect(QPoint(0, 0), expected.size())), expected),
-              kAllowedShare);
+              test::kAllowedShare);
 }
 
 TEST_F(ChartsUi, LockedWidgetDoesNotReplay) {

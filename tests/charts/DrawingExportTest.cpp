@@ -16,9 +16,6 @@
 namespace lomira {
 namespace {
 
-// Renders may differ from the stored reference only along glyph edges.
-constexpr double kAllowedShare = 0.005;
-
 class Export : public testing::Test {
 protected:
     Export() { test::RecordReferencePicture(drawing); }
@@ -46,7 +43,7 @@ TEST_F(Export, BitmapMatchesTheStoredReference) {
     ASSERT_TRUE(rendered) << rendered.error().toStdString();
     const QImage& actual = *rendered;
     EXPECT_EQ(actual.size(), QSize(987, 1010)); // frame edges 977 and 1000, + 10
-    EXPECT_LT(test::DifferingShare(actual, expected), kAllowedShare);
+    EXPECT_LT(test::DifferingShare(actual, expected), test::kAllowedShare);
 }
 
 TEST_F(Export, SvgShowsTheSamePicture) {
@@ -63,7 +60,7 @@ TEST_F(Export, SvgShowsTheSamePicture) {
     }
     const QImage expected = reference();
     EXPECT_LT(test::DifferingShare(rendered.copy(QRect(QPoint(0, 0), expected.size())), expected),
-              kAllowedShare);
+              test::kAllowedShare);
 }
 
 TEST_F(Export, ExportZoomScalesRasterFilesAndKeepsTheDrawingsZoom) {
@@ -116,7 +113,7 @@ TEST_F(Export, RasterFilesShowTheReferencePicture) {
     for (const char* name : {"a.png", "b.jpg", "c.bmp"}) {
         const QString path = folder.filePath(QLatin1String(name));
         ASSERT_TRUE(atZoomOne.SavePicture(path)) << name;
-        EXPECT_LT(test::DifferingShare(QImage(path), expected), kAllowedShare) << name;
+        EXPECT_LT(test::DifferingShare(QImage(path), expected), test::kAllowedShare) << name;
     }
 }
 

@@ -16,6 +16,8 @@ void RecordReferencePicture(TRealDrawing& drawing);
 
 // Share of pixels whose colour differs by more than a small amount in any channel.
 double DifferingShare(const QImage& actual, const QImage& expected);
+// Renders may differ from the stored references only along glyph edges.
+constexpr double kAllowedShare = 0.005;
 
 QString ReferenceFile(const QString& name);
 

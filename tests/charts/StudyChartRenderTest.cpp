@@ -14,9 +14,6 @@
 namespace lomira {
 namespace {
 
-// Renders may differ from the stored references only along glyph edges.
-constexpr double kAllowedShare = 0.005;
-
 class StudyChartRender : public testing::Test {
 protected:
     Result<TrescWykresu> content(const std::string& kind) {
@@ -86,7 +83,7 @@ TEST_P(EveryChartKind, RenderMatchesItsStoredReference) {
     const QImage expected(path);
     ASSERT_FALSE(expected.isNull()) << path.toStdString();
     ASSERT_EQ(actual.size(), expected.size());
-    EXPECT_LT(test::DifferingShare(actual, expected), kAllowedShare);
+    EXPECT_LT(test::DifferingShare(actual, expected), test::kAllowedShare);
 }
 
 INSTANTIATE_TEST_SUITE_P(StudyCharts, EveryChartKind,

@@ -1,4 +1,5 @@
 #include "../exchange/ExchangeStudies.h"
+#include "RunCommand.h"
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
 #include "app/cli/CliDispatcher.h"
@@ -17,11 +18,7 @@ using namespace lomira::test;
 
 namespace {
 
-struct Outcome {
-    int code;
-    QString out;
-    QString err;
-};
+using Outcome = lomira::test::CommandOutcome;
 
 Outcome RunCli(const QStringList& args) {
     QString inText;

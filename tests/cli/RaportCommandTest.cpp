@@ -1,3 +1,4 @@
+#include "RunCommand.h"
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
 #include "TestCurveStore.h"
@@ -18,12 +19,7 @@ using namespace lomira::cli;
 
 namespace {
 
-struct Outcome {
-    int code;
-    QString out;
-    QString err;
-    QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
-};
+using Outcome = lomira::test::CommandOutcome;
 
 QString DataFile(const char* name) {
     return QStringLiteral(LOMIRA_TEST_DATA_DIR) + QStringLiteral("/raport/") +

@@ -18,11 +18,11 @@ using lomira::test::TempDatabase;
 
 namespace {
 
-struct Outcome : lomira::test::CommandOutcome {
+struct WynikOutcome : lomira::test::CommandOutcome {
     QJsonArray probki() const { return json()[QStringLiteral("probki")].toArray(); }
 };
 
-Outcome Wynik(const QStringList& args) {
+WynikOutcome Wynik(const QStringList& args) {
     return {lomira::test::RunCommand(QStringLiteral("wynik"), args)};
 }
 
@@ -79,7 +79,7 @@ TEST(WynikCommand, StraightLineSamplesWithTheirUncertainty) {
          0.07314823319644233},
     };
     for (const Case& c : cases) {
-        const Outcome o =
+        const WynikOutcome o =
             Wynik(QStringList{points.path(), QStringLiteral("--probka"),
                               QStringLiteral("0,250 0.254;0.247"), QStringLiteral("--probka=0.45"),
                               QStringLiteral("--json")} +
@@ -96,9 +96,9 @@ TEST(WynikCommand, StraightLineSamplesWithTheirUncertainty) {
 
 TEST(WynikCommand, QuadraticAndEmptySamplesGiveNoUncertaintyOrAnError) {
     const PointsFile points;
-    const Outcome o = Wynik({points.path(), QStringLiteral("--wzor"), QStringLiteral("5"),
-                             QStringLiteral("--probka"), QStringLiteral("0.3 0.31"),
-                             QStringLiteral("--probka"), QString(), QStringLiteral("--json")});
+    const WynikOutcome o = Wynik({points.path(), QStringLiteral("--wzor"), QStringLiteral("5"),
+                                  QStringLiteral("--probka"), QStringLiteral("0.3 0.31"),
+                                  QStringLiteral("--probka"), QString(), QStringLiteral("--json")});
     ASSERT_EQ(o.code, 0) << o.err.toStdString();
     const QJsonArray probki = o.probki();
     ASSERT_EQ(probki.size(), 2);
@@ -111,7 +111,7 @@ TEST(WynikCommand, QuadraticAndEmptySamplesGiveNoUncertaintyOrAnError) {
 
 TEST(WynikCommand, TextNamesEverySample) {
     const PointsFile points;
-    const Outcome o =
+    const WynikOutcome o =
         Wynik({points.path(), QStringLiteral("--probka"), QStringLiteral("0,250 0.254 0.247"),
                QStringLiteral("--probka"), QStringLiteral("")});
     ASSERT_EQ(o.code, 0) << o.err.toStdString();
@@ -138,7 +138,7 @@ TEST(WynikCommand, RefusesIncompleteOrContradictoryArguments) {
         {p, QStringLiteral("--wzor"), QStringLiteral("7"), probka, QStringLiteral("1")},
     };
     for (const QStringList& args : cases) {
-        const Outcome o = Wynik(args);
+        const WynikOutcome o = Wynik(args);
         EXPECT_EQ(o.code, kExitBadInput) << args.join(QLatin1Char(' ')).toStdString();
         EXPECT_FALSE(o.err.isEmpty()) << args.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(o.out.isEmpty());
@@ -164,8 +164,8 @@ TEST(WynikCommand, StoredCurveGivesWhatItsPointsFileGives) {
         const QStringList samples{QStringLiteral("--probka"), QStringLiteral("0.25 0.254"),
                                   QStringLiteral("--probka"), QStringLiteral("0.41"),
                                   QStringLiteral("--json")};
-        const Outcome fromFile = Wynik(fileArgs + samples);
-        const Outcome fromDatabase =
+        const WynikOutcome fromFile = Wynik(fileArgs + samples);
+        const WynikOutcome fromDatabase =
             Wynik(QStringList{QStringLiteral("--baza"), database.path(), QStringLiteral("--id"),
                               QStringLiteral("15")} +
                   samples);
@@ -197,8 +197,9 @@ TEST(WynikCommand, StoredStudyMustExistAndBeACurve) {
     for (const Case& c :
          {Case{QStringLiteral("8"), QStringLiteral("nie ma badania o numerze 8")},
           Case{QStringLiteral("9"), QStringLiteral("nie jest krzywą kalibracji")}}) {
-        const Outcome o = Wynik({QStringLiteral("--baza"), database.path(), QStringLiteral("--id"),
-                                 c.id, QStringLiteral("--probka"), QStringLiteral("1")});
+        const WynikOutcome o =
+            Wynik({QStringLiteral("--baza"), database.path(), QStringLiteral("--id"), c.id,
+                   QStringLiteral("--probka"), QStringLiteral("1")});
         EXPECT_EQ(o.code, kExitBadInput);
         EXPECT_TRUE(o.err.contains(c.message)) << o.err.toStdString();
     }

@@ -35,7 +35,7 @@ public:
     QList<QByteArray> rtfs;
 };
 
-struct Fixture {
+struct EditorFixture {
     TempDatabase database;
     ScriptedPrompt prompt;
     std::unique_ptr<TDataM> db = database.connect(prompt);
@@ -70,7 +70,7 @@ struct Fixture {
 } // namespace
 
 TEST(TfrmWskazn, EmptyTableDisablesTheFieldsAndAddMakesASubstanceWithItsMethod) {
-    Fixture f;
+    EditorFixture f;
     f.editor.refresh();
     EXPECT_FALSE(f.child<QLineEdit>("NazwaEdit")->isEnabled());
 
@@ -98,7 +98,7 @@ TEST(TfrmWskazn, EmptyTableDisablesTheFieldsAndAddMakesASubstanceWithItsMethod) 
 }
 
 TEST(TfrmWskazn, DeletionRefusalsLeaveEverythingInPlace) {
-    Fixture f;
+    EditorFixture f;
     f.editor.refresh();
     f.editor.addSubstance();
     f.child<QLineEdit>("NazwaDopEdit")->setText(QStringLiteral("azotanów"));
@@ -136,7 +136,7 @@ TEST(TfrmWskazn, DeletionRefusalsLeaveEverythingInPlace) {
 }
 
 TEST(TfrmWskazn, DefaultMethodIsMarkedAndStored) {
-    Fixture f;
+    EditorFixture f;
     f.editor.refresh();
     f.editor.addSubstance();
     MethodsPage& methods = f.editor.methodsPage();
@@ -154,7 +154,7 @@ TEST(TfrmWskazn, DefaultMethodIsMarkedAndStored) {
 }
 
 TEST(TfrmWskazn, BadNumberKeepsTheEditOpenAndUnsaved) {
-    Fixture f;
+    EditorFixture f;
     f.editor.refresh();
     f.editor.addSubstance();
     f.child<QLineEdit>("WykrywalnEdit")->setText(QStringLiteral("0,5x"));
@@ -170,7 +170,7 @@ TEST(TfrmWskazn, BadNumberKeepsTheEditOpenAndUnsaved) {
 }
 
 TEST(TfrmWskazn, SearchStudiesReportAndZestawienie) {
-    Fixture f;
+    EditorFixture f;
     SubstancesStore store(*f.db);
     for (const char* name : {"Chlorki", "Azot amonowy", "Azotany"}) {
         SubstanceRecord substance;
@@ -207,7 +207,7 @@ TEST(TfrmWskazn, SearchStudiesReportAndZestawienie) {
 }
 
 TEST(TfrmWskazn, StandardsAreAddedEditedAndDeleted) {
-    Fixture f;
+    EditorFixture f;
     f.editor.refresh();
     f.editor.addSubstance();
     StandardsPage& standards = f.editor.standardsPage();
@@ -243,7 +243,7 @@ namespace {
 // The texts and numbers of one method and of one standard, as typed and as kept.
 struct MethodTyped {
     MethodRecord record;
-    void type(Fixture& f) const {
+    void type(EditorFixture& f) const {
         f.child<QLineEdit>("MetodaEdit")->setText(record.metoda);
         f.child<QLineEdit>("AparaturaEdit")->setText(record.aparatura);
         f.child<QLineEdit>("NazwaYEdit")->setText(record.nazwa_y);
@@ -295,7 +295,7 @@ StandardRecord standardValues(int variant) {
     return s;
 }
 
-void typeStandard(Fixture& f, const StandardRecord& s) {
+void typeStandard(EditorFixture& f, const StandardRecord& s) {
     const auto number = [](const std::optional<double>& v) {
         return v ? QString::number(*v, 'g', 15).replace(u'.', u',') : QString();
     };
@@ -315,7 +315,7 @@ void typeStandard(Fixture& f, const StandardRecord& s) {
             box->setChecked(s.certyf);
 }
 
-void typeSubstance(Fixture& f, const SubstanceRecord& s) {
+void typeSubstance(EditorFixture& f, const SubstanceRecord& s) {
     f.child<QLineEdit>("NazwaEdit")->setText(s.nazwa);
     f.child<QLineEdit>("NazwaDopEdit")->setText(s.nazwa_dop);
     f.child<QLineEdit>("NazwaXEdit")->setText(s.nazwa_x);
@@ -323,7 +323,7 @@ void typeSubstance(Fixture& f, const SubstanceRecord& s) {
 }
 
 // What the store holds equals what was typed, the ids and links as the editor made them.
-void expectStored(Fixture& f, const SubstanceRecord& substance,
+void expectStored(EditorFixture& f, const SubstanceRecord& substance,
                   const std::vector<MethodRecord>& methods,
                   const std::vector<StandardRecord>& standards) {
     SubstancesStore store(*f.db);
@@ -346,7 +346,7 @@ void expectStored(Fixture& f, const SubstanceRecord& substance,
 // over and stored again; a cancelled edit and a refused one leave the database as it was,
 // and the refused text stays in its field to be mended.
 TEST(TfrmWskazn, EveryFieldIsStoredAsTypedAndRefusedOrCancelledEditsChangeNothing) {
-    Fixture f;
+    EditorFixture f;
     f.editor.refresh();
     f.editor.addSubstance();
     SubstanceRecord substance;
