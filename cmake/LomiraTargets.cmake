@@ -77,28 +77,115 @@ function(lomira_program name)
   lomira_register_target(${name})
 endfunction()
 
-# lomira_test(<name> [WIDGETS] SOURCES ... [DEPS ...])
-# One small executable per unit; every test runs on Qt's offscreen platform,
-# inside a QApplication when WIDGETS is given, else a QCoreApplication.
-function(lomira_test name)
-  cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  if(ARG_WIDGETS)
+# What a test executable is made of besides its sources: its main, the test
+# libraries and the folder of the test data.
+function(lomira_test_executable name widgets)
+  if(widgets)
     set(test_main lomira_test_main_widgets)
   else()
     set(test_main lomira_test_main_core)
   endif()
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${test_main} lomira_test_support
-                        GTest::gtest GTest::gmock Qt6::Test)
+  target_link_libraries(${name} PRIVATE ${test_main} lomira_test_support GTest::gtest GTest::gmock
+                        Qt6::Test)
   lomira_target_defaults(${name})
   set_target_properties(${name} PROPERTIES LOMIRA_IS_TEST TRUE)
   lomira_register_target(${name})
   target_compile_definitions(${name} PRIVATE LOMIRA_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+endfunction()
+
+# The properties a test folder's CMakeLists may change after lomira_test; a unit
+# whose properties changed needs an executable of its own.
+set(lomira_test_own_properties COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES
+    LINK_LIBRARIES LINK_OPTIONS MANUALLY_ADDED_DEPENDENCIES SOURCES)
+
+function(lomira_test_fingerprint target out_var)
+  set(fingerprint "")
+  foreach(property ${lomira_test_own_properties})
+    get_target_property(value ${target} ${property})
+    string(APPEND fingerprint "${property}=${value};")
+  endforeach()
+  set(${out_var} "${fingerprint}" PARENT_SCOPE)
+endfunction()
+
+# lomira_test(<name> [WIDGETS] SOURCES ... [DEPS ...])
+# One small executable per unit; every test runs on Qt's offscreen platform,
+# inside a QApplication when WIDGETS is given, else a QCoreApplication.
+# In batch builds lomira_gather_tests folds the units of a test folder into one
+# executable per kind; the unit's own target then stays out of the build.
+function(lomira_test name)
+  cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  lomira_test_executable(${name} "${ARG_WIDGETS}")
+  set(sources "")
+  foreach(source ${ARG_SOURCES})
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+               OUTPUT_VARIABLE path)
+    list(APPEND sources ${path})
+  endforeach()
+  lomira_test_fingerprint(${name} fingerprint)
+  set_target_properties(${name} PROPERTIES LOMIRA_TEST_SOURCES "${sources}"
+                        LOMIRA_TEST_DEPS "${ARG_DEPS}" LOMIRA_TEST_WIDGETS "${ARG_WIDGETS}"
+                        LOMIRA_TEST_FINGERPRINT "${fingerprint}")
+  set_property(GLOBAL APPEND PROPERTY LOMIRA_TEST_UNITS ${name})
+endfunction()
+
+function(lomira_discover_tests target working_directory)
   set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(LOMIRA_SANITIZE)
     # The engine's own allocations would otherwise fill every leak report.
     list(APPEND properties ENVIRONMENT_MODIFICATION
          "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${working_directory}
+                       PROPERTIES ${properties})
+endfunction()
+
+# Called once, after every test folder is declared. Each test executable links the
+# whole program's static libraries and each of its sources pays for the shared
+# precompiled headers, so in batch builds the units of one folder and kind that need
+# nothing of their own become one executable, test_<folder>_suite[_widgets], whose
+# sources compile in batches like any target's. ctest still lists and runs every
+# test on its own.
+function(lomira_gather_tests)
+  # Test executables are declared and discovered here, in the top folder.
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  get_property(units GLOBAL PROPERTY LOMIRA_TEST_UNITS)
+  set(suites "")
+  foreach(unit ${units})
+    get_target_property(folder ${unit} BINARY_DIR)
+    lomira_test_fingerprint(${unit} fingerprint)
+    get_target_property(declared ${unit} LOMIRA_TEST_FINGERPRINT)
+    if(NOT LOMIRA_UNITY OR NOT fingerprint STREQUAL declared)
+      lomira_discover_tests(${unit} ${folder})
+      continue()
+    endif()
+    get_target_property(widgets ${unit} LOMIRA_TEST_WIDGETS)
+    cmake_path(GET folder FILENAME suite)
+    set(suite test_${suite}_suite)
+    if(widgets)
+      string(APPEND suite _widgets)
+    endif()
+    if(NOT suite IN_LIST suites)
+      list(APPEND suites ${suite})
+      set(suite_folder_${suite} ${folder})
+      set(suite_widgets_${suite} ${widgets})
+    endif()
+    get_target_property(sources ${unit} LOMIRA_TEST_SOURCES)
+    get_target_property(deps ${unit} LOMIRA_TEST_DEPS)
+    list(APPEND suite_sources_${suite} ${sources})
+    if(deps)
+      list(APPEND suite_deps_${suite} ${deps})
+    endif()
+    set_target_properties(${unit} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+  endforeach()
+  foreach(suite ${suites})
+    list(REMOVE_DUPLICATES suite_sources_${suite})
+    list(REMOVE_DUPLICATES suite_deps_${suite})
+    add_executable(${suite} ${suite_sources_${suite}})
+    target_link_libraries(${suite} PRIVATE ${suite_deps_${suite}})
+    lomira_test_executable(${suite} "${suite_widgets_${suite}}")
+    lomira_discover_tests(${suite} ${suite_folder_${suite}})
+  endforeach()
 endfunction()

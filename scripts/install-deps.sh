@@ -8,7 +8,7 @@ packages=(
   libsimpleini-dev libboost-math-dev libgtest-dev libgmock-dev libssl-dev
   libxlsxwriter-dev fonts-liberation qt6-translations-l10n xdg-utils
   libbenchmark-dev poppler-utils python3-openpyxl
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
 )
 missing=()
 for package in "${packages[@]}"; do
