@@ -3,6 +3,7 @@
 #include "stats/FisherF.h"
 #include "stats/StudentT.h"
 
+#include <QSaveFile>
 #include <algorithm>
 #include <boost/math/distributions/students_t.hpp>
 #include <cmath>
@@ -175,6 +176,15 @@ QString Toblicz_grupe::TabelaPosrednia() const {
                      .arg(fixed(k.TKryt, 2, 6));
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+Status Toblicz_grupe::ZapiszTabelePosrednia(const QString& sciezka) const {
+    QSaveFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Text) ||
+        plik.write(TabelaPosrednia().toUtf8()) < 0 || !plik.commit())
+        return Status::failure(
+            QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezka, plik.errorString()));
+    return success();
 }
 
 } // namespace lomira

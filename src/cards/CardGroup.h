@@ -80,6 +80,8 @@ public:
     Status Oblicz();
     // The pass's intermediate table, as saved in a text file.
     QString TabelaPosrednia() const;
+    // Writes the table to the file (UTF-8); fails with the file's name and the reason.
+    Status ZapiszTabelePosrednia(const QString& sciezka) const;
 
     // Whether every member was admitted to the SD, and to the mean.
     bool wszystkie_odchyl() const;

@@ -1,23 +1,25 @@
 #include "../reports/ScriptLines.h"
 #include "DriveWindow.h"
 #include "ScriptedPrompt.h"
+#include "TempAppContext.h"
 #include "TestCardStore.h"
 #include "TestCurveStore.h"
-#include "TempAppContext.h"
 #include "app/core/AppContext.h"
 #include "app/ui/GroupMenuCommands.h"
 #include "app/ui/ReportTools.h"
 #include "app/ui/TfrmGrupowanie.h"
-#include "db/groups/ui/TfrmWyborGrupy.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
 #include "db/groups/GroupStore.h"
+#include "db/groups/ui/TfrmWyborGrupy.h"
 #include "db/study/TLomira.h"
 #include "reports/ui/TfrmPodglad.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace lomira;
@@ -109,6 +111,18 @@ TEST_F(GroupWindowFixture, StartFromACardChooseMembersComputeStoreAndReport) {
     EXPECT_EQ(members[0].idKarty, 22);
     EXPECT_EQ(members[1].idKarty, 23);
     EXPECT_TRUE(members[1].odrzucOdc);
+
+    // The intermediate table goes to the file the user names.
+    QTemporaryDir dir;
+    const QString tablePath = dir.filePath(QStringLiteral("posrednie.txt"));
+    app.prompt().answer(tablePath);
+    window.saveIntermediateTable();
+    QFile table(tablePath);
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString tableText = QString::fromUtf8(table.readAll());
+    EXPECT_TRUE(tableText.startsWith(QStringLiteral("Wyniki pośrednie obliczeń")));
+    EXPECT_TRUE(tableText.contains(QStringLiteral("         2|    16|     8|")))
+        << tableText.toStdString();
 
     bool shown = false;
     whenModal<TfrmPodglad>([&shown](TfrmPodglad& preview) {

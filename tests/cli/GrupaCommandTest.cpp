@@ -3,7 +3,9 @@
 #include "TestCardStore.h"
 #include "db/groups/GroupStore.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace lomira;
@@ -118,4 +120,31 @@ TEST_F(StoredGroup, RefusesWhatItCannotCompute) {
         EXPECT_TRUE(o.err.contains(QString::fromUtf8(c.message))) << o.err.toStdString();
         EXPECT_TRUE(o.out.isEmpty());
     }
+}
+
+TEST_F(StoredGroup, IntermediateTableIsSavedWhenAsked) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("posrednie.txt"));
+    const CommandOutcome saved = grupa(
+        {QStringLiteral("--id"), QStringLiteral("21,22,23"), QStringLiteral("--tabela"), path});
+    ASSERT_EQ(saved.code, 0) << saved.err.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 9);
+    EXPECT_EQ(lines[0], QStringLiteral("Wyniki pośrednie obliczeń wartości normatywnych"));
+    EXPECT_EQ(lines[3], QStringLiteral("Substancja/wskaźnik: Azotany, metoda: UV"));
+    EXPECT_EQ(lines[6], QString(90, QLatin1Char('-')));
+    // Two members: card 22 against the start card's 10 results, card 23 against 16.
+    EXPECT_TRUE(lines[7].startsWith(QStringLiteral("         1|    10|     6|")))
+        << lines[7].toStdString();
+    EXPECT_TRUE(lines[8].startsWith(QStringLiteral("         2|    16|     8|")))
+        << lines[8].toStdString();
+
+    const CommandOutcome refused =
+        grupa({QStringLiteral("--id"), QStringLiteral("21,22"), QStringLiteral("--tabela"),
+               dir.filePath(QStringLiteral("brak/posrednie.txt"))});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("Nie można zapisać pliku")))
+        << refused.err.toStdString();
 }

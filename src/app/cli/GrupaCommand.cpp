@@ -185,7 +185,7 @@ QString GrupaCommand::summary() const {
 QString GrupaCommand::help() const {
     return QStringLiteral(
         "Użycie: lomira-cli grupa --baza PLIK_BAZY (--id N... [--start SREDNIA,SD,N] |\n"
-        "         --grupa G) [--p 95|99] [--json]\n\n"
+        "         --grupa G) [--p 95|99] [--tabela PLIK] [--json]\n\n"
         "Oblicza wartości normatywne grupy kart kontrolnych zapisanych w bazie danych:\n"
         "karty po kolei są przyjmowane do wspólnego odchylenia standardowego testem F\n"
         "i do wspólnej średniej testem t.\n"
@@ -196,6 +196,8 @@ QString GrupaCommand::help() const {
         "  --grupa   grupa zapisana w bazie (jej wartości początkowe, karty i poziom P);\n"
         "            w bazie nic nie jest zmieniane\n"
         "  --p       poziom testów (domyślnie z ustawień, dla grupy z bazy jej własny)\n"
+        "  --tabela  zapisuje w pliku tekstowym wyniki pośrednie obliczeń (n, średnie,\n"
+        "            SD, F / Fkryt i T / Tkryt każdej karty wobec grupy przed nią)\n"
         "  --json    wynik w JSON: p, start (srednia, sd, n), srednia i sd (wartości\n"
         "            normatywne, null gdy ich nie ma), srednia_wspolna, sd_wspolne,\n"
         "            kart_sredniej, kart_sd, wszystkie_przyjete i karty (id, n, srednia, sd,\n"
@@ -207,7 +209,7 @@ int GrupaCommand::run(const QStringList& rawArgs, CliContext& context) {
     const Result<CliArguments> parsed = CliArguments::parse(
         rawArgs, {QStringLiteral("--json")},
         {QStringLiteral("--baza"), QStringLiteral("--id"), QStringLiteral("--start"),
-         QStringLiteral("--grupa"), QStringLiteral("--p")});
+         QStringLiteral("--grupa"), QStringLiteral("--p"), QStringLiteral("--tabela")});
     if (!parsed)
         return badInput(context, parsed.error());
     const std::optional<QString> baza = parsed->value(QStringLiteral("--baza"));
@@ -261,6 +263,9 @@ int GrupaCommand::run(const QStringList& rawArgs, CliContext& context) {
                         why ? why->tytul + QStringLiteral(" (") + why->tekst + QLatin1Char(')')
                             : pass.error());
     }
+    if (const auto tabela = parsed->value(QStringLiteral("--tabela")))
+        if (const Status saved = g.ZapiszTabelePosrednia(*tabela); !saved)
+            return badInput(context, saved.error());
     if (parsed->has(QStringLiteral("--json")))
         context.out << QJsonDocument(json(g)).toJson(QJsonDocument::Compact) << '\n';
     else

@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -133,10 +134,12 @@ void TfrmGrupowanie::build() {
     auto* buttons = new QHBoxLayout;
     auto* report = new QPushButton(QStringLiteral("Raport"), this);
     auto* newCardButton = new QPushButton(QStringLiteral("Nowa karta"), this);
+    auto* tableButton = new QPushButton(QStringLiteral("Wyniki pośrednie"), this);
     auto* close = new QPushButton(QStringLiteral("Zamknij"), this);
     buttons->addStretch();
     buttons->addWidget(report);
     buttons->addWidget(newCardButton);
+    buttons->addWidget(tableButton);
     buttons->addWidget(close);
     layout->addLayout(buttons);
 
@@ -148,6 +151,7 @@ void TfrmGrupowanie::build() {
     connect(clear, &QPushButton::clicked, this, [this] { clearStart(); });
     connect(report, &QPushButton::clicked, this, [this] { showReport(); });
     connect(newCardButton, &QPushButton::clicked, this, [this] { newCard(); });
+    connect(tableButton, &QPushButton::clicked, this, [this] { saveIntermediateTable(); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     for (QLineEdit* edit : {m_opis, m_srednia, m_sd, m_n})
         connect(edit, &QLineEdit::editingFinished, this, [this] { storeAndCompute(); });
@@ -421,6 +425,20 @@ void TfrmGrupowanie::showReport() {
                      CardReportSettingsZUstawien(m_context.startupSettings(),
                                                  ReadProgramFonts(m_reports.userSettings())));
     ShowReport(script, m_reports.preview());
+}
+
+void TfrmGrupowanie::saveIntermediateTable() {
+    if (!computed(QStringLiteral("Porównanie nie jest możliwe")))
+        return;
+    Prompt& prompt = m_context.prompt();
+    const std::optional<QString> path = prompt.chooseSaveFile(
+        QStringLiteral("Zapis wyników pośrednich obliczeń"),
+        QDir(m_context.folders().ProgramFolder()).filePath(QStringLiteral("wyniki_posrednie.txt")),
+        QStringLiteral("Pliki tekstowe|*.txt"), QStringLiteral("txt"));
+    if (!path)
+        return;
+    if (const Status saved = m_wynik->obliczenie.ZapiszTabelePosrednia(*path); !saved)
+        prompt.error(QStringLiteral("Błąd zapisu pliku"), saved.error());
 }
 
 void TfrmGrupowanie::newCard() {

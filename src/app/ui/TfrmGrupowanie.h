@@ -42,6 +42,8 @@ public:
     void startFromReferenceMaterial();
     void clearStart();
     void showReport();
+    // "Wyniki pośrednie": the pass's intermediate table saved in a text file the user names.
+    void saveIntermediateTable();
     // "Nowa karta": once the user confirms, the window closes with the group's computed
     // mean and SD for the new card.
     void newCard();
