@@ -2,6 +2,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/CurveDeviationChoice.h"
 #include "base/IniFile.h"
+#include "charts/study/MeanChartOptions.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
 #include "db/study/TLomira.h"
@@ -68,6 +69,9 @@ struct StudySettingsFixture : ::testing::Test {
             user.writeInteger(QStringLiteral("TESTY_STAT"), QString::fromUtf8(key), 1);
         user.writeString(QStringLiteral("NAPISY1"), QStringLiteral("TYTUL_WYKRESU"),
                          QStringLiteral("Krzywa laboratorium"));
+        user.writeBool(QStringLiteral("Shewhart"), QStringLiteral("DATY NA OSI X"), true);
+        user.writeString(QStringLiteral("Shewhart"), QStringLiteral("opis2g"),
+                         QStringLiteral("UWL"));
         IniFile location(app.folders().DatabaseLocationFile());
         location.writeString(QStringLiteral("WPROWADZANIE DANYCH"),
                              QStringLiteral("DECIMAL SEPARATOR"), QStringLiteral("."));
@@ -114,6 +118,11 @@ TEST_F(StudySettingsFixture, AnOpenedStudyComputesWithTheLaboratorysSettings) {
     EXPECT_FALSE(study.zapis_wzoru().contains(QLatin1Char(',')));
     study.Wstaw_napisy();
     EXPECT_EQ(study.TytulWykrP.value(0), QStringLiteral("Krzywa laboratorium"));
+    // A study's own mean-chart options start from the laboratory's.
+    EXPECT_TRUE(study.Wewn_Opcje_wykr_shewh.daty_na_osi_x);
+    EXPECT_EQ(study.Wewn_Opcje_wykr_shewh.opis_gorny[1], QStringLiteral("UWL"));
+    EXPECT_EQ(study.Wewn_Opcje_wykr_shewh.opis_dolny[1],
+              QStringLiteral("dolna granica ostrzegawcza"));
 }
 
 TEST_F(StudySettingsFixture, AChangedSettingReachesTheStudyAlreadyOpen) {
@@ -141,6 +150,7 @@ TEST_F(StudySettingsFixture, WithoutASettingsFileTheDefaultsHold) {
     EXPECT_TRUE(study.zapis_wzoru().contains(QLatin1Char(',')));
     study.Wstaw_napisy();
     EXPECT_EQ(study.TytulWykrP.value(0), QStringLiteral("Lomira kalibracji"));
+    EXPECT_EQ(study.Wewn_Opcje_wykr_shewh, DomyslneOpcjeWykrShew());
 }
 
 TEST_F(StudySettingsFixture, TheDeviationOptionsAreStoredAndTheOpenStudyFollowsThem) {

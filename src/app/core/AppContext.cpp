@@ -3,6 +3,7 @@
 #include "app/core/CardOptionsSettings.h"
 #include "base/IniFile.h"
 #include "base/Prompt.h"
+#include "charts/study/MeanChartOptions.h"
 #include "db/DatabaseError.h"
 #include "db/TDataM.h"
 #include "db/persons/PersonsStore.h"
@@ -34,7 +35,10 @@ QString AppContext::writableDataFolder() const {
 }
 
 void AppContext::readUserSettings() {
-    m_startupSettings = ReadStartupSettings(IniFile(userSettingsFile()));
+    const IniFile settings(userSettingsFile());
+    m_startupSettings = ReadStartupSettings(settings);
+    // The program-wide mean-chart options, which a study's own options start from.
+    m_studyEnvironment.opcjeWykrShew = CzytajOpcjeWykrShew(settings);
     handSettingsToStudies();
 }
 
