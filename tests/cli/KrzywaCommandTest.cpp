@@ -130,6 +130,22 @@ TEST(KrzywaCommand, ReportsXWithItsUncertainty) {
     EXPECT_TRUE(text.out.contains(QStringLiteral("Niepewność rozszerzona U = ")));
 }
 
+TEST(KrzywaCommand, CurvedFormulasGiveXWithoutAnUncertainty) {
+    // 1 + X²: the reading 5 lies at X = 2, and no uncertainty model belongs to this formula.
+    const QString data = QStringLiteral("0 1\n1 2\n2 5\n3 10\n4 17\n");
+    const QStringList args{QStringLiteral("--wzor"), QStringLiteral("5"), QStringLiteral("--x"),
+                           QStringLiteral("5"), QStringLiteral("-")};
+    const Outcome json = Krzywa(QStringList(args) << QStringLiteral("--json"), data);
+    ASSERT_EQ(json.code, 0) << json.err.toStdString();
+    EXPECT_NEAR(json.json()[QStringLiteral("x")].toDouble(), 2, 1e-12);
+    EXPECT_FALSE(json.json().contains(QStringLiteral("u")));
+    EXPECT_FALSE(json.json().contains(QStringLiteral("U")));
+    const Outcome text = Krzywa(args, data);
+    ASSERT_EQ(text.code, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.out.contains(QStringLiteral("X = 2")));
+    EXPECT_FALSE(text.out.contains(QStringLiteral("Niepewność")));
+}
+
 TEST(KrzywaCommand, RefusesBadInputWithExitCodeTwo) {
     struct Case {
         const char* name;

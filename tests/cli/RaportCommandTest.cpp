@@ -179,6 +179,9 @@ TEST_F(RaportCommand, RefusesWhatItCannotDo) {
          QStringLiteral("--y"), QStringLiteral("1"), QStringLiteral("--json")},
         {QStringLiteral("dane"), file, QStringLiteral("--x"), QStringLiteral("1"),
          QStringLiteral("--json")},
+        // The band belongs to the straight lines only.
+        {QStringLiteral("pasmo"), file, QStringLiteral("--wzor"), QStringLiteral("5"),
+         QStringLiteral("--x"), QStringLiteral("1"), QStringLiteral("--json")},
         {QStringLiteral("dane"), QStringLiteral("--baza"), OutputFile("brak.baza"),
          QStringLiteral("--json")},
         {QStringLiteral("dane"), QStringLiteral("--baza"), OutputFile("brak.baza"),

@@ -2,9 +2,10 @@
 
 #include "app/cli/CliArguments.h"
 #include "app/cli/CurvePointsFile.h"
-#include "model/TLomiraV.h"
 #include "base/NumberFormat.h"
 #include "base/NumberParse.h"
+#include "model/TLomiraV.h"
+#include "model/WynikProbki.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -79,8 +80,10 @@ QString TextReport(const TLomiraV& s, const std::vector<Field>& reading) {
               << QStringLiteral("Przedział ufności b: ±") + f(s.CI_Beta);
     }
     if (!reading.empty()) {
-        lines << QStringLiteral("X = ") + f(reading[0].value)
-              << QStringLiteral("Niepewność standardowa u = ") + f(reading[1].value)
+        lines << QStringLiteral("X = ") + f(reading[0].value);
+    }
+    if (reading.size() == 3) {
+        lines << QStringLiteral("Niepewność standardowa u = ") + f(reading[1].value)
               << QStringLiteral("Niepewność rozszerzona U = ") + f(reading[2].value);
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -103,7 +106,7 @@ QString KrzywaCommand::help() const {
         "  --tryb     0: odchylenie ze średnich odczytów, 1: z pojedynczych odczytów\n"
         "  --p        poziom ufności rozkładu t (domyślnie 95)\n"
         "  --x Y      także X dla odczytu Y ze średniej z M powtórzeń (--m, domyślnie 1)\n"
-        "             z niepewnością standardową i rozszerzoną\n"
+        "             z niepewnością standardową i rozszerzoną (wzory 0 i 1)\n"
         "  --json     wynik w formacie JSON, liczby z 17 cyframi znaczącymi\n");
 }
 
@@ -165,9 +168,13 @@ int KrzywaCommand::run(const QStringList& args, CliContext& context) {
         if (!study.errorstr.isEmpty()) {
             return badInput(context, study.errorstr);
         }
-        const TNiepewnosc u = study.Delta(*reading, *m);
-        results = {
-            {QStringLiteral("x"), x}, {QStringLiteral("u"), u.ustd}, {QStringLiteral("U"), u.uext}};
+        results = {{QStringLiteral("x"), x}};
+        // The uncertainty model is the straight line's; other formulas have none.
+        if (MaNiepewnosc(study.wariant)) {
+            const TNiepewnosc u = study.Delta(*reading, *m);
+            results.push_back({QStringLiteral("u"), u.ustd});
+            results.push_back({QStringLiteral("U"), u.uext});
+        }
     }
     context.out << (parsed->has(QStringLiteral("--json")) ? JsonReport(study, results)
                                                           : TextReport(study, results));

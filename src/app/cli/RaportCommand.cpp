@@ -177,6 +177,10 @@ int RaportCommand::run(const QStringList& args, CliContext& context) {
             return badInput(context, printed.error());
         break;
     case Document::Pasmo: {
+        // The band is the straight line's uncertainty; other formulas have no such model.
+        if (!IsStraightLine(study.domyslny_wzor))
+            return badInput(context,
+                            QStringLiteral("Opcja dostępna tylko dla liniowych równań regresji"));
         if (!study.Obliczenie_krzywej(study.domyslny_wzor))
             return badInput(context, kCalculationError + study.errorstr);
         const BandInput mode = xs->empty() ? BandInput::Odczyt : BandInput::Stezenie;
