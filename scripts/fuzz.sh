@@ -12,7 +12,7 @@ seconds="${1:-60}"
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp"
 build=$(realpath -m "${2:-$(mktemp -d /tmp/lomira-fuzz.XXXXXX)}")
-subsystems="base;model;stats;calc;charts;reports;exchange;tools;cli"
+subsystems="base;model;stats;calc;cards;charts;reports;exchange;tools;cli"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
