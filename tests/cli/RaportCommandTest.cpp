@@ -12,7 +12,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace lomira;
 using namespace lomira::cli;
@@ -81,6 +83,53 @@ TEST_F(RaportCommand, StatisticsAsJsonCarryEveryRowWithItsVerdict) {
                                 QStringLiteral("99"), QStringLiteral("--json")},
                                kStraight);
     EXPECT_NEAR(p99.json()[QStringLiteral("t_b")][QStringLiteral("t_kr")].toDouble(), 5.8409, 1e-3);
+}
+
+// Three readings a level, from the means (the half-widths scaled by 1/√3, t for 5 - 2
+// degrees of freedom) and from the 15 single readings (t for 13); every value worked out by
+// hand in exact fractions from the readings of the file.
+TEST_F(RaportCommand, StatisticsOfRepeatedReadingsInBothDeviationModes) {
+    const struct {
+        const char* tryb;
+        std::map<QString, double> values;
+    } cases[] = {
+        {"0",
+         {{"b", 0.199567204301075},
+          {"a", 0.001875},
+          {"RSS", 1.20325567502987e-06},
+          {"RSD", 0.00109693011401359},
+          {"Vm", 0.177307902425451},
+          {"CI_b", 0.000330446858761719},
+          {"CI_a", 0.00136446945962032},
+          {"t_b", 1109.638927785},
+          {"t_a", 2.52482679767206},
+          {"DL", 0.016489634925567},
+          {"r", 0.999998781776151}}},
+        {"1",
+         {{"b", 0.199567204301075},
+          {"a", 0.001875},
+          {"RSS", 9.75610008271299e-06},
+          {"RSD", 0.00312347564144704},
+          {"Vm", 0.50487894095239},
+          {"CI_b", 0.000638763651298859},
+          {"CI_a", 0.002637560233978},
+          {"t_b", 674.967943613189},
+          {"t_a", 1.53579431014192},
+          {"DL", 0.0469537415085722},
+          {"r", 0.999985732832245}}},
+    };
+    for (const auto& c : cases) {
+        const Outcome o =
+            Raport({QStringLiteral("dane"), DataFile("trzy_odczyty.txt"), QStringLiteral("--tryb"),
+                    QString::fromUtf8(c.tryb), QStringLiteral("--json")});
+        ASSERT_EQ(o.code, 0) << o.err.toStdString();
+        const QJsonObject json = o.json();
+        for (const auto& [key, value] : c.values) {
+            EXPECT_NEAR(json[key][QStringLiteral("wartosc")].toDouble(), value,
+                        1e-11 * std::fabs(value))
+                << c.tryb << ' ' << key.toStdString();
+        }
+    }
 }
 
 TEST_F(RaportCommand, OtherFormulaListsItsFormulaInsteadOfTheLineCoefficients) {
