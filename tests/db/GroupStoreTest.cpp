@@ -1,15 +1,17 @@
 #include "db/groups/GroupStore.h"
 
 #include "ScriptedPrompt.h"
+#include "TempDatabase.h"
 #include "TestCardStore.h"
 #include "TestCurveStore.h"
-#include "TempDatabase.h"
 #include "base/NumberFormat.h"
+#include "db/WriteTransaction.h"
 #include "db/groups/GroupComputation.h"
 #include "db/persons/TListaOsob.h"
 #include "db/study/ListaOsobPersons.h"
 #include "db/study/TLomira.h"
 
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 using namespace lomira;
@@ -190,4 +192,41 @@ TEST_F(GroupStoreFixture, RefusedGroupStoresNothing) {
     const Result<WynikGrupy> wrong = ObliczGrupe(*db, *study, OpcjeKart{}, g.id, true);
     ASSERT_FALSE(wrong.ok());
     EXPECT_TRUE(wrong.error().contains(QStringLiteral("Karta 5"))) << wrong.error().toStdString();
+}
+
+TEST_F(GroupStoreFixture, StoredCardStatisticsFollowTheLastSave) {
+    storeCard(21, {10, 9, 11, 10, 9, 11, 10, 10, 9, 11});
+    storeCard(22, {9, 10, 11, 10, 9, 11});
+    const auto stats = [this](int id) {
+        QSqlQuery row = db->select(
+            SqlStatement(QStringLiteral("SELECT SREDNIA, ODCHYL, SREDNIA_G, DT_ZAPISU, DT_OBLICZ "
+                                        "FROM BADANIA WHERE ID = :ID"))
+                .bind(QStringLiteral("ID"), id));
+        EXPECT_TRUE(row.next());
+        return std::vector<QVariant>{row.value(0), row.value(1), row.value(2), row.value(3),
+                                     row.value(4)};
+    };
+    // Card 22 was computed after its save; card 21's columns are stale and never computed.
+    {
+        WriteTransaction write(*db);
+        db->execute(SqlStatement(QStringLiteral("UPDATE BADANIA SET SREDNIA = 1, ODCHYL = 1, "
+                                                "DT_OBLICZ = DT_ZAPISU + 5 WHERE ID = 22")));
+        db->execute(SqlStatement(
+            QStringLiteral("UPDATE BADANIA SET SREDNIA = 1, ODCHYL = 1 WHERE ID = 21")));
+        write.commit();
+    }
+    const int savedVersion = stats(21)[3].toInt();
+    const QDateTime now = QDateTime::currentDateTime();
+    const Result<int> refreshed = OdswiezStatystykiKart(*db, *study, OpcjeKart{}, group(), now);
+    ASSERT_TRUE(refreshed.ok()) << refreshed.error().toStdString();
+    EXPECT_EQ(*refreshed, 1);
+    const std::vector<QVariant> k21 = stats(21);
+    EXPECT_DOUBLE_EQ(k21[0].toDouble(), 10);
+    EXPECT_DOUBLE_EQ(k21[1].toDouble(), 0.816); // SD 0.8165 to three digits
+    EXPECT_TRUE(k21[2].isNull());
+    EXPECT_EQ(k21[3].toInt(), savedVersion);
+    EXPECT_GE(k21[4].toInt(), savedVersion);
+    EXPECT_EQ(stats(22)[0].toDouble(), 1);
+    // Once up to date nothing is computed again.
+    EXPECT_EQ(*OdswiezStatystykiKart(*db, *study, OpcjeKart{}, group(), now), 0);
 }

@@ -274,30 +274,33 @@ TEST(StudyValues, CardSummaryKeepsThreeSignificantDigits) {
 }
 
 TEST_F(StudyStorage, CardSummaryColumnsHoldTheRoundedCardResults) {
-    auto s = study();
-    fill(*s, cKartaZakresu);
-    env.biezacyZakres = zDolny;
-    s->setObliczenieKarty([](TLomiraV& card) {
-        const bool gorny = card.Srodowisko().biezacyZakres == zGorny;
-        card.srednia = gorny ? 0.0123456 : 12.3456;
-        card.odchyl = gorny ? 2e8 : 1.5;
-        return true;
-    });
-    ASSERT_TRUE(s->Zapis_bad(15));
-    QSqlQuery row = db->select(
-        SqlStatement(
-            QStringLiteral(
-                "SELECT SREDNIA, ODCHYL, SREDNIA_G, ODCHYL_G, DT_ZAPISU, DATA_WPROW FROM BADANIA "
-                "WHERE ID = :ID"))
-            .bind(QStringLiteral("ID"), 15));
-    ASSERT_TRUE(row.next());
-    EXPECT_DOUBLE_EQ(row.value(0).toDouble(), 12.35);
-    EXPECT_DOUBLE_EQ(row.value(1).toDouble(), 1.5);
-    EXPECT_DOUBLE_EQ(row.value(2).toDouble(), 0.01235);
-    EXPECT_DOUBLE_EQ(row.value(3).toDouble(), 0.0);
-    EXPECT_NEAR(row.value(4).toInt(), writeStamp(QDateTime::currentDateTime()), 600);
-    EXPECT_EQ(row.value(5).toDate(), QDate::currentDate());
-    EXPECT_EQ(env.biezacyZakres, zDolny);
+    // Whichever range the program shows, the plain columns hold the lower one.
+    for (const TZakresy shown : {zDolny, zGorny}) {
+        SCOPED_TRACE(static_cast<int>(shown));
+        const int id = shown == zDolny ? 15 : 17;
+        auto s = study();
+        fill(*s, cKartaZakresu);
+        env.biezacyZakres = shown;
+        s->setObliczenieKarty([](TLomiraV& card) {
+            const bool gorny = card.Srodowisko().biezacyZakres == zGorny;
+            card.srednia = gorny ? 0.0123456 : 12.3456;
+            card.odchyl = gorny ? 2e8 : 1.5;
+            return true;
+        });
+        ASSERT_TRUE(s->Zapis_bad(id));
+        QSqlQuery row = db->select(
+            SqlStatement(QStringLiteral("SELECT SREDNIA, ODCHYL, SREDNIA_G, ODCHYL_G, DT_ZAPISU, "
+                                        "DATA_WPROW FROM BADANIA WHERE ID = :ID"))
+                .bind(QStringLiteral("ID"), id));
+        ASSERT_TRUE(row.next());
+        EXPECT_DOUBLE_EQ(row.value(0).toDouble(), 12.35);
+        EXPECT_DOUBLE_EQ(row.value(1).toDouble(), 1.5);
+        EXPECT_DOUBLE_EQ(row.value(2).toDouble(), 0.01235);
+        EXPECT_DOUBLE_EQ(row.value(3).toDouble(), 0.0);
+        EXPECT_NEAR(row.value(4).toInt(), writeStamp(QDateTime::currentDateTime()), 600);
+        EXPECT_EQ(row.value(5).toDate(), QDate::currentDate());
+        EXPECT_EQ(env.biezacyZakres, shown);
+    }
 
     // Without a card computation, and for a curve, the summary is 0.
     auto curve = study();

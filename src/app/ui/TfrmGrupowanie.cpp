@@ -173,6 +173,12 @@ void TfrmGrupowanie::load(int idGrupy) {
     // A level other than 95 or 99 is read as 95.
     if (m_grupa.P != 99)
         m_grupa.P = 95;
+    // The cards' stored statistics follow their last saves before the cards are listed.
+    if (const Result<int> refreshed = OdswiezStatystykiKart(
+            *m_context.dataModule(), *m_karta, OpcjeKartZUstawien(m_context.startupSettings()),
+            m_grupa, QDateTime::currentDateTime());
+        !refreshed)
+        prompt.error(QStringLiteral("Błąd zapisu statystyk kart"), refreshed.error());
     const auto members = store.Members(idGrupy);
     const auto candidates = store.Candidates(m_grupa);
     if (!members || !candidates) {

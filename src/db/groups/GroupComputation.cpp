@@ -2,8 +2,12 @@
 
 #include "base/NumberFormat.h"
 #include "cards/CardComparison.h"
+#include "cards/CardComputation.h"
 #include "db/DatabaseError.h"
+#include "db/study/StudyValues.h"
 #include "db/study/TLomira.h"
+
+#include <algorithm>
 
 namespace lomira {
 
@@ -91,6 +95,34 @@ Result<WynikGrupy> ObliczGrupe(TDataM& dataModule, TLomira& karta, const OpcjeKa
             !saved)
             return Wynik::failure(saved.error());
     return w;
+}
+
+Result<int> OdswiezStatystykiKart(TDataM& dataModule, TLomira& karta, const OpcjeKart& opcje,
+                                  const TGrupaKart& grupa, const QDateTime& teraz) {
+    GroupStore store(dataModule);
+    const Result<std::vector<NieaktualnaKarta>> stale = store.StaleCards(grupa);
+    if (!stale)
+        return Result<int>::failure(stale.error());
+    karta.setObliczenieKarty([&opcje](TLomiraV& k) { return Obliczenie_karty(k, opcje).ok(); });
+    const int stempel = writeStamp(teraz);
+    int odswiezone = 0;
+    for (const NieaktualnaKarta& c : *stale) {
+        try {
+            if (!karta.Odczyt_bad(c.id))
+                continue;
+        } catch (const DatabaseError&) {
+            continue;
+        }
+        const std::optional<CardSummary> summary = karta.ObliczPodsumowanieKarty();
+        if (!summary)
+            continue;
+        const Status saved = store.SaveCardStatistics(
+            c.id, *summary, karta.typ_danych == cKartaZakresu, std::max(stempel, c.dtZapisu));
+        if (!saved)
+            return Result<int>::failure(saved.error());
+        ++odswiezone;
+    }
+    return odswiezone;
 }
 
 } // namespace lomira

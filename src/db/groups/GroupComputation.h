@@ -5,6 +5,7 @@
 #include "cards/CardOptions.h"
 #include "db/groups/GroupStore.h"
 
+#include <QDateTime>
 #include <vector>
 
 namespace lomira {
@@ -38,5 +39,14 @@ Result<TLomiraP> CzytajCzlonkaGrupy(TLomira& karta, const OpcjeKart& opcje, Ttyp
 // digits) and SD (3) and each member's flags are stored in one transaction.
 Result<WynikGrupy> ObliczGrupe(TDataM& dataModule, TLomira& karta, const OpcjeKart& opcje,
                                int idGrupy, bool zapisz);
+
+// Brings the stored mean and SD of the cards of the group's kind up to date where a card
+// was saved after they were computed, or they never were: each such card is read into
+// `karta`, computed as a save computes it and its columns stored with DT_OBLICZ at `teraz`
+// (or at its DT_ZAPISU when that is later). DT_ZAPISU stays as it is: it is the version a
+// workstation holding the card open writes against. A card that cannot be computed is left
+// for the next time. The number of cards brought up to date.
+Result<int> OdswiezStatystykiKart(TDataM& dataModule, TLomira& karta, const OpcjeKart& opcje,
+                                  const TGrupaKart& grupa, const QDateTime& teraz);
 
 } // namespace lomira

@@ -245,6 +245,41 @@ Status GroupStore::SaveMembers(const TGrupaKart& grupa,
     });
 }
 
+Result<std::vector<NieaktualnaKarta>> GroupStore::StaleCards(const TGrupaKart& grupa) {
+    return reading<std::vector<NieaktualnaKarta>>([&] {
+        QSqlQuery rows = m_dataModule.select(
+            SqlStatement(
+                QStringLiteral("SELECT ID, DT_ZAPISU FROM BADANIA WHERE TYP = :TYP AND ID_WSK = "
+                               ":ID_WSK AND ID_METODY = :ID_METODY AND (DT_OBLICZ IS NULL OR "
+                               "DT_OBLICZ = 0 OR DT_OBLICZ < DT_ZAPISU) ORDER BY DATA, ID"))
+                .bind(QStringLiteral("TYP"), static_cast<int>(grupa.typ))
+                .bind(QStringLiteral("ID_WSK"), grupa.idWsk)
+                .bind(QStringLiteral("ID_METODY"), grupa.idMetody));
+        std::vector<NieaktualnaKarta> cards;
+        ReadRows(rows, [&cards](const QSqlQuery& row) {
+            cards.push_back({row.value(0).toInt(), row.value(1).toInt()});
+        });
+        return cards;
+    });
+}
+
+Status GroupStore::SaveCardStatistics(int idKarty, const CardSummary& summary, bool gornyZakres,
+                                      int dtObliczenia) {
+    const QVariant brak{QMetaType::fromType<double>()};
+    return inOneTransaction(m_dataModule, [&] {
+        m_dataModule.execute(
+            SqlStatement(QStringLiteral("UPDATE BADANIA SET SREDNIA = :SREDNIA, ODCHYL = :ODCHYL, "
+                                        "SREDNIA_G = :SREDNIA_G, ODCHYL_G = :ODCHYL_G, "
+                                        "DT_OBLICZ = :DT_OBLICZ WHERE ID = :ID"))
+                .bind(QStringLiteral("SREDNIA"), summary.srednia)
+                .bind(QStringLiteral("ODCHYL"), summary.odchyl)
+                .bind(QStringLiteral("SREDNIA_G"), gornyZakres ? QVariant(summary.srednia_g) : brak)
+                .bind(QStringLiteral("ODCHYL_G"), gornyZakres ? QVariant(summary.odchyl_g) : brak)
+                .bind(QStringLiteral("DT_OBLICZ"), dtObliczenia)
+                .bind(QStringLiteral("ID"), idKarty));
+    });
+}
+
 Status GroupStore::SaveResults(int idGrupy, std::optional<double> wyliczSr,
                                std::optional<double> wyliczSd,
                                const std::vector<TSkladnikGrupy>& members) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "db/study/BadaniaRow.h"
 #include "model/StudyEnums.h"
 
 #include <QDate>
@@ -46,6 +47,12 @@ struct TSkladnikGrupy {
     QString nazwisko; // the card's person, as the list of cards shows it
 };
 
+// A card whose stored mean and SD are older than its last save, or were never computed.
+struct NieaktualnaKarta {
+    int id = 0;
+    int dtZapisu = 0; // DT_ZAPISU, 0 when the row carries none
+};
+
 // Reading and writing groups and their members; every write is one transaction, and a
 // database failure comes back as the engine's text.
 class GroupStore {
@@ -69,6 +76,12 @@ public:
     Result<std::vector<TSkladnikGrupy>> Members(int idGrupy);
     // Replaces the members: the list as it stands, in its order.
     Status SaveMembers(const TGrupaKart& grupa, const std::vector<TSkladnikGrupy>& members);
+    // The cards of the group's kind whose DT_OBLICZ is missing, 0 or older than DT_ZAPISU.
+    Result<std::vector<NieaktualnaKarta>> StaleCards(const TGrupaKart& grupa);
+    // Stores the card's mean and SD (and those of the upper range of an analytical-range
+    // card, NULL for the other kinds) computed at `dtObliczenia`.
+    Status SaveCardStatistics(int idKarty, const CardSummary& summary, bool gornyZakres,
+                              int dtObliczenia);
     // The computed normative values and each member's flags, in one transaction.
     Status SaveResults(int idGrupy, std::optional<double> wyliczSr, std::optional<double> wyliczSd,
                        const std::vector<TSkladnikGrupy>& members);

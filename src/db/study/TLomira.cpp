@@ -226,21 +226,28 @@ void TLomira::writeStudy(const BadaniaWrite& write, SqlStatement& current) {
 }
 
 CardSummary TLomira::PodsumowanieKarty() {
-    CardSummary summary;
+    // A card that cannot be computed leaves the columns at 0.
+    return ObliczPodsumowanieKarty().value_or(CardSummary{});
+}
+
+std::optional<CardSummary> TLomira::ObliczPodsumowanieKarty() {
     const bool karta = typ_danych >= cShewhart && typ_danych <= cKartaProbPowtorz;
     if (!karta || ile() <= 2 || !m_obliczenieKarty)
-        return summary;
+        return std::nullopt;
     StudyEnvironment& env = Srodowisko();
     const TZakresy biezacy = env.biezacyZakres;
-    // A card that cannot be computed leaves the columns as they stand.
+    // The plain columns hold the lower range whichever range the program shows now.
+    env.biezacyZakres = zDolny;
+    std::optional<CardSummary> summary;
     if (m_obliczenieKarty(*this)) {
-        summary.srednia = summaryValue(srednia);
-        summary.odchyl = summaryValue(odchyl);
+        summary.emplace();
+        summary->srednia = summaryValue(srednia);
+        summary->odchyl = summaryValue(odchyl);
         if (typ_danych == cKartaZakresu) {
             env.biezacyZakres = zGorny;
             if (m_obliczenieKarty(*this)) {
-                summary.srednia_g = summaryValue(srednia);
-                summary.odchyl_g = summaryValue(odchyl);
+                summary->srednia_g = summaryValue(srednia);
+                summary->odchyl_g = summaryValue(odchyl);
             }
         }
     }

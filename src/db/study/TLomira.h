@@ -61,6 +61,9 @@ public:
 
     // The card summary columns of this study as a write stores them.
     CardSummary PodsumowanieKarty();
+    // The same, none for a study that is no card or whose card cannot be computed: the mean
+    // and SD of the lower range of an analytical-range card, those of the upper in _g.
+    std::optional<CardSummary> ObliczPodsumowanieKarty();
 
 private:
     // The row of BADANIA as this record last read or wrote it.
