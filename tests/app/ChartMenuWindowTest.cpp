@@ -1,17 +1,18 @@
 #include "../charts/StudyChartSamples.h"
 #include "../cli/RunCommand.h"
 #include "DriveWindow.h"
+#include "MainWindowFixture.h"
 #include "ReferencePicture.h"
 #include "ScriptedPrompt.h"
 #include "TempAppContext.h"
+#include "TestCurveStore.h"
+#include "TestLogins.h"
 #include "app/core/AppContext.h"
 #include "app/ui/TfrmLomira.h"
 #include "charts/TRGraph.h"
 #include "charts/ui/TfrmWykresEd.h"
 #include "db/SqlStatement.h"
 #include "db/TDataM.h"
-#include "db/persons/PasswordHash.h"
-#include "db/persons/PersonsStore.h"
 #include "db/study/TLomira.h"
 
 #include <QFile>
@@ -41,35 +42,26 @@ struct ShownChart {
     int lines = 0;
 };
 
-struct ChartMenuFixture : ::testing::Test {
-    lomira::test::TempAppContext app;
+struct ChartMenuFixture : lomira::test::MainWindowFixture {
     lomira::test::ScriptedPrompt& prompt = app.prompt();
-    AppContext& context = app.context();
 
     void SetUp() override {
-        ASSERT_TRUE(app.connectFreshDatabase());
-        PersonsStore(*context.dataModule())
-            .addPerson({QStringLiteral("Anna"), QStringLiteral("Nowak"), QString(),
-                        QStringLiteral("anna"), RightsLevel::Administrator, QString()});
-        TDataM& db = *context.dataModule();
-        db.OpenWrite();
-        db.execute(SqlStatement(QStringLiteral("INSERT INTO WSKAZNIKI (ID, NAZWA, NAZWA_DOP, "
-                                               "ID_METODY) VALUES (1, 'Azot', 'Azotu', 1)")));
-        db.execute(SqlStatement(
-            QStringLiteral("INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (1, 1, 'PN-1')")));
-        db.CommitWrite();
+        ASSERT_NO_FATAL_FAILURE(MainWindowFixture::SetUp());
+        lomira::test::AddTestNames(*context.dataModule());
         context.startSession([] { return 6; });
     }
 
-    // Stores a study the sample fills under `id`.
-    void store(int id, const std::function<void(TLomiraV&)>& sample) {
+    // Stores a study the sample fills under `id` and opens it in the main window.
+    void open(int id, const std::function<void(TLomiraV&)>& sample) {
         TLomira& s = *context.study();
         s.Clear();
         sample(s);
-        s.id_substan = 1;
-        s.id_metody = 1;
-        s.id_osoby = context.persons().lista_osob().front().id;
+        s.id_substan = 3;
+        s.id_metody = 4;
+        s.id_osoby = 2;
         ASSERT_TRUE(s.Zapis_bad(id));
+        window->reopenStudy(id);
+        ASSERT_EQ(context.openStudyId(), id);
     }
 
     // Triggers `command` and reads the chart window while it is shown; `whileShown` may
@@ -129,11 +121,8 @@ void blankSamples(TLomiraV& s) {
 // Every chart command of the menu, on a study it serves, shows its chart in the chart window.
 TEST_P(ChartMenuCommand, ShowsTheChartOfTheOpenStudy) {
     const MenuCase& c = GetParam();
-    store(41, c.sample);
-    TfrmLomira window(context, [](int) {}, {});
-    window.reopenStudy(41);
-    ASSERT_EQ(context.openStudyId(), 41);
-    QAction* command = actionNamed(window, QString::fromUtf8(c.command));
+    ASSERT_NO_FATAL_FAILURE(open(41, c.sample));
+    QAction* command = actionNamed(*window, QString::fromUtf8(c.command));
     ASSERT_NE(command, nullptr) << c.command;
     ASSERT_TRUE(command->isEnabled()) << c.command;
     const ShownChart seen = trigger(command);
@@ -177,11 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The tool bar's "Wykres" shows the open study's own chart.
 TEST_F(ChartMenuFixture, ToolBarButtonShowsTheStudysOwnChart) {
-    store(42, lomira::test::SampleCusum);
-    TfrmLomira window(context, [](int) {}, {});
-    window.reopenStudy(42);
+    ASSERT_NO_FATAL_FAILURE(open(42, lomira::test::SampleCusum));
     QToolButton* button = nullptr;
-    for (auto* b : window.findChild<QToolBar*>()->findChildren<QToolButton*>())
+    for (auto* b : window->findChild<QToolBar*>()->findChildren<QToolButton*>())
         if (b->text() == QStringLiteral("Wykres"))
             button = b;
     ASSERT_NE(button, nullptr);
@@ -198,10 +185,8 @@ TEST_F(ChartMenuFixture, ToolBarButtonShowsTheStudysOwnChart) {
 
 // "Wykresy z tabelą wartości" puts the values table under the chart that follows.
 TEST_F(ChartMenuFixture, ChartsWithAValuesTable) {
-    store(45, lomira::test::SampleShewhart);
-    TfrmLomira window(context, [](int) {}, {});
-    window.reopenStudy(45);
-    QAction* withValues = actionNamed(window, QStringLiteral("Wykresy z tabelą wartości"));
+    ASSERT_NO_FATAL_FAILURE(open(45, lomira::test::SampleShewhart));
+    QAction* withValues = actionNamed(*window, QStringLiteral("Wykresy z tabelą wartości"));
     ASSERT_NE(withValues, nullptr);
     const auto tableShown = [&] {
         bool shown = false;
@@ -210,7 +195,7 @@ TEST_F(ChartMenuFixture, ChartsWithAValuesTable) {
                 shown = shown || item.t == QStringLiteral("Wartość");
             w.accept();
         });
-        actionNamed(window, QStringLiteral("Wykres &Shewharta"))->trigger();
+        actionNamed(*window, QStringLiteral("Wykres &Shewharta"))->trigger();
         return shown;
     };
     EXPECT_FALSE(tableShown());
@@ -247,13 +232,11 @@ SvgContent svgContent(const QString& path) {
 // same chart: the same texts and lines, and the same pixels but for the spacing of the title
 // lines, which the window measures at its own screen scale.
 TEST_F(ChartMenuFixture, TheCommandLineDrawsTheSamePictureAsTheWindow) {
-    store(47, lomira::test::SampleCurve);
-    TfrmLomira window(context, [](int) {}, {});
-    window.startBrowsing();
-    window.reopenStudy(47);
+    ASSERT_NO_FATAL_FAILURE(open(47, lomira::test::SampleCurve));
+    window->startBrowsing();
     QTemporaryDir folder;
     const auto file = [&](const char* name) { return folder.filePath(QString::fromLatin1(name)); };
-    trigger(actionNamed(window, QStringLiteral("Y = a + b * X")), [&](TfrmWykresEd& w) {
+    trigger(actionNamed(*window, QStringLiteral("Y = a + b * X")), [&](TfrmWykresEd& w) {
         EXPECT_TRUE(w.ExportTo(file("okno.png"), 0));
         EXPECT_TRUE(w.ExportTo(file("okno.svg"), 0));
     });
@@ -266,8 +249,10 @@ TEST_F(ChartMenuFixture, TheCommandLineDrawsTheSamePictureAsTheWindow) {
         ASSERT_EQ(o.code, 0) << o.err.toStdString();
     }
     const SvgContent fromWindow = svgContent(file("okno.svg"));
-    EXPECT_TRUE(fromWindow.texts.contains(QStringLiteral("Anna Nowak")));
-    EXPECT_TRUE(fromWindow.texts.contains(QStringLiteral("Azot")));
+    // The analyst and the substance among the information lines.
+    EXPECT_FALSE(fromWindow.texts.filter(QStringLiteral("Nowak")).isEmpty())
+        << fromWindow.texts.join(u'|').toStdString();
+    EXPECT_TRUE(fromWindow.texts.contains(QStringLiteral("Azotany")));
     EXPECT_EQ(svgContent(file("cli.svg")), fromWindow);
     const QImage a(file("okno.png"));
     const QImage b(file("cli.png"));
@@ -278,12 +263,10 @@ TEST_F(ChartMenuFixture, TheCommandLineDrawsTheSamePictureAsTheWindow) {
 // A calibration chart keeps its scale with the study in the database, so the next opening
 // of the study draws it the same way.
 TEST_F(ChartMenuFixture, CurveScaleIsStoredWithTheStudy) {
-    store(43, lomira::test::SampleCurve);
-    TfrmLomira window(context, [](int) {}, {});
-    window.reopenStudy(43);
+    ASSERT_NO_FATAL_FAILURE(open(43, lomira::test::SampleCurve));
     ASSERT_FALSE(scaleColumn("KON_X", 43, 0).isValid()) << "no scale row before the chart";
     const ShownChart seen =
-        trigger(actionNamed(window, QStringLiteral("Y = a + b * X")), [](TfrmWykresEd& w) {
+        trigger(actionNamed(*window, QStringLiteral("Y = a + b * X")), [](TfrmWykresEd& w) {
             TRAxis& x = w.RD().Axis[axBottom];
             x.AutMax = false;
             x.Stop = 8;
@@ -292,36 +275,18 @@ TEST_F(ChartMenuFixture, CurveScaleIsStoredWithTheStudy) {
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(scaleColumn("KON_X", 43, 0).toDouble(), 8.0);
     EXPECT_EQ(scaleColumn("AUT_KON_X", 43, 0).toString().trimmed(), QStringLiteral("N"));
-    window.reopenStudy(43);
+    window->reopenStudy(43);
     EXPECT_EQ(context.study()->Skala[0].x.Stop, 8.0);
     EXPECT_FALSE(context.study()->Skala[0].x.AutMax);
 }
 
 // A person who may only view the data changes nothing stored by looking at a chart.
 TEST_F(ChartMenuFixture, AViewersChartLeavesTheStoredStudyAlone) {
-    store(48, lomira::test::SampleCurve);
-    const int owner = context.persons().lista_osob().front().id;
-    const auto person = [](int id, const char* name, RightsLevel level) {
-        TDaneOsoby p;
-        p.id = id;
-        p.nazwisko = QString::fromLatin1(name);
-        p.login = p.nazwisko.toUpper();
-        p.passwordHash = hashPassword(QStringLiteral("haslo"));
-        p.uprawnienia = level;
-        p.hasLoginData = true;
-        return p;
-    };
-    context.persons().setPersons({person(owner, "Kowalska", RightsLevel::Administrator),
-                                  person(owner + 1, "Nowak", RightsLevel::Viewing)});
-    SecurityOptions options;
-    options.logowanie_wymagane = true;
-    context.persons().setOptions(options);
-    ASSERT_TRUE(
-        context.persons().checkCredentials(QStringLiteral("nowak"), QStringLiteral("haslo"), {}));
-    TfrmLomira window(context, [](int) {}, {});
-    window.reopenStudy(48);
+    ASSERT_NO_FATAL_FAILURE(open(48, lomira::test::SampleCurve));
+    // Nowak, whose curve it is, may only view data.
+    ASSERT_TRUE(lomira::test::LogInNowak(context.persons(), RightsLevel::Viewing));
     const ShownChart seen =
-        trigger(actionNamed(window, QStringLiteral("Y = a + b * X")), [](TfrmWykresEd& w) {
+        trigger(actionNamed(*window, QStringLiteral("Y = a + b * X")), [](TfrmWykresEd& w) {
             w.RD().Axis[axBottom].AutMax = false;
             w.RD().Axis[axBottom].Stop = 8;
             w.RD().Title.Text = QStringList{QStringLiteral("Inny tytuł")};
@@ -335,20 +300,18 @@ TEST_F(ChartMenuFixture, AViewersChartLeavesTheStoredStudyAlone) {
 // A card with options of its own gets back what the chart was left with, stored with it;
 // the program-wide options stay as they were.
 TEST_F(ChartMenuFixture, OwnOptionsLeftByTheChartAreStoredWithTheCard) {
-    store(44, [](TLomiraV& s) {
+    ASSERT_NO_FATAL_FAILURE(open(44, [](TLomiraV& s) {
         lomira::test::SampleShewhart(s);
         s.nietypowe_opcje_shewh = true;
         s.Wewn_Opcje_wykr_shewh.opis_gorny[0] = QStringLiteral("własna");
-    });
-    TfrmLomira window(context, [](int) {}, {});
-    window.reopenStudy(44);
+    }));
     const ShownChart seen =
-        trigger(actionNamed(window, QStringLiteral("Wykres &Shewharta")), [](TfrmWykresEd& w) {
+        trigger(actionNamed(*window, QStringLiteral("Wykres &Shewharta")), [](TfrmWykresEd& w) {
             w.RD().Axis[axBottom].Daty = true;
             w.RD().Extralines.ELine(0).visible = false;
         });
     ASSERT_TRUE(seen.shown);
-    window.reopenStudy(44);
+    window->reopenStudy(44);
     const TopcjeWykrShew& own = context.study()->Wewn_Opcje_wykr_shewh;
     EXPECT_TRUE(own.daty_na_osi_x);
     EXPECT_FALSE(own.rysuj_srednia);
@@ -359,14 +322,12 @@ TEST_F(ChartMenuFixture, OwnOptionsLeftByTheChartAreStoredWithTheCard) {
 } // namespace
 
 TEST_F(ChartMenuFixture, RecoveryChartNeedsTwoDifferentAddedAmounts) {
-    store(43, [](TLomiraV& s) {
+    ASSERT_NO_FATAL_FAILURE(open(43, [](TLomiraV& s) {
         lomira::test::SampleRecovery(s);
         for (int i = 1; i <= s.ile(); ++i)
             s.Punkt(i).wart_y = i % 2 == 0 ? 10 : 10.005;
-    });
-    TfrmLomira window(context, [](int) {}, {});
-    window.reopenStudy(43);
-    QAction* command = actionNamed(window, QStringLiteral("Wykres regresji odzysku"));
+    }));
+    QAction* command = actionNamed(*window, QStringLiteral("Wykres regresji odzysku"));
     ASSERT_NE(command, nullptr);
     command->trigger();
     ASSERT_EQ(prompt.shown().size(), 1u);
