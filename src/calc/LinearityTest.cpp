@@ -44,6 +44,10 @@ Result<LinearityTest> TestLinearity(const TRegresja& fit, int levels, Tprawd_tes
         return test;
     }
     const double s1 = test.funkcje.front().wariancja;
+    // DS² is the residual sum of squares the line leaves over the other function's, so it
+    // weighs each variance by the points fitted: the levels when the means are fitted, every
+    // reading when the single readings are.
+    const int punkty = test.funkcje.front().nF + 2;
     double bestPg = 0;
     for (LinearityRow& row : test.funkcje) {
         if (row.wzor == kLiniowa)
@@ -52,7 +56,7 @@ Result<LinearityTest> TestLinearity(const TRegresja& fit, int levels, Tprawd_tes
         if (!fKryt)
             return Result<LinearityTest>::failure(fKryt.error());
         row.fKryt = *fKryt;
-        const double ds2 = (levels - 2) * s1 - (levels - 3) * row.wariancja;
+        const double ds2 = (punkty - 2) * s1 - (punkty - 3) * row.wariancja;
         const double pg = ds2 / row.wariancja;
         if (!std::isfinite(pg))
             continue;

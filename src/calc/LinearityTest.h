@@ -37,9 +37,9 @@ struct LinearityTest {
 };
 
 // Fits the straight line and the four functions of the test and compares each
-// with the line. A failure means the F table could not be read; a test that
-// cannot be made is a success with its reason.
-// The curve is left fitted with the last formula tried.
+// with the line; a curve of fewer than 4 calibration levels has no test. A failure means the F
+// table could not be read; a test that cannot be made is a success with its reason. The curve is
+// left fitted with the last formula tried.
 Result<LinearityTest> TestLinearity(const TRegresja& fit, int levels, Tprawd_testu level,
                                     const CurveFitter& fitter);
 

@@ -110,6 +110,28 @@ TEST(LinearityTest, FourLevelsComparePgWithTheQuadraticsDegreesOfFreedom) {
     EXPECT_NEAR(*quadratic.pg, (2 * s1 - quadratic.wariancja) / quadratic.wariancja, 1e-9);
 }
 
+TEST(LinearityTest, SingleReadingsWeighTheVariancesByThePointsFitted) {
+    // 1 + X + X²/100 with small deviations, three readings at each of 5 levels. By hand, in
+    // fractions: s1² = 0,000815385 (13 degrees of freedom), s2² = 0,000533333 (12), so
+    // PG = (13·s1² − 12·s2²)/s2² = 7,875 > F(1, 12) = 4,75.
+    const std::vector<double> xs{1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5};
+    const std::vector<double> ys{2.04, 1.99, 2.0,  3.06, 3.01, 3.05, 4.08, 4.12,
+                                 4.07, 5.18, 5.17, 5.13, 6.23, 6.25, 6.27};
+    PointsRegression fit(xs, ys, kLiniowa);
+    const auto test = TestLinearity(fit, 5, Tprawd_testu::p95, FitterOf(fit));
+    ASSERT_TRUE(test.ok());
+    ASSERT_TRUE(test->niewykonalny.isEmpty()) << test->niewykonalny.toStdString();
+    EXPECT_NEAR(test->funkcje.front().wariancja, 0.00081538461538461539, 1e-15);
+    const LinearityRow& quadratic = test->funkcje.back();
+    ASSERT_EQ(quadratic.wzor, kWielomian2st);
+    EXPECT_EQ(quadratic.nF, 12);
+    EXPECT_NEAR(quadratic.wariancja, 0.00053333333333333336, 1e-15);
+    EXPECT_NEAR(*quadratic.pg, 7.875, 1e-9);
+    EXPECT_NEAR(*quadratic.fKryt, 4.75, 1e-9);
+    EXPECT_TRUE(quadratic.nieliniowa);
+    EXPECT_FALSE(test->liniowa());
+}
+
 TEST(LinearityTest, TooFewLevelsOrFormulasAreSaidInsteadOfATest) {
     const struct {
         std::vector<double> xs;
@@ -127,8 +149,8 @@ TEST(LinearityTest, TooFewLevelsOrFormulasAreSaidInsteadOfATest) {
     };
     for (const auto& c : cases) {
         PointsRegression fit(c.xs, c.ys, kLiniowa);
-        const auto test = TestLinearity(fit, static_cast<int>(c.xs.size()), Tprawd_testu::p95,
-                                        FitterOf(fit));
+        const auto test =
+            TestLinearity(fit, static_cast<int>(c.xs.size()), Tprawd_testu::p95, FitterOf(fit));
         ASSERT_TRUE(test.ok());
         EXPECT_EQ(test->niewykonalny, QString::fromUtf8(c.reason));
         EXPECT_TRUE(test->funkcje.empty());
