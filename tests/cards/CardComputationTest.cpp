@@ -300,6 +300,35 @@ TEST_F(Cards, RangeLimitsFromTheFactorTables) {
     EXPECT_NEAR(card.GraniceRozstepu[2].wartosc, 1.864 * 1.05, 1e-13);
 }
 
+TEST_F(Cards, TriplicatesCardTakesTheMeanSdOfTheRepeats) {
+    // Worked out by hand: means 10.2, 9.933, 10.367, 9.9; SDs of the repeats 0.2, 0.153,
+    // 0.208, 0.2; ranges 0.4, 0.3, 0.4, 0.4.
+    const double repeats[][3] = {
+        {10.0, 10.4, 10.2}, {9.8, 10.1, 9.9}, {10.3, 10.2, 10.6}, {10.1, 9.7, 9.9}};
+    card.typ_danych = cKartaProbPowtorz;
+    card.Setile_powt(3);
+    card.Setile(4);
+    for (int i = 1; i <= 4; ++i) {
+        card.Punkt(i).wart_x = repeats[i - 1][0];
+        card.Punkt(i).wart_y = repeats[i - 1][1];
+        card.Punkt(i).odczyty[3] = repeats[i - 1][2];
+    }
+    card.RozstepProcnaWykr = false;
+    ASSERT_TRUE(Obliczenie_karty(card, opcje));
+    const double sd = 0.19022978077795194;
+    EXPECT_NEAR(card.srednia, 10.1, 1e-13);
+    EXPECT_NEAR(card.odchyl, sd, 1e-13);
+    EXPECT_NEAR(card.wariancja, sd * sd, 1e-13);
+    EXPECT_NEAR(card.Rbezwzgl, 0.375, 1e-13);
+    EXPECT_NEAR(card.Rproc, 3.7101569490911208, 1e-12);
+    // sqrt(Σ R² / (n·m)) with the ranges max - min.
+    EXPECT_NEAR(card.odchyl_powtarz, 0.21794494717703372, 1e-13);
+    // The means' limits: the mean SD over c4(3) sqrt 3.
+    ExpectLimits(card, 10.1, sd / (0.8862 * std::sqrt(3.0)));
+    // sqrt 3 · t(m - 1 = 3) · SD.
+    EXPECT_NEAR(card.przedz_ufn, std::sqrt(3.0) * 3.1824 * sd, 1e-12);
+}
+
 TEST_F(Cards, RepeatedCardOfOneRepeatIsRaisedToDuplicates) {
     FillDuplicates(card);
     card.Setile_powt(1);
