@@ -12,6 +12,7 @@
 #include "reports/cards/GroupReport.h"
 #include "reports/script/ProgramFonts.h"
 #include "reports/script/ShowReport.h"
+#include "reports/ui/PartnerDrop.h"
 #include "reports/ui/TfrmPodglad.h"
 
 #include <QComboBox>
@@ -111,6 +112,8 @@ void TfrmGrupowanie::build() {
     m_wybraneTab = cardTable({QStringLiteral("Data"), QStringLiteral("Symbol"), QStringLiteral("n"),
                               QStringLiteral("Średnia"), QStringLiteral("SD")},
                              lists);
+    AcceptDropsFromPartner(*m_wybraneTab, *m_wszystkie, [this] { addHighlighted(); });
+    AcceptDropsFromPartner(*m_wszystkie, *m_wybraneTab, [this] { removeHighlighted(); });
     auto* moves = new QVBoxLayout;
     auto* add = new QPushButton(QStringLiteral(">"), lists);
     auto* remove = new QPushButton(QStringLiteral("<"), lists);

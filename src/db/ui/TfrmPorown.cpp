@@ -1,10 +1,9 @@
 #include "db/ui/TfrmPorown.h"
 
 #include "db/study/TLomira.h"
+#include "reports/ui/PartnerDrop.h"
 
 #include <QDialogButtonBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,26 +16,16 @@ namespace lomira {
 
 namespace {
 
-// A list that takes a row dragged from its partner list by running `dropped`; the rows
-// themselves move only through the choice, never by the drag.
+// One of the two lists of the chooser, which trade rows by dragging.
 class ComparisonList : public QTreeWidget {
 public:
     explicit ComparisonList(QWidget* parent)
         : QTreeWidget(parent) {
         setRootIsDecorated(false);
         setSelectionMode(QAbstractItemView::SingleSelection);
-        setDragEnabled(true);
-        setAcceptDrops(true);
-        setDragDropMode(QAbstractItemView::DragDrop);
-        setDefaultDropAction(Qt::CopyAction);
-        setHeaderLabels({QStringLiteral("Data"), QStringLiteral("Symbol"),
-                         QStringLiteral("Metoda"), QStringLiteral("Osoba"),
-                         QStringLiteral("Ilość prób"), QStringLiteral("ID")});
-    }
-
-    void connectPartner(const QTreeWidget* partner, std::function<void()> dropped) {
-        m_partner = partner;
-        m_dropped = std::move(dropped);
+        setHeaderLabels({QStringLiteral("Data"), QStringLiteral("Symbol"), QStringLiteral("Metoda"),
+                         QStringLiteral("Osoba"), QStringLiteral("Ilość prób"),
+                         QStringLiteral("ID")});
     }
 
     void fill(const std::vector<PorownWiersz>& rows) {
@@ -47,28 +36,6 @@ public:
                  QString::number(w.ileSerii), QString::number(w.id)}));
         }
     }
-
-protected:
-    void dragEnterEvent(QDragEnterEvent* event) override { acceptFromPartner(event); }
-    void dragMoveEvent(QDragMoveEvent* event) override { acceptFromPartner(event); }
-    void dropEvent(QDropEvent* event) override {
-        if (event->source() != m_partner)
-            return event->ignore();
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-        m_dropped();
-    }
-
-private:
-    void acceptFromPartner(QDropEvent* event) {
-        if (event->source() != m_partner)
-            return event->ignore();
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    }
-
-    const QTreeWidget* m_partner = nullptr;
-    std::function<void()> m_dropped;
 };
 
 int selectedRow(const QTreeWidget& list) {
@@ -97,8 +64,8 @@ TfrmPorown::TfrmPorown(TDataM& dataModule, TLomira& open, int mozna_wybrac, Prom
     auto* wybrane = new ComparisonList(this);
     m_wszystkie = wszystkie;
     m_wybrane = wybrane;
-    wybrane->connectPartner(wszystkie, [this] { butDodaj(); });
-    wszystkie->connectPartner(wybrane, [this] { butKasuj(); });
+    AcceptDropsFromPartner(*wybrane, *wszystkie, [this] { butDodaj(); });
+    AcceptDropsFromPartner(*wszystkie, *wybrane, [this] { butKasuj(); });
 
     auto* left = new QGroupBox(QStringLiteral("Znaleziono"), this);
     (new QVBoxLayout(left))->addWidget(m_wszystkie);
@@ -107,7 +74,8 @@ TfrmPorown::TfrmPorown(TDataM& dataModule, TLomira& open, int mozna_wybrac, Prom
 
     auto* arrows = new QVBoxLayout;
     arrows->addStretch();
-    const auto addArrow = [&](const QString& text, const QString& hint, void (TfrmPorown::*slot)()) {
+    const auto addArrow = [&](const QString& text, const QString& hint,
+                              void (TfrmPorown::*slot)()) {
         QPushButton* button = arrowButton(text, hint, this);
         connect(button, &QPushButton::clicked, this, slot);
         arrows->addWidget(button);
