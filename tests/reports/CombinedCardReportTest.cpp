@@ -158,3 +158,17 @@ TEST_F(CombinedCardReport, ASectionThatCannotBePrintedStopsTheReport) {
 
 } // namespace
 } // namespace lomira
+
+namespace lomira {
+namespace {
+
+TEST_F(CombinedCardReport, ACardOfTwoResultsScreensWithoutAFault) {
+    FillCard(open, cShewhart, {10.1, 9.9});
+    ASSERT_FALSE(print({false, true, true, false, false, false}));
+    EXPECT_GE(at(kDixon), 0);
+    EXPECT_GE(at(kGrubbs), 0);
+    EXPECT_TRUE(prompt.shown().empty()) << prompt.messages().join(u'|').toStdString();
+}
+
+} // namespace
+} // namespace lomira
