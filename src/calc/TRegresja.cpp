@@ -473,7 +473,11 @@ TNiepewnosc TRegresja::Delta(double yodcz, int m, bool log) const {
     long double ustd =
         std::fabs(std::sqrt(1.0L / nn + replicates + dy * dy / (b * b * spread)) * RSD / b);
     if (log) {
-        ustd = std::pow(10.0L, ustd);
+        // X is log10 of the concentration: the uncertainty of the logarithm goes over to the
+        // concentration 10^X through the slope of 10^X, ln 10 · 10^X at the X read. Ten to the
+        // power of the uncertainty itself would be at least 1 whatever the scatter.
+        const long double logX = (yodcz - static_cast<long double>(AX)) / b;
+        ustd *= std::log(10.0L) * std::pow(10.0L, logX);
     }
     const long double uext = ustd * StudentT(nF());
     if (std::isfinite(ustd) && std::isfinite(uext)) {

@@ -77,7 +77,8 @@ public:
     int nF() const;
     bool ZeroX() const;
     bool ischangeability() const;
-    // Uncertainty of the X read for the reading yodcz averaged over m replicates.
+    // Uncertainty of the X read for the reading yodcz averaged over m replicates; with log the
+    // curve's X is log10 of the concentration and the uncertainty is the concentration's.
     TNiepewnosc Delta(double yodcz, int m, bool log) const;
     int Koma3cyfX() const;
     int Koma3CyfY() const;

@@ -123,7 +123,21 @@ TEST(RegressionInverse, DeltaFollowsTheCalibrationAndReplicateTerms) {
     calibrationOnly.precisionOfCalibrationOnly = true;
     fit.UstawUstawienia(calibrationOnly);
     EXPECT_NEAR(fit.Delta(5, 4, false).ustd, expected(5, 0), 1e-15);
-    EXPECT_NEAR(fit.Delta(5, 4, true).ustd, std::pow(10.0, expected(5, 0)), 1e-13);
+    const double logX = (5 - fit.AX) / fit.BX;
+    EXPECT_NEAR(fit.Delta(5, 4, true).ustd, std::log(10.0) * std::pow(10.0, logX) * expected(5, 0),
+                1e-13);
+}
+
+TEST(RegressionInverse, DeltaOfALogarithmicCurveIsTheConcentrations) {
+    // log10 X = 1..4 against 2,1 4,9 8,2 10,9, a reading of 6 averaged over 2: by hand
+    // a = -0,9, b = 2,97, s = 0,177482, log10 X = 2,323232 (X = 210,49), the uncertainty of
+    // the logarithm 0,0519674 and of the concentration ln 10 · 210,49 · 0,0519674.
+    PointsRegression fit({1, 2, 3, 4}, {2.1, 4.9, 8.2, 10.9}, kLiniowa);
+    ASSERT_TRUE(fit.Oblicz());
+    const TNiepewnosc u = fit.Delta(6, 2, true);
+    EXPECT_NEAR(u.ustd, 25.187168654468142, 1e-11);
+    EXPECT_NEAR(u.uext, 25.187168654468142 * 4.3027, 1e-10); // t(2; 0,95)
+    EXPECT_NEAR(fit.Delta(6, 2, false).ustd, 0.051967441795018048, 1e-14);
 }
 
 TEST(RegressionInverse, DeltaOfAFlatCurveIsZero) {
