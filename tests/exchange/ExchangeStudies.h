@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScaleComparison.h"
 #include "model/TLomiraV.h"
 
 #include <gtest/gtest.h>
@@ -68,17 +69,10 @@ inline void fillForExchange(TLomiraV& s, Ttyp_danych typ, int points = 4) {
     s.uwagi = {QStringLiteral("Uwaga pierwsza ąę"), QString(), QStringLiteral("trzecia")};
 }
 
+// An exchange file carries whether the label decimals are automatic as well.
 inline void expectSameAxis(const TSkalaOsi& a, const TSkalaOsi& b) {
-    EXPECT_EQ(a.Start, b.Start);
-    EXPECT_EQ(a.Stop, b.Stop);
-    EXPECT_EQ(a.Increment, b.Increment);
-    EXPECT_EQ(a.koma, b.koma);
-    EXPECT_EQ(a.czest, b.czest);
-    EXPECT_EQ(a.AutMin, b.AutMin);
-    EXPECT_EQ(a.AutMax, b.AutMax);
-    EXPECT_EQ(a.AutIncr, b.AutIncr);
+    expectSameScale(a, b);
     EXPECT_EQ(a.AutKoma, b.AutKoma);
-    EXPECT_EQ(a.MinorCount, b.MinorCount);
 }
 
 // Every member an exchange file carries; persons are compared by the caller.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScaleComparison.h"
 #include "db/study/TLomira.h"
 
 #include <QDateTime>
@@ -161,18 +162,6 @@ inline void expectSameStudy(const TLomira& a, const TLomira& b) {
         EXPECT_EQ(p.odczyty, q.odczyty);
         EXPECT_EQ(p.odrzuc_odczyt, q.odrzuc_odczyt);
     }
-}
-
-inline void expectSameScale(const TSkalaOsi& a, const TSkalaOsi& b) {
-    EXPECT_EQ(a.Start, b.Start);
-    EXPECT_EQ(a.Stop, b.Stop);
-    EXPECT_EQ(a.Increment, b.Increment);
-    EXPECT_EQ(a.koma, b.koma);
-    EXPECT_EQ(a.czest, b.czest);
-    EXPECT_EQ(a.AutMin, b.AutMin);
-    EXPECT_EQ(a.AutMax, b.AutMax);
-    EXPECT_EQ(a.AutIncr, b.AutIncr);
-    EXPECT_EQ(a.MinorCount, b.MinorCount);
 }
 
 } // namespace lomira::test
