@@ -106,6 +106,13 @@ struct BrowserFixture : ::testing::Test {
         db.CommitWrite();
     }
 
+    // The curves the searches look through: W-10 of nitrogen, K-20 and W-30 of boron.
+    void insertSearchedStudies() {
+        insertStudy(601, 1, QDate(2024, 1, 10), QStringLiteral("W-10"));
+        insertStudy(602, 2, QDate(2024, 2, 11), QStringLiteral("K-20"));
+        insertStudy(603, 2, QDate(2024, 3, 12), QStringLiteral("W-30"));
+    }
+
     // A curve stored through the window and closed again, its row under the cursor.
     int storeAndClose(TfrmLomira& window) {
         window.newStudyOfType(0);
@@ -218,9 +225,7 @@ TEST_F(BrowserFixture, TheListIsReadAgainAfterAWriteElsewhereInTheProgram) {
 
 TEST_F(BrowserFixture, SearchFindsSubstanceSymbolOrDateAndThenTheNextRow) {
     ASSERT_NE(context.dataModule(), nullptr);
-    insertStudy(601, 1, QDate(2024, 1, 10), QStringLiteral("W-10"));
-    insertStudy(602, 2, QDate(2024, 2, 11), QStringLiteral("K-20"));
-    insertStudy(603, 2, QDate(2024, 3, 12), QStringLiteral("W-30"));
+    insertSearchedStudies();
     TfrmLomira window(context, [](int) {}, {});
     window.startBrowsing();
     ASSERT_EQ(window.listModel()->rowCount(), 3);
@@ -545,9 +550,7 @@ TEST_F(BrowserFixture, ASearchWithoutAHitSaysSoAndLeavesTheCursor) {
 
 TEST_F(BrowserFixture, AdvancedSearchMatchesOneColumnAsAskedAndSaysWhenNothingMatches) {
     ASSERT_NE(context.dataModule(), nullptr);
-    insertStudy(601, 1, QDate(2024, 1, 10), QStringLiteral("W-10"));
-    insertStudy(602, 2, QDate(2024, 2, 11), QStringLiteral("K-20"));
-    insertStudy(603, 2, QDate(2024, 3, 12), QStringLiteral("W-30"));
+    insertSearchedStudies();
     TfrmLomira window(context, [](int) {}, {});
     window.startBrowsing();
     QAction* advanced = actionNamed(window, QStringLiteral("Wyszukiwanie zaawansowane"));
