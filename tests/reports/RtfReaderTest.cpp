@@ -124,6 +124,40 @@ TEST(RtfReader, ReadsTheReportWritersOwnOutput) {
     EXPECT_EQ(table->cellAt(0, 0).format().toTableCellFormat().topBorder(), 2);
 }
 
+// A merged cell is saved once, not repeated in every row and column it covers, and reopens
+// merged, as the "r" card's filled template has them.
+TEST(RtfDocumentWriter, MergedCellsAreSavedOnceAndReopenMerged) {
+    QTextDocument report;
+    QTextCursor cursor(&report);
+    QTextTableFormat format;
+    format.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 100),
+                                      QTextLength(QTextLength::FixedLength, 100),
+                                      QTextLength(QTextLength::FixedLength, 100)});
+    QTextTable* table = cursor.insertTable(4, 3, format);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 2; ++c)
+            table->cellAt(r, c).firstCursorPosition().insertText(
+                QStringLiteral("%1%2").arg(r).arg(c));
+    table->cellAt(0, 2).firstCursorPosition().insertText(QStringLiteral("granica"));
+    table->mergeCells(0, 2, 4, 1);
+    table->cellAt(3, 0).firstCursorPosition().insertText(QStringLiteral("razem "));
+    table->mergeCells(3, 0, 1, 2);
+    const QByteArray saved = WriteRtfDocument(report, kTestA4);
+    EXPECT_EQ(saved.count("granica"), 1);
+    EXPECT_EQ(saved.count("razem"), 1);
+
+    QTextDocument reopened;
+    ASSERT_TRUE(RtfReader().read(saved, reopened));
+    EXPECT_EQ(reopened.toPlainText().toStdString(), report.toPlainText().toStdString());
+    QTextTable* first = firstTable(reopened);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->rows(), 4);
+    EXPECT_EQ(first->cellAt(3, 2).row(), 0);
+    EXPECT_EQ(first->cellAt(0, 2).rowSpan(), 4);
+    EXPECT_EQ(first->cellAt(3, 1).column(), 0);
+    EXPECT_EQ(first->cellAt(3, 0).columnSpan(), 2);
+}
+
 TEST(RtfDocumentWriter, ASavedReportReopensUnchanged) {
     ReportScript script;
     test::FillSampleReport(script, 3);
@@ -224,6 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "{\\rtf1\\ansi{\\*\\unknowndest secret}\\foo12 A{\\bar B}\\par}", "AB"},
         OddInput{"Cp1250WithoutFontCharset", "{\\rtf1\\ansi\\ansicpg1250 \\'b9\\'9c\\'e6}", "ąść"},
         OddInput{"UnicodeWithFallback", "{\\rtf1\\uc1 \\u321?\\u-3856?x}", "Ł\xEF\x83\xB0x"},
+        OddInput{"UnicodeNul", "{\\rtf1 a\\u0?b\\u?c}", "abc"},
         OddInput{"EscapedBraces", "{\\rtf1 a\\{b\\}c\\\\}", "a{b}c\\"},
         OddInput{"MissingClosingBraces", "{\\rtf1 {\\b tekst", "tekst"},
         OddInput{"SymbolFont", "{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}{\\f1 a}b}", "αb"},

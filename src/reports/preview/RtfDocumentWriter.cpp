@@ -207,6 +207,8 @@ private:
         out += "\r\n";
     }
 
+    // A merged cell's text is written once, in its first row and column; the cells it
+    // covers are written empty and marked as its continuations.
     void table(QByteArray& out, const QTextTable& table) {
         const QTextTableFormat format = table.format();
         const QList<QTextLength> widths = format.columnWidthConstraints();
@@ -215,16 +217,21 @@ private:
                    twips(format.leftMargin());
             double edge = format.leftMargin();
             for (int c = 0; c < table.columns(); ++c) {
-                const QTextTableCellFormat cell = table.cellAt(r, c).format().toTableCellFormat();
-                const auto side = [&out](const char* word, double width,
+                const QTextTableCell cell = table.cellAt(r, c);
+                const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+                const auto side = [&out](const char* word, double lineWidth,
                                          QTextFrameFormat::BorderStyle style) {
-                    if (width > 0 && style != QTextFrameFormat::BorderStyle_None)
-                        out += QByteArray(word) + "\\brdrs\\brdrw" + twips(width);
+                    if (lineWidth > 0 && style != QTextFrameFormat::BorderStyle_None)
+                        out += QByteArray(word) + "\\brdrs\\brdrw" + twips(lineWidth);
                 };
-                side("\\clbrdrt", cell.topBorder(), cell.topBorderStyle());
-                side("\\clbrdrl", cell.leftBorder(), cell.leftBorderStyle());
-                side("\\clbrdrr", cell.rightBorder(), cell.rightBorderStyle());
-                side("\\clbrdrb", cell.bottomBorder(), cell.bottomBorderStyle());
+                if (cell.rowSpan() > 1)
+                    out += cell.row() == r ? "\\clvmgf" : "\\clvmrg";
+                if (cell.columnSpan() > 1)
+                    out += cell.column() == c ? "\\clmgf" : "\\clmrg";
+                side("\\clbrdrt", cellFormat.topBorder(), cellFormat.topBorderStyle());
+                side("\\clbrdrl", cellFormat.leftBorder(), cellFormat.leftBorderStyle());
+                side("\\clbrdrr", cellFormat.rightBorder(), cellFormat.rightBorderStyle());
+                side("\\clbrdrb", cellFormat.bottomBorder(), cellFormat.bottomBorderStyle());
                 const QTextLength width = widths.value(c);
                 edge += width.type() == QTextLength::FixedLength ? width.rawValue() : 96;
                 out += "\\cellx" + twips(edge);
@@ -232,11 +239,13 @@ private:
             out += "\r\n";
             for (int c = 0; c < table.columns(); ++c) {
                 const QTextTableCell cell = table.cellAt(r, c);
-                for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
-                    if (it.currentBlock().isValid()) {
-                        if (!(it.currentBlock() == cell.firstCursorPosition().block()))
-                            out += "\\par ";
-                        block(out, it.currentBlock(), true);
+                if (cell.row() == r && cell.column() == c) {
+                    for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+                        if (it.currentBlock().isValid()) {
+                            if (!(it.currentBlock() == cell.firstCursorPosition().block()))
+                                out += "\\par ";
+                            block(out, it.currentBlock(), true);
+                        }
                     }
                 }
                 out += "\\cell ";
@@ -327,10 +336,12 @@ QList<QByteArray> destinations(int placement, bool footer, SectionPages pages) {
 QByteArray WriteRtfDocument(const QTextDocument& body, const QPageLayout& page,
                             const RtfHeaderFooter& decoration) {
     Writer writer;
-    const int headerPlacement =
-        written(decoration.header, decoration.headerPlacement) ? decoration.headerPlacement : ppNone;
-    const int footerPlacement =
-        written(decoration.footer, decoration.footerPlacement) ? decoration.footerPlacement : ppNone;
+    const int headerPlacement = written(decoration.header, decoration.headerPlacement)
+                                    ? decoration.headerPlacement
+                                    : ppNone;
+    const int footerPlacement = written(decoration.footer, decoration.footerPlacement)
+                                    ? decoration.footerPlacement
+                                    : ppNone;
     const SectionPages pages = sectionPages(headerPlacement, footerPlacement);
     QByteArray section;
     const auto add = [&](const QTextDocument* text, int placement, bool footer) {

@@ -118,6 +118,8 @@ struct Picture {
 struct CellDefinition {
     double right = 0;
     std::array<double, 4> borders{};
+    bool mergedWithAbove = false;
+    bool mergedWithLeft = false;
 };
 
 // A story being read: its open paragraph and table row.
@@ -351,6 +353,8 @@ private:
                 edge = m_cells[c].right;
                 for (std::size_t side = 0; side < 4; ++side)
                     cell.borders[side] = m_cells[c].borders[side] / kTwipsPerUnit;
+                cell.mergedWithAbove = m_cells[c].mergedWithAbove;
+                cell.mergedWithLeft = m_cells[c].mergedWithLeft;
             } else {
                 cell.width = 1440 / kTwipsPerUnit;
             }
@@ -609,7 +613,9 @@ private:
         else if (w == "uc")
             m_group.unicodeSkip = std::max(0, n);
         else if (w == "u") {
-            text(QString(QChar(static_cast<char16_t>(n < 0 ? n + 65536 : n))));
+            // A "\u" without a character (or with NUL) stands for nothing a document holds.
+            if (n != 0)
+                text(QString(QChar(static_cast<char16_t>(n < 0 ? n + 65536 : n))));
             m_skipChars = m_group.unicodeSkip;
             return;
         }
@@ -667,6 +673,7 @@ private:
             para.inTable = true;
         else if (w == "trowd") {
             m_cells.clear();
+            m_pendingCell = {};
             m_rowLeft = 0;
             m_rowGap = 0;
             m_border = -1;
@@ -686,17 +693,22 @@ private:
             m_border = -1; // paragraph frames are not kept
         else if (w == "brdrs" || w == "brdrth" || w == "brdrdb" || w == "brdrdot" ||
                  w == "brdrdash" || w == "brdrsh") {
-            if (m_border >= 0 && m_pendingBorders[static_cast<std::size_t>(m_border)] == 0)
-                m_pendingBorders[static_cast<std::size_t>(m_border)] = kTwipsPerUnit;
+            if (m_border >= 0 && m_pendingCell.borders[static_cast<std::size_t>(m_border)] == 0)
+                m_pendingCell.borders[static_cast<std::size_t>(m_border)] = kTwipsPerUnit;
         } else if (w == "brdrnone" || w == "brdrnil") {
             if (m_border >= 0)
-                m_pendingBorders[static_cast<std::size_t>(m_border)] = 0;
+                m_pendingCell.borders[static_cast<std::size_t>(m_border)] = 0;
         } else if (w == "brdrw") {
             if (m_border >= 0)
-                m_pendingBorders[static_cast<std::size_t>(m_border)] = std::max(length, 1);
+                m_pendingCell.borders[static_cast<std::size_t>(m_border)] = std::max(length, 1);
+        } else if (w == "clvmrg") {
+            m_pendingCell.mergedWithAbove = true;
+        } else if (w == "clmrg") {
+            m_pendingCell.mergedWithLeft = true;
         } else if (w == "cellx") {
-            m_cells.push_back({static_cast<double>(length), m_pendingBorders});
-            m_pendingBorders = {};
+            m_pendingCell.right = length;
+            m_cells.push_back(m_pendingCell);
+            m_pendingCell = {};
             m_border = -1;
         } else if (w == "cell" || w == "nestcell")
             endCell();
@@ -730,7 +742,7 @@ private:
     bool m_pageBreak = false;
 
     std::vector<CellDefinition> m_cells;
-    std::array<double, 4> m_pendingBorders{};
+    CellDefinition m_pendingCell;
     int m_border = -1;
     double m_rowLeft = 0;
     double m_rowGap = 0;

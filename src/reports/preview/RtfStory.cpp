@@ -84,9 +84,33 @@ public:
             format.setBorderBrush(Qt::black);
             cell.setFormat(format);
         }
+        mergeContinuations(row, r);
         m_cursor = m_table->lastCursorPosition();
         m_cursor.movePosition(QTextCursor::NextBlock);
         m_firstBlock = true;
+    }
+
+    // The continuations of merged cells, empty as RTF writes them, join the cell left of
+    // them in their row, then the cell above them.
+    void mergeContinuations(const RtfRow& row, int r) {
+        const int columns = static_cast<int>(row.cells.size());
+        for (int c = 1; c < columns; ++c) {
+            const RtfCell& source = row.cells[static_cast<std::size_t>(c)];
+            if (!source.mergedWithLeft || source.mergedWithAbove)
+                continue;
+            const QTextTableCell left = m_table->cellAt(r, c - 1);
+            m_table->mergeCells(r, left.column(), 1, c - left.column() + 1);
+        }
+        for (int c = 0; c < columns && r > 0; ++c) {
+            const RtfCell& source = row.cells[static_cast<std::size_t>(c)];
+            if (!source.mergedWithAbove || m_table->cellAt(r, c).row() != r ||
+                m_table->cellAt(r, c).column() != c)
+                continue;
+            const QTextTableCell above = m_table->cellAt(r - 1, c);
+            if (above.column() != c)
+                continue;
+            m_table->mergeCells(above.row(), c, r - above.row() + 1, above.columnSpan());
+        }
     }
 
     void build(const RtfStory& story) {

@@ -31,6 +31,9 @@ struct RtfCell {
     std::vector<RtfParagraph> paragraphs;
     double width = 0;
     std::array<double, 4> borders{}; // left, top, right, bottom; 0 is no line
+    // Continues the cell above it or left of it, which spans both.
+    bool mergedWithAbove = false;
+    bool mergedWithLeft = false;
 };
 
 struct RtfRow {

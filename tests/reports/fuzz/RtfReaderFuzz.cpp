@@ -1,16 +1,14 @@
 // Any bytes given as a user's template or a stored header or footer must be read into
 // documents that can be laid out, or refused with a message; nothing else may happen.
+#include "FuzzGuiApplication.h"
 #include "reports/preview/RtfReader.h"
 
-#include <QGuiApplication>
 #include <QTextDocument>
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(*argc, *argv);
-    return 0;
+    return StartFuzzGuiApplication(argc, argv);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
