@@ -16,12 +16,13 @@ subsystems="base;model;stats;calc;cards;charts;reports;exchange;tools;cli"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-  -DLOMIRA_FUZZ=ON -DLOMIRA_SANITIZE=ON -DLOMIRA_WERROR=OFF -DLOMIRA_PCH=OFF -DLOMIRA_UNITY=ON \
+  -DLOMIRA_FUZZ=ON -DLOMIRA_SANITIZE=ON -DLOMIRA_WERROR=OFF -DLOMIRA_UNITY=ON \
   -DLOMIRA_TESTS=ON -DLOMIRA_BENCH=OFF -DLOMIRA_ONLY="$subsystems" >/dev/null
 mapfile -t targets < <(ninja -C "$build" -t targets all | sed -n 's/^\(fuzz_[A-Za-z0-9_]*\): phony$/\1/p' | grep -v '_autogen' | sort -u)
 ((${#targets[@]})) || { echo "fuzz: no fuzz targets" >&2; exit 1; }
 cmake --build "$build" --target "${targets[@]}"
-for target in "${targets[@]}"; do
+fuzz_target() {
+  local target=$1 subsystem corpus
   subsystem=${target#fuzz_}
   subsystem=${subsystem%%_*}
   corpus="$build/corpus-$target"
@@ -30,6 +31,22 @@ for target in "${targets[@]}"; do
   echo "== $target for $seconds s"
   (cd "$build" && "./bin/$target" -max_total_time="$seconds" -max_len=65536 \
      -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 "$corpus" 2>"$build/$target.log") ||
-    { tail -40 "$build/$target.log" >&2; exit 1; }
+    { tail -40 "$build/$target.log" >&2; return 1; }
+}
+# A target fuzzes on one core for as long as every other, so they run in rounds of as
+# many as there are cores.
+failed=0
+running=()
+wait_for_round() {
+  local pid
+  for pid in "${running[@]}"; do wait "$pid" || failed=1; done
+  running=()
+}
+for target in "${targets[@]}"; do
+  fuzz_target "$target" &
+  running+=($!)
+  ((${#running[@]} < $(nproc))) || wait_for_round
 done
+wait_for_round
+((failed == 0)) || exit 1
 echo "fuzz: ${#targets[@]} targets, $seconds s each, no crash"

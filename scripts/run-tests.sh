@@ -5,19 +5,28 @@
 set -euo pipefail
 build=${1:?usage: run-tests.sh BUILD_FOLDER}
 ctest_options=(--test-dir "$build" --output-on-failure -j2 --timeout 300)
+# Most tests make a database of their own and drop it; in a folder in memory the
+# engine's writes to disk do not hold them up.
+temporary=
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  temporary=$(mktemp -d /dev/shm/lomira-tests.XXXXXX)
+  export TMPDIR=$temporary
+fi
+home=
+trap 'rm -rf "$temporary" "$home"' EXIT
 unprivileged_tests=(
   FoldersFixture.ReadOnlyProgramFolderSendsDataToTheUserDataFolder
   LocationFixture.AFailedWriteIsReportedAndNotConfirmed
 )
 
 if [ "$(id -u)" -ne 0 ]; then
-  exec ctest "${ctest_options[@]}"
+  ctest "${ctest_options[@]}"
+  exit
 fi
 
 user=nobody
 home=$(mktemp -d)
 chown "$user" "$home"
-trap 'rm -rf "$home"' EXIT
 for test in "${unprivileged_tests[@]}"; do
   binary=
   for candidate in "$build"/bin/test_*; do
@@ -38,4 +47,4 @@ for test in "${unprivileged_tests[@]}"; do
 done
 
 exclude=$(IFS='|'; echo "${unprivileged_tests[*]}")
-exec ctest "${ctest_options[@]}" -E "$exclude"
+ctest "${ctest_options[@]}" -E "$exclude"
