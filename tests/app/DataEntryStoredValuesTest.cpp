@@ -1,6 +1,7 @@
+#include "DataEntryFixture.h"
 #include "DriveWindow.h"
 #include "ScriptedPrompt.h"
-#include "TempAppContext.h"
+#include "TestLogins.h"
 #include "app/core/AppContext.h"
 #include "app/entry/ui/BlankCoefficientsPanel.h"
 #include "app/entry/ui/ChartTitlesPage.h"
@@ -14,7 +15,6 @@
 #include "db/SqlStatement.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
-#include "db/persons/PasswordHash.h"
 #include "db/study/ListaOsobPersons.h"
 #include "db/study/TLomira.h"
 #include "db/ui/TfrmPorown.h"
@@ -213,77 +213,27 @@ template <typename B> B* buttonNamed(QWidget& window, const QString& text) {
     return nullptr;
 }
 
-struct DataEntryStoredValues : ::testing::Test {
-    lomira::test::TempAppContext app;
-    lomira::test::ScriptedPrompt& prompt = app.prompt();
-    AppContext& context = app.context();
-    TDataM* db = nullptr;
-    StartupSettings settings;
-    std::unique_ptr<ListaOsobPersons> persons;
-
+struct DataEntryStoredValues : lomira::test::DataEntryFixture {
     void SetUp() override {
-        ASSERT_TRUE(app.connectFreshDatabase());
-        db = context.dataModule();
-        WriteTransaction write(*db);
-        for (const char* sql : {"INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')",
-                                "INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (4, 3, 'UV')",
-                                "INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (5, 'Miedź')",
-                                "INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (6, 5, 'AAS')",
-                                "INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (7, 5, 'ICP')",
-                                "INSERT INTO OSOBY (ID, NAZWISKO) VALUES (1, 'Kowalska')",
-                                "INSERT INTO OSOBY (ID, NAZWISKO) VALUES (2, 'Nowak')"})
-            db->execute(SqlStatement(QString::fromUtf8(sql)));
-        write.commit();
-        TDaneOsoby first;
-        first.id = 1;
-        first.nazwisko = QStringLiteral("Kowalska");
-        TDaneOsoby second;
-        second.id = 2;
-        second.nazwisko = QStringLiteral("Nowak");
-        context.persons().setPersons({first, second});
-        context.lista_wskaznikow().setSubstances({substance(3, "Azotany", {{4, "UV"}}),
-                                                  substance(5, "Miedź", {{6, "AAS"}, {7, "ICP"}})});
-        persons = std::make_unique<ListaOsobPersons>(context.persons());
-    }
-
-    static TSubstan substance(int id, const char* name,
-                              std::initializer_list<std::pair<int, const char*>> methods) {
-        TSubstan s;
-        s.id = id;
-        s.nazwa = QString::fromUtf8(name);
-        for (const auto& [methodId, methodName] : methods) {
-            Tmetoda m;
-            m.id = methodId;
-            m.nazwa = QString::fromUtf8(methodName);
-            s.metody.push_back(m);
-        }
-        s.id_def_met = s.metody.front().id;
-        return s;
-    }
-
-    std::unique_ptr<TLomira> study(Ttyp_danych typ, int id) {
-        auto s = std::make_unique<TLomira>(context.studyEnvironment(), *db, *persons,
-                                           settings.repeatedCardAbsoluteR);
-        s->typ_danych = typ;
-        s->id = id;
-        s->id_substan = 3;
-        s->id_metody = 4;
-        s->id_osoby = 1;
-        return s;
+        DataEntryFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        executeAll({"INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')",
+                    "INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (4, 3, 'UV')",
+                    "INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (5, 'Miedź')",
+                    "INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (6, 5, 'AAS')",
+                    "INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (7, 5, 'ICP')",
+                    "INSERT INTO OSOBY (ID, NAZWISKO) VALUES (1, 'Kowalska')",
+                    "INSERT INTO OSOBY (ID, NAZWISKO) VALUES (2, 'Nowak')"});
+        know(
+            {substance(3, "Azotany", {{4, "UV"}}), substance(5, "Miedź", {{6, "AAS"}, {7, "ICP"}})},
+            {person(1, "Kowalska"), person(2, "Nowak")});
     }
 
     std::unique_ptr<TLomira> readBack(int id) {
         auto s = study(cLomira, 0);
         EXPECT_TRUE(s->Odczyt_bad(id)) << id;
         return s;
-    }
-
-    bool accepted(TfrmDane& window) {
-        window.accept();
-        const bool ok = window.result() == QDialog::Accepted;
-        if (!ok)
-            ADD_FAILURE() << prompt.messages().join(u'|').toStdString();
-        return ok;
     }
 
     // Types `d` into every control of both pages that the study's type shows.
@@ -951,24 +901,7 @@ TEST_F(DataEntryStoredValues, SwitchingTheRecoveryWayKeepsWhatBothWaysHold) {
 // Someone who may only view a card can neither choose nor remove the cards it is
 // compared with, which the panel would store at once.
 TEST_F(DataEntryStoredValues, AViewerCannotChangeTheComparedCards) {
-    TDaneOsoby viewer;
-    viewer.id = 2;
-    viewer.nazwisko = QStringLiteral("Nowak");
-    viewer.login = QStringLiteral("NOWAK");
-    viewer.passwordHash = hashPassword(QStringLiteral("haslo"));
-    viewer.uprawnienia = RightsLevel::Viewing;
-    viewer.hasLoginData = true;
-    TDaneOsoby administrator = viewer;
-    administrator.id = 1;
-    administrator.nazwisko = QStringLiteral("Kowalska");
-    administrator.login = QStringLiteral("KOWALSKA");
-    administrator.uprawnienia = RightsLevel::Administrator;
-    context.persons().setPersons({administrator, viewer});
-    SecurityOptions options;
-    options.logowanie_wymagane = true;
-    context.persons().setOptions(options);
-    ASSERT_TRUE(
-        context.persons().checkCredentials(QStringLiteral("nowak"), QStringLiteral("haslo"), {}));
+    ASSERT_TRUE(lomira::test::LogInNowak(context.persons(), RightsLevel::Viewing));
     auto card = study(cShewhart, 130);
     card->Setile(1);
     card->Punkt(1).wart_y = 5;

@@ -1,24 +1,24 @@
+#include "DataEntryFixture.h"
+#include "DriveWindow.h"
 #include "EntryTypeCases.h"
 #include "ScriptedPrompt.h"
-#include "TempAppContext.h"
+#include "TestLogins.h"
 #include "XlsxSheet.h"
-#include "app/settings/StartupSettings.h"
 #include "app/core/AppContext.h"
 #include "app/entry/ui/BlankCoefficientsPanel.h"
 #include "app/entry/ui/ChartTitlesPage.h"
 #include "app/entry/ui/NormativeValuesPanel.h"
 #include "app/entry/ui/TfrmDane.h"
 #include "app/entry/ui/TfrmImportAB.h"
+#include "app/settings/StartupSettings.h"
 #include "charts/study/ui/TfrmOpcjeWykrShew.h"
 #include "db/SqlStatement.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
 #include "db/groups/ui/TfrmWyborGrupy.h"
-#include "db/persons/PasswordHash.h"
 #include "db/study/ListaOsobPersons.h"
 #include "db/study/SubstanceCurves.h"
 #include "db/study/TLomira.h"
-#include "DriveWindow.h"
 #include "reports/ui/TMyAdvGrid.h"
 #include "reports/ui/TfrmPodglad.h"
 #include "reports/ui/TfrmPrintMem.h"
@@ -45,67 +45,26 @@ using lomira::test::ScriptedPrompt;
 
 namespace {
 
-struct DataEntryWindow : ::testing::Test {
-    lomira::test::TempAppContext app;
-    ScriptedPrompt& prompt = app.prompt();
-    AppContext& context = app.context();
-    TDataM* db = nullptr;
-    StudyEnvironment env;
-    StartupSettings settings;
-    std::unique_ptr<ListaOsobPersons> persons;
-
+struct DataEntryWindow : lomira::test::DataEntryFixture {
     void SetUp() override {
-        ASSERT_TRUE(app.connectFreshDatabase());
-        db = context.dataModule();
+        DataEntryFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_NO_THROW(executeAll({"INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')",
-                                "INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (4, 3, 'UV')",
-                                "INSERT INTO OSOBY (ID, NAZWISKO) VALUES (1, 'Kowalska')"}));
-        TDaneOsoby person;
-        person.id = 1;
-        person.nazwisko = QStringLiteral("Kowalska");
-        context.persons().setPersons({person});
-        TSubstan substance;
-        substance.id = 3;
-        substance.nazwa = QStringLiteral("Azotany");
-        Tmetoda method;
-        method.id = 4;
-        method.nazwa = QStringLiteral("UV");
-        substance.metody = {method};
-        substance.id_def_met = 4;
-        context.lista_wskaznikow().setSubstances({substance});
-        persons = std::make_unique<ListaOsobPersons>(context.persons());
+                                    "INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (4, 3, 'UV')",
+                                    "INSERT INTO OSOBY (ID, NAZWISKO) VALUES (1, 'Kowalska')"}));
+        know({substance(3, "Azotany", {{4, "UV"}})}, {person(1, "Kowalska")});
     }
 
-    // A person who can log in with `password`.
-    static TDaneOsoby withLogin(int id, const char* name, RightsLevel level,
-                                const QString& password) {
-        TDaneOsoby person;
-        person.id = id;
-        person.nazwisko = QString::fromUtf8(name);
-        person.login = person.nazwisko.toUpper();
-        person.passwordHash = hashPassword(password);
-        person.uprawnienia = level;
-        person.hasLoginData = true;
-        return person;
-    }
-
-    // Logins on, the administrator "Kowalska" (password "tajne") and the people given.
+    // Logins on, the administrator "Kowalska" (password "haslo") and the people given.
     void requireLogin(std::vector<TDaneOsoby> others, bool tiedToAuthors) {
-        others.insert(others.begin(), withLogin(1, "Kowalska", RightsLevel::Administrator,
-                                                QStringLiteral("tajne")));
+        others.insert(others.begin(), lomira::test::PersonWithLogin(1, QStringLiteral("Kowalska"),
+                                                                    RightsLevel::Administrator));
         context.persons().setPersons(std::move(others));
         SecurityOptions options;
         options.logowanie_wymagane = true;
         options.tylko_swoje = tiedToAuthors;
         context.persons().setOptions(options);
-    }
-
-    // The statements in one committed write.
-    void executeAll(std::initializer_list<const char*> statements) {
-        WriteTransaction write(*db);
-        for (const char* sql : statements)
-            db->execute(SqlStatement(QString::fromUtf8(sql)));
-        write.commit();
     }
 
     // Distinct values in every column of the first `count` rows: a date in the
@@ -124,25 +83,6 @@ struct DataEntryWindow : ::testing::Test {
                 cells.setCell(r, c, text);
             }
         return window.gridRows();
-    }
-
-    // Accepts the window; false (the messages reported) when it stays open.
-    bool accepted(TfrmDane& window) {
-        window.accept();
-        const bool ok = window.result() == QDialog::Accepted;
-        if (!ok)
-            ADD_FAILURE() << prompt.messages().join(u'|').toStdString();
-        return ok;
-    }
-
-    std::unique_ptr<TLomira> study(Ttyp_danych typ, int id) {
-        auto s = std::make_unique<TLomira>(env, *db, *persons, settings.repeatedCardAbsoluteR);
-        s->typ_danych = typ;
-        s->id = id;
-        s->id_substan = 3;
-        s->id_metody = 4;
-        s->id_osoby = 1;
-        return s;
     }
 };
 
@@ -208,7 +148,8 @@ TEST_F(DataEntryWindow, CancelLeavesEveryFieldAsItWas) {
 }
 
 TEST_F(DataEntryWindow, ViewingOnlyLocksEveryInputAndHidesOk) {
-    requireLogin({withLogin(2, "Nowak", RightsLevel::Viewing, QStringLiteral("haslo"))}, true);
+    requireLogin({lomira::test::PersonWithLogin(2, QStringLiteral("Nowak"), RightsLevel::Viewing)},
+                 true);
     ASSERT_TRUE(
         context.persons().checkCredentials(QStringLiteral("nowak"), QStringLiteral("haslo"), {}));
 
@@ -311,7 +252,7 @@ TEST_F(DataEntryWindow, CardsTiedToTheirAuthorsKeepTheirPerson) {
     for (const bool tied : {true, false}) {
         requireLogin({}, tied);
         ASSERT_TRUE(context.persons().checkCredentials(QStringLiteral("kowalska"),
-                                                       QStringLiteral("tajne"), {}));
+                                                       QStringLiteral("haslo"), {}));
         auto s = study(cShewhart, 15);
         TfrmDane window(context, *s);
         EXPECT_FALSE(window.blokada_edycji());
@@ -795,13 +736,7 @@ TEST_F(DataEntryWithStoredData, ImportedCoefficientsKeepSixSignificantDigits) {
 }
 
 TEST_F(DataEntryWithStoredData, AnalystChosenInTheGridIsStoredWithTheMeasurement) {
-    TDaneOsoby second;
-    second.id = 2;
-    second.nazwisko = QStringLiteral("Nowak");
-    TDaneOsoby first;
-    first.id = 1;
-    first.nazwisko = QStringLiteral("Kowalska");
-    context.persons().setPersons({first, second});
+    context.persons().setPersons({person(1, "Kowalska"), person(2, "Nowak")});
     auto s = study(cShewhart, 23);
     TfrmDane window(context, *s);
     window.analystsPerMeasurement().setChecked(true);
