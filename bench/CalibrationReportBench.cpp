@@ -1,5 +1,6 @@
 // How long the calculation report of the largest curve a study holds (200
 // levels of 20 readings) takes to build and to save as RTF and as PDF.
+#include "BenchmarkMain.h"
 #include "app/cli/ReportFileOutput.h"
 #include "model/TLomiraV.h"
 #include "reports/calibration/CalibrationReportSettings.h"
@@ -76,10 +77,5 @@ BENCHMARK_CAPTURE(BuildAndSave, Pdf, lomira::cli::ReportFileKind::Pdf)
 
 int main(int argc, char** argv) {
     // Text is measured and laid out with fonts, which needs the GUI side of Qt.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lomira::bench::RunBenchmarks<QGuiApplication>(argc, argv);
 }

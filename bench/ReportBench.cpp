@@ -1,4 +1,5 @@
 // How long the largest report of a study takes to build and write as RTF.
+#include "BenchmarkMain.h"
 #include "ReportSample.h"
 #include "reports/script/ReportScript.h"
 #include "reports/script/ReportScriptRtf.h"
@@ -40,10 +41,5 @@ BENCHMARK(WriteLargestTable)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     // Column widths are measured with the fonts, which needs the GUI side of Qt.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lomira::bench::RunBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -3,6 +3,7 @@
 // readings with the five pairs of its confidence corridor. Each run computes the chart's
 // content, records the chart on a fresh chart component and writes the picture, as
 // `lomira-cli wykres` does; the runs without a picture time the drawing alone.
+#include "BenchmarkMain.h"
 #include "charts/DrawingExport.h"
 #include "charts/TRGraph.h"
 #include "charts/study/CalibrationChartContent.h"
@@ -160,10 +161,5 @@ BENCHMARK_CAPTURE(DrawChart, CurvePdf, RodzajWykresu::Krzywa, Picture::Pdf)
 
 int main(int argc, char** argv) {
     // Text is measured and pictures are painted with fonts, which needs the GUI side of Qt.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lomira::bench::RunBenchmarks<QGuiApplication>(argc, argv);
 }

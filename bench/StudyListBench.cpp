@@ -2,6 +2,7 @@
 // opening it, changing the type and the substance, sorting by date.
 // LOMIRA_BENCH_DB names a database made by lomira-zapelnij; without it one of
 // 100,000 studies over 50 substances is made first in a temporary folder.
+#include "BenchmarkMain.h"
 #include "base/ConsolePrompt.h"
 #include "db/DatabaseSettings.h"
 #include "app/core/StudyFiller.h"
@@ -122,12 +123,5 @@ BENCHMARK(BM_ReadWholeType)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lomira::bench::RunBenchmarks<QApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // How long the heaviest study (a curve of 200 points of 20 readings) takes to be
 // written, read and written again on the embedded engine, and how long reading
 // 1,000 stored studies one after another takes.
+#include "BenchmarkMain.h"
 #include "base/ConsolePrompt.h"
 #include "db/DatabaseSettings.h"
 #include "db/DatabaseMaker.h"
@@ -154,11 +155,5 @@ BENCHMARK_REGISTER_F(StudyDatabase, Read1000Cards)->Unit(benchmark::kMillisecond
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lomira::bench::RunBenchmarks<QCoreApplication>(argc, argv);
 }
