@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "{\\rtf1\\ansi{\\*\\unknowndest secret}\\foo12 A{\\bar B}\\par}", "AB"},
         OddInput{"Cp1250WithoutFontCharset", "{\\rtf1\\ansi\\ansicpg1250 \\'b9\\'9c\\'e6}", "ąść"},
         OddInput{"UnicodeWithFallback", "{\\rtf1\\uc1 \\u321?\\u-3856?x}", "Ł\xEF\x83\xB0x"},
-        OddInput{"UnicodeNul", "{\\rtf1 a\\u0?b\\u?c}", "abc"},
+        OddInput{"Nul", "{\\rtf1 a\\u0?b\\u?c\\'00d}", "abcd"},
         OddInput{"EscapedBraces", "{\\rtf1 a\\{b\\}c\\\\}", "a{b}c\\"},
         OddInput{"MissingClosingBraces", "{\\rtf1 {\\b tekst", "tekst"},
         OddInput{"SymbolFont", "{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}{\\f1 a}b}", "αb"},

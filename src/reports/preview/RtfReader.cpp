@@ -284,7 +284,10 @@ private:
             return;
         if (m_group.fieldResult)
             m_fields[static_cast<std::size_t>(m_group.field)].hasResult = true;
-        const QString shown = symbolFont() ? SymbolFontToUnicode(piece) : piece;
+        // NUL, whether written as a hex byte, a Unicode escape or as it stands, is nothing a
+        // document holds, and a saved document would carry it into its file.
+        QString shown = symbolFont() ? SymbolFontToUnicode(piece) : piece;
+        shown.remove(QChar::Null);
         const QTextCharFormat format = charFormat();
         std::vector<RtfRun>& runs = state().paragraph.runs;
         if (!runs.empty() && runs.back().image.isNull() && runs.back().format == format)
@@ -613,9 +616,7 @@ private:
         else if (w == "uc")
             m_group.unicodeSkip = std::max(0, n);
         else if (w == "u") {
-            // A "\u" without a character (or with NUL) stands for nothing a document holds.
-            if (n != 0)
-                text(QString(QChar(static_cast<char16_t>(n < 0 ? n + 65536 : n))));
+            text(QString(QChar(static_cast<char16_t>(n < 0 ? n + 65536 : n))));
             m_skipChars = m_group.unicodeSkip;
             return;
         }
