@@ -573,7 +573,8 @@ TEST_F(DataEntryWindow, ANewStudyNamesTheSubstanceAndMethodChosenOnScreen) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("dane.xlsx"));
     ASSERT_TRUE(window.saveXlsx(path));
-    const QJsonObject sheet = lomira::test::DescribeXlsxSheet(path)[QStringLiteral("cells")].toObject();
+    const QJsonObject sheet =
+        lomira::test::DescribeXlsxSheet(path)[QStringLiteral("cells")].toObject();
     EXPECT_EQ(sheet[QStringLiteral("B1")].toObject()[QStringLiteral("value")].toString(),
               cells.header(1));
     EXPECT_EQ(sheet[QStringLiteral("D1")].toObject()[QStringLiteral("value")].toString(),
@@ -701,6 +702,29 @@ TEST_F(DataEntryWithStoredData, GroupOfCardsFillsAndAcceptsTheNormativeValues) {
     EXPECT_TRUE(back->WartNorm.przyjete);
     EXPECT_DOUBLE_EQ(back->WartNorm.srednia1, 10.02);
     EXPECT_DOUBLE_EQ(back->WartNorm.odchyl1, 0.258);
+}
+
+TEST_F(DataEntryWithStoredData, GroupOfRangeCardsFillsBothRanges) {
+    ASSERT_NO_THROW(executeAll(
+        {"INSERT INTO GRUPY (ID, TYP, ID_WSK, ID_METODY, OPIS, DATA, WYLICZ_SR, WYLICZ_SD, "
+         "WYLICZ_SRG, WYLICZ_SDG) VALUES (5, 4, 3, 4, 'Zakresy', '2026-01-05', 10, 0.8, 90, "
+         "7.2)"}));
+    auto s = study(cKartaZakresu, 23);
+    TfrmDane window(context, *s);
+    lomira::test::whenModal<TfrmWyborGrupy>([](TfrmWyborGrupy& chooser) {
+        chooser.lista().selectRow(0);
+        chooser.wybierz();
+    });
+    window.insertGroup();
+    typeRows(window, 3);
+    ASSERT_TRUE(accepted(window));
+    auto back = study(cKartaZakresu, 0);
+    ASSERT_TRUE(back->Odczyt_bad(23));
+    EXPECT_TRUE(back->WartNorm.przyjete);
+    EXPECT_DOUBLE_EQ(back->WartNorm.srednia1, 10);
+    EXPECT_DOUBLE_EQ(back->WartNorm.odchyl1, 0.8);
+    EXPECT_DOUBLE_EQ(back->WartNorm.srednia2, 90);
+    EXPECT_DOUBLE_EQ(back->WartNorm.odchyl2, 7.2);
 }
 
 TEST_F(DataEntryWithStoredData, CurvesOfTheSubstanceAreReadOldestFirst) {

@@ -339,3 +339,57 @@ TEST_F(GroupWindowFixture, NewCardStartsFromTheGroupsNormativeValues) {
     EXPECT_DOUBLE_EQ(made.WartNorm.odchyl1, *stored.wyliczSd);
     EXPECT_TRUE(app.prompt().allAnswersUsed());
 }
+
+TEST_F(GroupWindowFixture, AGroupOfRangeCardsComputesTheUpperRangeToo) {
+    TLomira& card = *context.study();
+    for (const auto& [id, values] : {std::pair{11, std::vector<double>{10, 9, 11, 10, 9, 11}},
+                                     std::pair{12, std::vector<double>{9, 10, 11, 10, 9, 11}}}) {
+        ASSERT_TRUE(lomira::test::StoreTestCard(card, id, values).ok());
+        card.typ_danych = cKartaZakresu;
+        for (int i = 1; i <= card.ile(); ++i)
+            card.Punkt(i).wart_y = 9 * card.Punkt(i).wart_x;
+        ASSERT_TRUE(card.Zapis_bad(id).ok());
+    }
+    TGrupaKart g;
+    g.typ = cKartaZakresu;
+    g.idWsk = 3;
+    g.idMetody = 4;
+    ASSERT_TRUE(GroupStore(*context.dataModule()).Create(g).ok());
+
+    TfrmGrupowanie window(context, *reports, g.id);
+    auto* upperMean = window.findChild<QLineEdit*>(QStringLiteral("sredniaGorna"));
+    auto* upperSd = window.findChild<QLineEdit*>(QStringLiteral("odchylenieGorne"));
+    ASSERT_TRUE(upperMean && upperSd);
+    EXPECT_TRUE(upperMean->isVisibleTo(&window));
+    QTableWidget* all = table(window, 0);
+    ASSERT_EQ(all->rowCount(), 2);
+    all->setCurrentCell(0, 0);
+    window.startFromHighlightedCard();
+    EXPECT_EQ(upperMean->text(), QStringLiteral("90"));
+    EXPECT_EQ(window.grupa().sredniaG, 90);
+    ASSERT_TRUE(window.grupa().sdG.has_value());
+    EXPECT_NEAR(*window.grupa().sdG, 9 * *window.grupa().sd, 0.01);
+    all->setCurrentCell(1, 0);
+    window.addHighlighted();
+    ASSERT_TRUE(window.wynik() && window.wynik()->gorny);
+    ASSERT_TRUE(window.grupa().wyliczSrG.has_value());
+    EXPECT_NEAR(*window.grupa().wyliczSrG, 90, 1e-9);
+
+    whenModal<TfrmPodglad>([](TfrmPodglad& preview) { preview.reject(); });
+    window.showReport();
+    const QString report = lomira::test::Lines(reports->script()).join(QLatin1Char('\n'));
+    EXPECT_LT(report.indexOf(QStringLiteral("Zakres dolny")),
+              report.indexOf(QStringLiteral("Zakres górny")));
+    EXPECT_GE(report.indexOf(QStringLiteral("Zakres dolny")), 0);
+
+    app.prompt().answer(true);
+    window.newCard();
+    ASSERT_TRUE(window.normyNowejKarty());
+    EXPECT_EQ(window.normyNowejKarty()->sredniaG, window.grupa().wyliczSrG);
+    EXPECT_EQ(window.normyNowejKarty()->odchylG, window.grupa().wyliczSdG);
+
+    // The mean card groups have no upper range.
+    TfrmGrupowanie meanCards(context, *reports, groupId);
+    EXPECT_FALSE(
+        meanCards.findChild<QLineEdit*>(QStringLiteral("sredniaGorna"))->isVisibleTo(&meanCards));
+}

@@ -70,6 +70,8 @@ TEST_F(GroupStoreFixture, GroupAndMembersRoundTrip) {
     g.daneKarty = QStringLiteral("K7 2025-12-01 Nowak");
     g.idWzorca = 2;
     g.symbolWz = QStringLiteral("CRM-1");
+    g.sredniaG = 90;
+    g.sdG = 2.5;
     const Result<int> id = store.Create(g);
     ASSERT_TRUE(id.ok()) << id.error().toStdString();
     EXPECT_EQ(g.id, *id);
@@ -98,6 +100,9 @@ TEST_F(GroupStoreFixture, GroupAndMembersRoundTrip) {
     EXPECT_EQ(r.opis, g.opis);
     EXPECT_EQ(r.data, g.data);
     EXPECT_EQ(r.P, 95);
+    EXPECT_EQ(r.sredniaG, 90);
+    EXPECT_EQ(r.sdG, 2.5);
+    EXPECT_FALSE(r.wyliczSrG.has_value());
     EXPECT_FALSE(r.wyliczSr.has_value());
 
     auto read = store.Members(*id);
@@ -229,4 +234,56 @@ TEST_F(GroupStoreFixture, StoredCardStatisticsFollowTheLastSave) {
     EXPECT_EQ(stats(22)[0].toDouble(), 1);
     // Once up to date nothing is computed again.
     EXPECT_EQ(*OdswiezStatystykiKart(*db, *study, OpcjeKart{}, group(), now), 0);
+}
+
+TEST_F(GroupStoreFixture, AGroupOfRangeCardsComputesEachRange) {
+    GroupStore store(*db);
+    TGrupaKart g = group();
+    g.typ = cKartaZakresu;
+    ASSERT_TRUE(store.Create(g).ok());
+    // Lower results as given, upper ones nine times as large.
+    const std::vector<std::vector<double>> values{{9, 10, 11, 10, 9, 11},
+                                                  {10.2, 9.2, 11.2, 10.2, 9.7, 10.7}};
+    for (int id = 1; id <= 2; ++id) {
+        storeCard(id, values[static_cast<std::size_t>(id - 1)]);
+        study->typ_danych = cKartaZakresu;
+        for (int i = 1; i <= study->ile(); ++i)
+            study->Punkt(i).wart_y = 9 * study->Punkt(i).wart_x;
+        ASSERT_TRUE(study->Zapis_bad(id).ok());
+    }
+    ASSERT_TRUE(store
+                    .SaveMembers(g, {{1, {}, QStringLiteral("K1"), 0, false, false, {}},
+                                     {2, {}, QStringLiteral("K2"), 0, false, false, {}}})
+                    .ok());
+    // Without start values of its own the upper range is not computed.
+    Result<WynikGrupy> w = ObliczGrupe(*db, *study, OpcjeKart{}, g.id, true);
+    ASSERT_TRUE(w.ok()) << w.error().toStdString();
+    EXPECT_FALSE(w->gorny.has_value());
+    EXPECT_FALSE(store.Read(g.id)->value().wyliczSrG.has_value());
+
+    g.sredniaG = 90;
+    g.sdG = 9;
+    ASSERT_TRUE(store.Save(g).ok());
+    w = ObliczGrupe(*db, *study, OpcjeKart{}, g.id, true);
+    ASSERT_TRUE(w.ok()) << w.error().toStdString();
+    ASSERT_TRUE(w->gorny.has_value());
+    // The upper range is the lower one scaled by nine, start values included: the same
+    // decisions, nine times the values.
+    EXPECT_EQ(w->gorny->n_srednia, w->obliczenie.n_srednia);
+    EXPECT_EQ(w->gorny->n_odchyl, w->obliczenie.n_odchyl);
+    EXPECT_NEAR(w->gorny->wspolna_srednia, 9 * w->obliczenie.wspolna_srednia, 1e-9);
+    EXPECT_NEAR(w->gorny->wspolne_odchyl, 9 * w->obliczenie.wspolne_odchyl, 1e-9);
+    const TGrupaKart back = **store.Read(g.id);
+    EXPECT_DOUBLE_EQ(*back.wyliczSrG, RoundSignificant(4, w->gorny->wspolna_srednia));
+    EXPECT_DOUBLE_EQ(*back.wyliczSdG, RoundSignificant(3, w->gorny->wspolne_odchyl));
+
+    // A refused upper start leaves the upper values out, not the lower ones.
+    g.sdG = 0;
+    ASSERT_TRUE(store.Save(g).ok());
+    w = ObliczGrupe(*db, *study, OpcjeKart{}, g.id, true);
+    ASSERT_TRUE(w.ok()) << w.error().toStdString();
+    EXPECT_FALSE(w->gorny.has_value());
+    EXPECT_FALSE(w->odmowaGorna.isEmpty());
+    EXPECT_FALSE(store.Read(g.id)->value().wyliczSrG.has_value());
+    EXPECT_TRUE(store.Read(g.id)->value().wyliczSr.has_value());
 }

@@ -121,6 +121,10 @@ void GroupMenuCommands::open(int idGrupy) {
         karta.WartNorm.przyjete = true;
         karta.WartNorm.srednia1 = normy->srednia;
         karta.WartNorm.odchyl1 = normy->odchyl;
+        if (normy->sredniaG && normy->odchylG) {
+            karta.WartNorm.srednia2 = *normy->sredniaG;
+            karta.WartNorm.odchyl2 = *normy->odchylG;
+        }
     });
 }
 

@@ -85,6 +85,7 @@ void TfrmGrupowanie::build() {
 
     auto* start = new QGroupBox(QStringLiteral("Dane początkowe"), this);
     auto* startLayout = new QFormLayout(start);
+    m_startLayout = startLayout;
     m_srednia = new QLineEdit(start);
     m_sd = new QLineEdit(start);
     m_n = new QLineEdit(start);
@@ -99,6 +100,12 @@ void TfrmGrupowanie::build() {
     startLayout->addRow(QStringLiteral("Średnia"), m_srednia);
     startLayout->addRow(QStringLiteral("Odchylenie std."), m_sd);
     startLayout->addRow(QStringLiteral("Liczba prób"), m_n);
+    m_sredniaG = new QLineEdit(start);
+    m_sdG = new QLineEdit(start);
+    m_sredniaG->setObjectName(QStringLiteral("sredniaGorna"));
+    m_sdG->setObjectName(QStringLiteral("odchylenieGorne"));
+    startLayout->addRow(QStringLiteral("Średnia, zakres górny"), m_sredniaG);
+    startLayout->addRow(QStringLiteral("Odchylenie std., zakres górny"), m_sdG);
     startLayout->addRow(m_daneKarty);
     startLayout->addRow(fromMaterial, fromCard);
     startLayout->addRow(clear);
@@ -156,7 +163,7 @@ void TfrmGrupowanie::build() {
     connect(newCardButton, &QPushButton::clicked, this, [this] { newCard(); });
     connect(tableButton, &QPushButton::clicked, this, [this] { saveIntermediateTable(); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    for (QLineEdit* edit : {m_opis, m_srednia, m_sd, m_n})
+    for (QLineEdit* edit : {m_opis, m_srednia, m_sd, m_n, m_sredniaG, m_sdG})
         connect(edit, &QLineEdit::editingFinished, this, [this] { storeAndCompute(); });
     connect(m_data, &QDateEdit::dateChanged, this, [this] { storeAndCompute(); });
     connect(m_p, &QComboBox::currentIndexChanged, this, [this] { storeAndCompute(); });
@@ -199,6 +206,11 @@ void TfrmGrupowanie::load(int idGrupy) {
     m_srednia->setText(m_grupa.srednia ? FormatShortest(*m_grupa.srednia, sep) : QString());
     m_sd->setText(m_grupa.sd ? FormatShortest(*m_grupa.sd, sep) : QString());
     m_n->setText(m_grupa.nPocz > 0 ? QString::number(m_grupa.nPocz) : QString());
+    const bool zakresy = m_grupa.typ == cKartaZakresu;
+    m_startLayout->setRowVisible(m_sredniaG, zakresy);
+    m_startLayout->setRowVisible(m_sdG, zakresy);
+    m_sredniaG->setText(m_grupa.sredniaG ? FormatShortest(*m_grupa.sredniaG, sep) : QString());
+    m_sdG->setText(m_grupa.sdG ? FormatShortest(*m_grupa.sdG, sep) : QString());
     m_loading = false;
     storeAndCompute();
 }
@@ -217,6 +229,9 @@ void TfrmGrupowanie::takeFields() {
     m_grupa.P = m_p->currentIndex() == 1 ? 99 : 95;
     m_grupa.srednia = number(m_srednia);
     m_grupa.sd = number(m_sd);
+    const bool zakresy = m_grupa.typ == cKartaZakresu;
+    m_grupa.sredniaG = zakresy ? number(m_sredniaG) : std::nullopt;
+    m_grupa.sdG = zakresy ? number(m_sdG) : std::nullopt;
     bool ok = false;
     const int n = m_n->text().trimmed().toInt(&ok);
     m_grupa.nPocz = ok && n >= 0 && n <= 32767 ? n : 0;
@@ -245,6 +260,8 @@ void TfrmGrupowanie::storeAndCompute() {
         m_wybrane = m_wynik->skladniki;
         m_grupa.wyliczSr = m_wynik->grupa.wyliczSr;
         m_grupa.wyliczSd = m_wynik->grupa.wyliczSd;
+        m_grupa.wyliczSrG = m_wynik->grupa.wyliczSrG;
+        m_grupa.wyliczSdG = m_wynik->grupa.wyliczSdG;
     } else {
         m_odmowa = w.error();
     }
@@ -292,6 +309,13 @@ void TfrmGrupowanie::showLists() {
     parts << (g.jest_wspolne_odchyl() ? QStringLiteral("odchylenie std. = ") +
                                             FormatSignificant(5, 1e10, *m_grupa.wyliczSd, sep)
                                       : QStringLiteral("brak wspólnego odchylenia"));
+    if (m_wynik->gorny)
+        parts << QStringLiteral("; zakres górny: średnia = ") +
+                     FormatSignificant(5, 1e10, m_grupa.wyliczSrG.value_or(0), sep) +
+                     QStringLiteral(" odchylenie std. = ") +
+                     FormatSignificant(5, 1e10, m_grupa.wyliczSdG.value_or(0), sep);
+    else if (!m_wynik->odmowaGorna.isEmpty())
+        parts << QStringLiteral("; zakres górny: ") + m_wynik->odmowaGorna;
     m_wynikLabel->setText(parts.join(QLatin1Char(' ')));
 }
 
@@ -347,6 +371,16 @@ void TfrmGrupowanie::startFromHighlightedCard() {
         m_context.prompt().error(QStringLiteral("Błąd przy obliczeniu karty"), k.error());
         return;
     }
+    std::optional<TLomiraP> gorny;
+    if (m_grupa.typ == cKartaZakresu) {
+        const Result<TLomiraP> g = CzytajKarteGrupy(
+            *m_karta, OpcjeKartZUstawien(m_context.startupSettings()), c.idKarty, zGorny);
+        if (!g) {
+            m_context.prompt().error(QStringLiteral("Błąd przy obliczeniu karty"), g.error());
+            return;
+        }
+        gorny = *g;
+    }
     const QChar sep = m_context.studyEnvironment().regresja.decimalSeparator;
     m_grupa.opcZerowa = 1;
     m_grupa.idKartyZ = c.idKarty;
@@ -356,6 +390,10 @@ void TfrmGrupowanie::startFromHighlightedCard() {
     m_srednia->setText(FormatShortest(RoundSignificant(5, k->srednia), sep));
     m_sd->setText(FormatShortest(RoundSignificant(3, k->odchyl), sep));
     m_n->setText(QString::number(k->n));
+    if (gorny) {
+        m_sredniaG->setText(FormatShortest(RoundSignificant(5, gorny->srednia), sep));
+        m_sdG->setText(FormatShortest(RoundSignificant(3, gorny->odchyl), sep));
+    }
     m_loading = false;
     storeAndCompute();
 }
@@ -390,6 +428,8 @@ void TfrmGrupowanie::startFromReferenceMaterial() {
     m_grupa.daneKarty.clear();
     m_loading = true;
     m_srednia->setText(FormatShortest(m.srednia, sep));
+    if (m_grupa.typ == cKartaZakresu)
+        m_sredniaG->setText(FormatShortest(m.srednia_g, sep));
     m_loading = false;
     storeAndCompute();
 }
@@ -400,9 +440,8 @@ void TfrmGrupowanie::clearStart() {
     m_grupa.daneKarty.clear();
     m_grupa.symbolWz.clear();
     m_loading = true;
-    m_srednia->clear();
-    m_sd->clear();
-    m_n->clear();
+    for (QLineEdit* edit : {m_srednia, m_sd, m_n, m_sredniaG, m_sdG})
+        edit->clear();
     m_loading = false;
     storeAndCompute();
 }
@@ -432,7 +471,8 @@ void TfrmGrupowanie::showReport() {
     ReportScript& script = m_reports.script();
     PrintGroupReport(script, m_wynik->obliczenie,
                      CardReportSettingsZUstawien(m_context.startupSettings(),
-                                                 ReadProgramFonts(m_reports.userSettings())));
+                                                 ReadProgramFonts(m_reports.userSettings())),
+                     m_wynik->gorny ? &*m_wynik->gorny : nullptr);
     ShowReport(script, m_reports.preview());
 }
 
@@ -466,7 +506,8 @@ void TfrmGrupowanie::newCard() {
                          QStringLiteral("Zostanie utworzona nowa karta na podstawie obliczonych "
                                         "wartości normatywnych")))
         return;
-    m_normyNowejKarty = {*m_grupa.wyliczSr, *m_grupa.wyliczSd};
+    m_normyNowejKarty = {*m_grupa.wyliczSr, *m_grupa.wyliczSd, m_grupa.wyliczSrG,
+                         m_grupa.wyliczSdG};
     accept();
 }
 

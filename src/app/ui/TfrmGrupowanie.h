@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -50,6 +51,9 @@ public:
     struct NormyNowejKarty {
         double srednia = 0;
         double odchyl = 0;
+        // The upper range's of a group of analytical-range cards computed for it.
+        std::optional<double> sredniaG;
+        std::optional<double> odchylG;
     };
     const std::optional<NormyNowejKarty>& normyNowejKarty() const { return m_normyNowejKarty; }
 
@@ -80,6 +84,10 @@ private:
     QComboBox* m_p = nullptr;
     QLineEdit* m_srednia = nullptr;
     QLineEdit* m_sd = nullptr;
+    // The upper range's start values, shown for a group of analytical-range cards only.
+    QFormLayout* m_startLayout = nullptr;
+    QLineEdit* m_sredniaG = nullptr;
+    QLineEdit* m_sdG = nullptr;
     QLineEdit* m_n = nullptr;
     QLabel* m_daneKarty = nullptr;
     QTableWidget* m_wszystkie = nullptr;

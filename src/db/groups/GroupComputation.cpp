@@ -11,7 +11,7 @@
 
 namespace lomira {
 
-Result<TLomiraP> CzytajKarteGrupy(TLomira& karta, const OpcjeKart& opcje, int id) {
+Result<TLomiraP> CzytajKarteGrupy(TLomira& karta, const OpcjeKart& opcje, int id, TZakresy zakres) {
     using Loaded = Result<TLomiraP>;
     try {
         if (!karta.Odczyt_bad(id))
@@ -25,7 +25,7 @@ Result<TLomiraP> CzytajKarteGrupy(TLomira& karta, const OpcjeKart& opcje, int id
         return Loaded::failure(
             QStringLiteral("Badanie %1 nie jest kartą kontrolną z wartościami normatywnymi.")
                 .arg(id));
-    const Result<SeriaKarty> seria = ObliczSerieKarty(karta, zDolny, opcje);
+    const Result<SeriaKarty> seria = ObliczSerieKarty(karta, zakres, opcje);
     if (!seria)
         return Loaded::failure(QStringLiteral("Karta %1: ").arg(id) + seria.error());
     TLomiraP k;
@@ -39,14 +39,41 @@ Result<TLomiraP> CzytajKarteGrupy(TLomira& karta, const OpcjeKart& opcje, int id
 }
 
 Result<TLomiraP> CzytajCzlonkaGrupy(TLomira& karta, const OpcjeKart& opcje, Ttyp_danych typ,
-                                    int idWsk, int id) {
-    Result<TLomiraP> k = CzytajKarteGrupy(karta, opcje, id);
+                                    int idWsk, int id, TZakresy zakres) {
+    Result<TLomiraP> k = CzytajKarteGrupy(karta, opcje, id, zakres);
     if (k && (karta.typ_danych != typ || karta.id_substan != idWsk))
         return Result<TLomiraP>::failure(
             QStringLiteral("Karta %1 nie jest kartą tego rodzaju i tej substancji co grupa.")
                 .arg(id));
     return k;
 }
+
+namespace {
+
+// One pass of the group over a range of its members, from the start values given.
+Result<Toblicz_grupe> przebieg(TLomira& karta, const OpcjeKart& opcje, const TGrupaKart& grupa,
+                               const std::vector<TSkladnikGrupy>& skladniki, TZakresy zakres,
+                               double srednia, double odchyl) {
+    Toblicz_grupe g;
+    g.Dodaj_pocz(grupa.typ, srednia, odchyl, grupa.nPocz);
+    g.P = grupa.P == 99 ? Tprawd_testu::p99 : Tprawd_testu::p95;
+    g.opis = grupa.opis;
+    g.data_proj = grupa.data;
+    for (const TSkladnikGrupy& m : skladniki) {
+        const Result<TLomiraP> k =
+            CzytajCzlonkaGrupy(karta, opcje, grupa.typ, grupa.idWsk, m.idKarty, zakres);
+        if (!k)
+            return Result<Toblicz_grupe>::failure(k.error());
+        g.wskaznik = karta.Substancja();
+        g.metoda = karta.metodyka();
+        g.Dodaj_karte(*k);
+    }
+    if (const Status pass = g.Oblicz(); !pass)
+        return Result<Toblicz_grupe>::failure(pass.error());
+    return g;
+}
+
+} // namespace
 
 Result<WynikGrupy> ObliczGrupe(TDataM& dataModule, TLomira& karta, const OpcjeKart& opcje,
                                int idGrupy, bool zapisz) {
@@ -64,22 +91,12 @@ Result<WynikGrupy> ObliczGrupe(TDataM& dataModule, TLomira& karta, const OpcjeKa
         return Wynik::failure(members.error());
     w.skladniki = *members;
 
-    Toblicz_grupe& g = w.obliczenie;
-    g.Dodaj_pocz(w.grupa.typ, w.grupa.srednia.value_or(0), w.grupa.sd.value_or(0), w.grupa.nPocz);
-    g.P = w.grupa.P == 99 ? Tprawd_testu::p99 : Tprawd_testu::p95;
-    g.opis = w.grupa.opis;
-    g.data_proj = w.grupa.data;
-    for (const TSkladnikGrupy& m : w.skladniki) {
-        const Result<TLomiraP> k =
-            CzytajCzlonkaGrupy(karta, opcje, w.grupa.typ, w.grupa.idWsk, m.idKarty);
-        if (!k)
-            return Wynik::failure(k.error());
-        g.wskaznik = karta.Substancja();
-        g.metoda = karta.metodyka();
-        g.Dodaj_karte(*k);
-    }
-    if (const Status pass = g.Oblicz(); !pass)
-        return Wynik::failure(pass.error());
+    Result<Toblicz_grupe> dolny = przebieg(karta, opcje, w.grupa, w.skladniki, zDolny,
+                                           w.grupa.srednia.value_or(0), w.grupa.sd.value_or(0));
+    if (!dolny)
+        return Wynik::failure(dolny.error());
+    w.obliczenie = std::move(dolny).value();
+    const Toblicz_grupe& g = w.obliczenie;
     for (std::size_t i = 0; i < w.skladniki.size(); ++i) {
         const TLomiraP& k = g.karta(static_cast<int>(i) + 1);
         w.skladniki[i].odrzucSre = !k.przyjeta_sr;
@@ -89,10 +106,21 @@ Result<WynikGrupy> ObliczGrupe(TDataM& dataModule, TLomira& karta, const OpcjeKa
     }
     w.grupa.wyliczSr = RoundSignificant(4, g.wspolna_srednia);
     w.grupa.wyliczSd = RoundSignificant(3, g.wspolne_odchyl);
+    w.grupa.wyliczSrG.reset();
+    w.grupa.wyliczSdG.reset();
+    if (w.grupa.typ == cKartaZakresu && w.grupa.sredniaG && w.grupa.sdG) {
+        Result<Toblicz_grupe> gorny =
+            przebieg(karta, opcje, w.grupa, w.skladniki, zGorny, *w.grupa.sredniaG, *w.grupa.sdG);
+        if (gorny) {
+            w.gorny = std::move(gorny).value();
+            w.grupa.wyliczSrG = RoundSignificant(4, w.gorny->wspolna_srednia);
+            w.grupa.wyliczSdG = RoundSignificant(3, w.gorny->wspolne_odchyl);
+        } else {
+            w.odmowaGorna = gorny.error();
+        }
+    }
     if (zapisz)
-        if (const Status saved =
-                store.SaveResults(idGrupy, w.grupa.wyliczSr, w.grupa.wyliczSd, w.skladniki);
-            !saved)
+        if (const Status saved = store.SaveResults(w.grupa, w.skladniki); !saved)
             return Wynik::failure(saved.error());
     return w;
 }

@@ -41,12 +41,17 @@ SqlStatement bindGroup(SqlStatement s, const TGrupaKart& g) {
         .bind(QStringLiteral("DATA"), dateValue(g.data))
         .bind(QStringLiteral("P"), g.P)
         .bind(QStringLiteral("WYLICZ_SR"), optionalValue(g.wyliczSr))
-        .bind(QStringLiteral("WYLICZ_SD"), optionalValue(g.wyliczSd));
+        .bind(QStringLiteral("WYLICZ_SD"), optionalValue(g.wyliczSd))
+        .bind(QStringLiteral("SREDNIA_G"), optionalValue(g.sredniaG))
+        .bind(QStringLiteral("SD_G"), optionalValue(g.sdG))
+        .bind(QStringLiteral("WYLICZ_SRG"), optionalValue(g.wyliczSrG))
+        .bind(QStringLiteral("WYLICZ_SDG"), optionalValue(g.wyliczSdG));
 }
 
 const QString kColumns = QStringLiteral(
     "ID, TYP, ID_WSK, ID_METODY, OPC_ZEROWA, ID_WZORCA, SYMBOL_WZ, ID_KARTY_Z, DANE_KARTY, "
-    "SREDNIA, SD, N_POCZ, OPIS, DATA, P, WYLICZ_SR, WYLICZ_SD");
+    "SREDNIA, SD, N_POCZ, OPIS, DATA, P, WYLICZ_SR, WYLICZ_SD, SREDNIA_G, SD_G, WYLICZ_SRG, "
+    "WYLICZ_SDG");
 
 TGrupaKart groupOf(const QSqlQuery& row) {
     const ColumnsByName col(row);
@@ -69,6 +74,10 @@ TGrupaKart groupOf(const QSqlQuery& row) {
     g.P = integerValue(col("P"));
     g.wyliczSr = optionalNumber(col("WYLICZ_SR"));
     g.wyliczSd = optionalNumber(col("WYLICZ_SD"));
+    g.sredniaG = optionalNumber(col("SREDNIA_G"));
+    g.sdG = optionalNumber(col("SD_G"));
+    g.wyliczSrG = optionalNumber(col("WYLICZ_SRG"));
+    g.wyliczSdG = optionalNumber(col("WYLICZ_SDG"));
     return g;
 }
 
@@ -106,7 +115,8 @@ Result<int> GroupStore::Create(TGrupaKart& grupa) {
                          QStringLiteral(") VALUES (:ID, :TYP, :ID_WSK, :ID_METODY, :OPC_ZEROWA, "
                                         ":ID_WZORCA, :SYMBOL_WZ, :ID_KARTY_Z, :DANE_KARTY, "
                                         ":SREDNIA, :SD, :N_POCZ, :OPIS, :DATA, :P, :WYLICZ_SR, "
-                                        ":WYLICZ_SD)")),
+                                        ":WYLICZ_SD, :SREDNIA_G, :SD_G, :WYLICZ_SRG, "
+                                        ":WYLICZ_SDG)")),
             row));
     });
     if (!stored)
@@ -123,7 +133,8 @@ Status GroupStore::Save(const TGrupaKart& grupa) {
                 "OPC_ZEROWA = :OPC_ZEROWA, ID_WZORCA = :ID_WZORCA, SYMBOL_WZ = :SYMBOL_WZ, "
                 "ID_KARTY_Z = :ID_KARTY_Z, DANE_KARTY = :DANE_KARTY, SREDNIA = :SREDNIA, "
                 "SD = :SD, N_POCZ = :N_POCZ, OPIS = :OPIS, DATA = :DATA, P = :P, "
-                "WYLICZ_SR = :WYLICZ_SR, WYLICZ_SD = :WYLICZ_SD WHERE ID = :ID")),
+                "WYLICZ_SR = :WYLICZ_SR, WYLICZ_SD = :WYLICZ_SD, SREDNIA_G = :SREDNIA_G, "
+                "SD_G = :SD_G, WYLICZ_SRG = :WYLICZ_SRG, WYLICZ_SDG = :WYLICZ_SDG WHERE ID = :ID")),
             grupa));
     });
 }
@@ -265,7 +276,6 @@ Result<std::vector<NieaktualnaKarta>> GroupStore::StaleCards(const TGrupaKart& g
 
 Status GroupStore::SaveCardStatistics(int idKarty, const CardSummary& summary, bool gornyZakres,
                                       int dtObliczenia) {
-    const QVariant brak{QMetaType::fromType<double>()};
     return inOneTransaction(m_dataModule, [&] {
         m_dataModule.execute(
             SqlStatement(QStringLiteral("UPDATE BADANIA SET SREDNIA = :SREDNIA, ODCHYL = :ODCHYL, "
@@ -273,23 +283,26 @@ Status GroupStore::SaveCardStatistics(int idKarty, const CardSummary& summary, b
                                         "DT_OBLICZ = :DT_OBLICZ WHERE ID = :ID"))
                 .bind(QStringLiteral("SREDNIA"), summary.srednia)
                 .bind(QStringLiteral("ODCHYL"), summary.odchyl)
-                .bind(QStringLiteral("SREDNIA_G"), gornyZakres ? QVariant(summary.srednia_g) : brak)
-                .bind(QStringLiteral("ODCHYL_G"), gornyZakres ? QVariant(summary.odchyl_g) : brak)
+                .bind(QStringLiteral("SREDNIA_G"),
+                      optionalValue(gornyZakres ? std::optional(summary.srednia_g) : std::nullopt))
+                .bind(QStringLiteral("ODCHYL_G"),
+                      optionalValue(gornyZakres ? std::optional(summary.odchyl_g) : std::nullopt))
                 .bind(QStringLiteral("DT_OBLICZ"), dtObliczenia)
                 .bind(QStringLiteral("ID"), idKarty));
     });
 }
 
-Status GroupStore::SaveResults(int idGrupy, std::optional<double> wyliczSr,
-                               std::optional<double> wyliczSd,
+Status GroupStore::SaveResults(const TGrupaKart& grupa,
                                const std::vector<TSkladnikGrupy>& members) {
     return inOneTransaction(m_dataModule, [&] {
         m_dataModule.execute(
-            SqlStatement(
-                QStringLiteral("UPDATE GRUPY SET WYLICZ_SR = :SR, WYLICZ_SD = :SD WHERE ID = :ID"))
-                .bind(QStringLiteral("SR"), optionalValue(wyliczSr))
-                .bind(QStringLiteral("SD"), optionalValue(wyliczSd))
-                .bind(QStringLiteral("ID"), idGrupy));
+            SqlStatement(QStringLiteral("UPDATE GRUPY SET WYLICZ_SR = :SR, WYLICZ_SD = :SD, "
+                                        "WYLICZ_SRG = :SRG, WYLICZ_SDG = :SDG WHERE ID = :ID"))
+                .bind(QStringLiteral("SR"), optionalValue(grupa.wyliczSr))
+                .bind(QStringLiteral("SD"), optionalValue(grupa.wyliczSd))
+                .bind(QStringLiteral("SRG"), optionalValue(grupa.wyliczSrG))
+                .bind(QStringLiteral("SDG"), optionalValue(grupa.wyliczSdG))
+                .bind(QStringLiteral("ID"), grupa.id));
         for (const TSkladnikGrupy& m : members)
             m_dataModule.execute(
                 SqlStatement(QStringLiteral("UPDATE SKLADN_GRUP SET ODRZUC_SRE = :SRE, "
@@ -297,7 +310,7 @@ Status GroupStore::SaveResults(int idGrupy, std::optional<double> wyliczSr,
                                             "ID_KARTY = :KARTA"))
                     .bind(QStringLiteral("SRE"), m.odrzucSre ? 1 : 0)
                     .bind(QStringLiteral("ODC"), m.odrzucOdc ? 1 : 0)
-                    .bind(QStringLiteral("ID"), idGrupy)
+                    .bind(QStringLiteral("ID"), grupa.id)
                     .bind(QStringLiteral("KARTA"), m.idKarty));
     });
 }

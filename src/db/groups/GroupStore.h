@@ -34,6 +34,12 @@ struct TGrupaKart {
     int P = 95;
     std::optional<double> wyliczSr;
     std::optional<double> wyliczSd;
+    // The upper range of a group of analytical-range cards (SREDNIA_G, SD_G; its start n is
+    // the lower range's) and its computed normative values (WYLICZ_SRG, WYLICZ_SDG).
+    std::optional<double> sredniaG;
+    std::optional<double> sdG;
+    std::optional<double> wyliczSrG;
+    std::optional<double> wyliczSdG;
 };
 
 // A row of SKLADN_GRUP: a member card and whether its mean / SD was left out.
@@ -82,9 +88,9 @@ public:
     // card, NULL for the other kinds) computed at `dtObliczenia`.
     Status SaveCardStatistics(int idKarty, const CardSummary& summary, bool gornyZakres,
                               int dtObliczenia);
-    // The computed normative values and each member's flags, in one transaction.
-    Status SaveResults(int idGrupy, std::optional<double> wyliczSr, std::optional<double> wyliczSd,
-                       const std::vector<TSkladnikGrupy>& members);
+    // The computed normative values (both ranges') of the group row and each member's
+    // flags, in one transaction.
+    Status SaveResults(const TGrupaKart& grupa, const std::vector<TSkladnikGrupy>& members);
 
 private:
     TDataM& m_dataModule;

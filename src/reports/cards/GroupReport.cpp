@@ -56,18 +56,12 @@ std::shared_ptr<TMyTable> membersTable(const Toblicz_grupe& g, const CardReportS
 
 } // namespace
 
-void PrintGroupReport(ReportScript& script, const Toblicz_grupe& g,
-                      const CardReportSettings& settings) {
-    const QChar sep = QLatin1Char(',');
+namespace {
+
+// What one pass of the group gave: its start values, its cards and its normative values.
+void printPass(ReportScript& script, const Toblicz_grupe& g, const CardReportSettings& settings,
+               QChar sep) {
     const auto f = [sep](double v) { return FormatSignificant(4, 1e10, v, sep); };
-    script.Clear();
-    script.SetReportFont(settings.fonts.times, 12, 0);
-    script.ReportCentredLine(QStringLiteral("Wyniki obliczeń wartości normatywnych"));
-    script.ReportCentredLine(g.opis);
-    script.setFont(settings.bodyFont(10));
-    script.ReportLine(QStringLiteral("Substancja/wskaźnik: ") + g.wskaznik +
-                      QStringLiteral(", metoda: ") + g.metoda + QStringLiteral(", data: ") +
-                      g.data_proj.toString(QStringLiteral("yyyy-MM-dd")));
     if (g.Count() > 0) {
         const TLomiraP& start = g.karta(0);
         script.ReportLine(QStringLiteral("Przyjęte wartości początkowe: X&*śr& = ") +
@@ -95,6 +89,35 @@ void PrintGroupReport(ReportScript& script, const Toblicz_grupe& g,
         script.ReportLine(QStringLiteral("Nie wszystkie karty zostały przyjęte do ustalania "
                                          "wartości normatywnych - należy wdrożyć działania "
                                          "zapobiegawcze."));
+}
+
+void rangeHeading(ReportScript& script, const CardReportSettings& settings, const QString& name) {
+    script.SetReportFont(settings.fonts.times, 10, fsBold);
+    script.ReportLine(name);
+    script.setFont(settings.bodyFont(10));
+}
+
+} // namespace
+
+void PrintGroupReport(ReportScript& script, const Toblicz_grupe& g,
+                      const CardReportSettings& settings, const Toblicz_grupe* gorny) {
+    const QChar sep = QLatin1Char(',');
+    script.Clear();
+    script.SetReportFont(settings.fonts.times, 12, 0);
+    script.ReportCentredLine(QStringLiteral("Wyniki obliczeń wartości normatywnych"));
+    script.ReportCentredLine(g.opis);
+    script.setFont(settings.bodyFont(10));
+    script.ReportLine(QStringLiteral("Substancja/wskaźnik: ") + g.wskaznik +
+                      QStringLiteral(", metoda: ") + g.metoda + QStringLiteral(", data: ") +
+                      g.data_proj.toString(QStringLiteral("yyyy-MM-dd")));
+    if (gorny)
+        rangeHeading(script, settings, QStringLiteral("Zakres dolny"));
+    printPass(script, g, settings, sep);
+    if (!gorny)
+        return;
+    script.ReportLine(QString());
+    rangeHeading(script, settings, QStringLiteral("Zakres górny"));
+    printPass(script, *gorny, settings, sep);
 }
 
 } // namespace lomira

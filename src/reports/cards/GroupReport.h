@@ -10,8 +10,10 @@ struct CardReportSettings;
 // the member cards with their F and t against the critical values (a mean or SD that did
 // not join is struck out), the normative values with the number of cards each comes from,
 // or the call for corrective action, and the call for preventive action when a card was
-// left out. The script is cleared first.
+// left out. A group of analytical-range cards computed for both ranges gives the block of
+// each range, the lower first, when `gorny` is the upper range's pass. The script is cleared
+// first.
 void PrintGroupReport(ReportScript& script, const Toblicz_grupe& grupa,
-                      const CardReportSettings& settings);
+                      const CardReportSettings& settings, const Toblicz_grupe* gorny = nullptr);
 
 } // namespace lomira

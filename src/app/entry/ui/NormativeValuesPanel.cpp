@@ -170,9 +170,15 @@ void NormativeValuesPanel::insertReferenceMaterial(const Twzorzec& material) {
             FormatShortest(m_rangeInPercent ? material.Rproc : material.Rsr, m_decimalSeparator));
 }
 
-void NormativeValuesPanel::insertGroupValues(double mean, double sd) {
+void NormativeValuesPanel::insertGroupValues(double mean, double sd,
+                                             std::optional<double> upperMean,
+                                             std::optional<double> upperSd) {
     m_mean->setText(FormatShortest(mean, m_decimalSeparator));
     m_sd->setText(FormatShortest(sd, m_decimalSeparator));
+    if (m_mean2 != nullptr && upperMean && upperSd) {
+        m_mean2->setText(FormatShortest(*upperMean, m_decimalSeparator));
+        m_sd2->setText(FormatShortest(*upperSd, m_decimalSeparator));
+    }
     m_accepted->setChecked(true);
 }
 

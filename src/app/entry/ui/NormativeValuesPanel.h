@@ -3,6 +3,7 @@
 #include "model/StudyEnums.h"
 
 #include <QGroupBox>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -36,8 +37,10 @@ public:
     void setRangeInPercent(bool percent);
     // "Wstaw RM": the material's mean and SD, and its mean range in the range's unit.
     void insertReferenceMaterial(const Twzorzec& material);
-    // "Wstaw grup.": the normative values computed from a group of cards, accepted.
-    void insertGroupValues(double mean, double sd);
+    // "Wstaw grup.": the normative values computed from a group of cards, accepted; those
+    // of the upper range go to its pair of an analytical-range card when the group has them.
+    void insertGroupValues(double mean, double sd, std::optional<double> upperMean = {},
+                           std::optional<double> upperSd = {});
 
     QCheckBox& accepted() { return *m_accepted; }
     QLineEdit& mean() { return *m_mean; }

@@ -178,7 +178,8 @@ void TfrmDane::insertGroup() {
             QStringLiteral("Nie wyliczono wartości normatywnych wybranej grupy"));
         return;
     }
-    m_normPanel->insertGroupValues(*grupa.wyliczSr, *grupa.wyliczSd);
+    m_normPanel->insertGroupValues(*grupa.wyliczSr, *grupa.wyliczSd, grupa.wyliczSrG,
+                                   grupa.wyliczSdG);
 }
 
 void TfrmDane::importCoefficients() {
