@@ -35,15 +35,23 @@ QString readText(const QSqlQuery& row, const QString& column) {
     return textValue(row.value(column));
 }
 
-class Write {
-public:
-    explicit Write(TDataM& dataModule)
-        : m_transaction(dataModule) {}
-    void commit() { m_transaction.commit(); }
+// The records of one substance's rows that `sql` (with :IDW for the substance) selects.
+template <typename Record, typename Read>
+std::vector<Record> rowsOfSubstance(TDataM& dataModule, const QString& sql, int substanceId,
+                                    Read read) {
+    QSqlQuery rows = dataModule.select(SqlStatement(sql).bind(QStringLiteral("IDW"), substanceId));
+    std::vector<Record> records;
+    ReadRows(rows, [&](const QSqlQuery& row) { records.push_back(read(row)); });
+    return records;
+}
 
-private:
-    WriteTransaction m_transaction;
-};
+SqlStatement substanceValues(const QString& text, const SubstanceRecord& substance) {
+    return SqlStatement(text)
+        .bind(QStringLiteral("NAZWA"), substance.nazwa)
+        .bind(QStringLiteral("NAZWA_DOP"), substance.nazwa_dop)
+        .bind(QStringLiteral("NAZWA_X"), substance.nazwa_x)
+        .bind(QStringLiteral("JM_X"), substance.jm_x);
+}
 
 SqlStatement methodValues(const QString& text, const MethodRecord& method) {
     return SqlStatement(text)
@@ -84,78 +92,66 @@ std::vector<SubstanceRecord> SubstancesStore::readSubstances() {
 }
 
 std::vector<MethodRecord> SubstancesStore::readMethods(int substanceId) {
-    QSqlQuery rows = m_dataModule.select(
-        SqlStatement(QStringLiteral("SELECT * FROM METODYKI WHERE ID_WSK= :IDW"))
-            .bind(QStringLiteral("IDW"), substanceId));
-    std::vector<MethodRecord> methods;
-    ReadRows(rows, [&](const QSqlQuery& row) {
-        MethodRecord method;
-        method.id = row.value(QStringLiteral("ID")).toInt();
-        method.id_wsk = row.value(QStringLiteral("ID_WSK")).toInt();
-        method.metoda = readText(row, QStringLiteral("METODA"));
-        method.aparatura = readText(row, QStringLiteral("APARATURA"));
-        method.nazwa_y = readText(row, QStringLiteral("NAZWA_Y"));
-        method.jedn_y = readText(row, QStringLiteral("JEDN_Y"));
-        method.uwagi = readText(row, QStringLiteral("UWAGI"));
-        method.log = readFlag(row, QStringLiteral("LOG"));
-        method.sa_granice = readFlag(row, QStringLiteral("SA_GRANICE"));
-        method.wykrywaln = readNumber(row, QStringLiteral("WYKRYWALN"));
-        method.oznaczaln = readNumber(row, QStringLiteral("OZNACZALN"));
-        method.zakres10 = readNumber(row, QStringLiteral("ZAKRES10"));
-        method.zakres90 = readNumber(row, QStringLiteral("ZAKRES90"));
-        methods.push_back(method);
-    });
-    return methods;
+    return rowsOfSubstance<MethodRecord>(
+        m_dataModule, QStringLiteral("SELECT * FROM METODYKI WHERE ID_WSK= :IDW"), substanceId,
+        [](const QSqlQuery& row) {
+            MethodRecord method;
+            method.id = row.value(QStringLiteral("ID")).toInt();
+            method.id_wsk = row.value(QStringLiteral("ID_WSK")).toInt();
+            method.metoda = readText(row, QStringLiteral("METODA"));
+            method.aparatura = readText(row, QStringLiteral("APARATURA"));
+            method.nazwa_y = readText(row, QStringLiteral("NAZWA_Y"));
+            method.jedn_y = readText(row, QStringLiteral("JEDN_Y"));
+            method.uwagi = readText(row, QStringLiteral("UWAGI"));
+            method.log = readFlag(row, QStringLiteral("LOG"));
+            method.sa_granice = readFlag(row, QStringLiteral("SA_GRANICE"));
+            method.wykrywaln = readNumber(row, QStringLiteral("WYKRYWALN"));
+            method.oznaczaln = readNumber(row, QStringLiteral("OZNACZALN"));
+            method.zakres10 = readNumber(row, QStringLiteral("ZAKRES10"));
+            method.zakres90 = readNumber(row, QStringLiteral("ZAKRES90"));
+            return method;
+        });
 }
 
 std::vector<StandardRecord> SubstancesStore::readStandards(int substanceId) {
-    QSqlQuery rows = m_dataModule.select(
-        SqlStatement(QStringLiteral("SELECT * FROM WZORCE WHERE ID_WSK= :IDW ORDER BY ID"))
-            .bind(QStringLiteral("IDW"), substanceId));
-    std::vector<StandardRecord> standards;
-    ReadRows(rows, [&](const QSqlQuery& row) {
-        StandardRecord standard;
-        standard.id = row.value(QStringLiteral("ID")).toInt();
-        standard.id_wsk = row.value(QStringLiteral("ID_WSK")).toInt();
-        standard.symbol = readText(row, QStringLiteral("SYMBOL"));
-        standard.firma = readText(row, QStringLiteral("FIRMA"));
-        standard.wartosc = readNumber(row, QStringLiteral("WARTOSC"));
-        standard.sd = readNumber(row, QStringLiteral("SD"));
-        standard.u = readNumber(row, QStringLiteral("U"));
-        standard.data_wyd = row.value(QStringLiteral("DATA_WYD")).toDate();
-        standard.data_wazn = row.value(QStringLiteral("DATA_WAZN")).toDate();
-        standard.atest = readText(row, QStringLiteral("ATEST"));
-        standard.certyf = readFlag(row, QStringLiteral("CERTYF"));
-        standard.r = readNumber(row, QStringLiteral("R"));
-        standard.rproc = readNumber(row, QStringLiteral("RPROC"));
-        standards.push_back(standard);
-    });
-    return standards;
+    return rowsOfSubstance<StandardRecord>(
+        m_dataModule, QStringLiteral("SELECT * FROM WZORCE WHERE ID_WSK= :IDW ORDER BY ID"),
+        substanceId, [](const QSqlQuery& row) {
+            StandardRecord standard;
+            standard.id = row.value(QStringLiteral("ID")).toInt();
+            standard.id_wsk = row.value(QStringLiteral("ID_WSK")).toInt();
+            standard.symbol = readText(row, QStringLiteral("SYMBOL"));
+            standard.firma = readText(row, QStringLiteral("FIRMA"));
+            standard.wartosc = readNumber(row, QStringLiteral("WARTOSC"));
+            standard.sd = readNumber(row, QStringLiteral("SD"));
+            standard.u = readNumber(row, QStringLiteral("U"));
+            standard.data_wyd = row.value(QStringLiteral("DATA_WYD")).toDate();
+            standard.data_wazn = row.value(QStringLiteral("DATA_WAZN")).toDate();
+            standard.atest = readText(row, QStringLiteral("ATEST"));
+            standard.certyf = readFlag(row, QStringLiteral("CERTYF"));
+            standard.r = readNumber(row, QStringLiteral("R"));
+            standard.rproc = readNumber(row, QStringLiteral("RPROC"));
+            return standard;
+        });
 }
 
 std::vector<StudyEntry> SubstancesStore::studiesOfSubstance(int substanceId) {
-    QSqlQuery rows = m_dataModule.select(
-        SqlStatement(QStringLiteral("SELECT DATA, TYP FROM BADANIA WHERE ID_WSK = :IDW"))
-            .bind(QStringLiteral("IDW"), substanceId));
-    std::vector<StudyEntry> studies;
-    ReadRows(rows, [&](const QSqlQuery& row) {
-        studies.push_back({row.value(0).toDate(), row.value(1).toInt()});
-    });
-    return studies;
+    return rowsOfSubstance<StudyEntry>(
+        m_dataModule, QStringLiteral("SELECT DATA, TYP FROM BADANIA WHERE ID_WSK = :IDW"),
+        substanceId, [](const QSqlQuery& row) {
+            return StudyEntry{row.value(0).toDate(), row.value(1).toInt()};
+        });
 }
 
 NewSubstanceIds SubstancesStore::insertSubstance(const SubstanceRecord& substance,
                                                  const MethodRecord& method) {
-    Write write(m_dataModule);
+    WriteTransaction write(m_dataModule);
     NewSubstanceIds ids{newId(QStringLiteral("WSKAZNIKI")), newId(QStringLiteral("METODYKI"))};
     m_dataModule.execute(
-        SqlStatement(QStringLiteral("INSERT INTO WSKAZNIKI\n(ID,NAZWA,NAZWA_DOP,NAZWA_X,JM_X)\n"
-                                    "VALUES\n(:ID,:NAZWA,:NAZWA_DOP,:NAZWA_X,:JM_X)"))
-            .bind(QStringLiteral("ID"), ids.substanceId)
-            .bind(QStringLiteral("NAZWA"), substance.nazwa)
-            .bind(QStringLiteral("NAZWA_DOP"), substance.nazwa_dop)
-            .bind(QStringLiteral("NAZWA_X"), substance.nazwa_x)
-            .bind(QStringLiteral("JM_X"), substance.jm_x));
+        substanceValues(QStringLiteral("INSERT INTO WSKAZNIKI\n(ID,NAZWA,NAZWA_DOP,NAZWA_X,JM_X)\n"
+                                       "VALUES\n(:ID,:NAZWA,:NAZWA_DOP,:NAZWA_X,:JM_X)"),
+                        substance)
+            .bind(QStringLiteral("ID"), ids.substanceId));
     MethodRecord first = method;
     first.id = ids.methodId;
     first.id_wsk = ids.substanceId;
@@ -169,14 +165,12 @@ NewSubstanceIds SubstancesStore::insertSubstance(const SubstanceRecord& substanc
 }
 
 void SubstancesStore::updateSubstance(const SubstanceRecord& substance) {
-    Write write(m_dataModule);
+    WriteTransaction write(m_dataModule);
     m_dataModule.execute(
-        SqlStatement(QStringLiteral("UPDATE WSKAZNIKI SET NAZWA = :NAZWA, NAZWA_DOP = :NAZWA_DOP, "
-                                    "NAZWA_X = :NAZWA_X, JM_X = :JM_X WHERE ID = :OLD_ID"))
-            .bind(QStringLiteral("NAZWA"), substance.nazwa)
-            .bind(QStringLiteral("NAZWA_DOP"), substance.nazwa_dop)
-            .bind(QStringLiteral("NAZWA_X"), substance.nazwa_x)
-            .bind(QStringLiteral("JM_X"), substance.jm_x)
+        substanceValues(
+            QStringLiteral("UPDATE WSKAZNIKI SET NAZWA = :NAZWA, NAZWA_DOP = :NAZWA_DOP, "
+                           "NAZWA_X = :NAZWA_X, JM_X = :JM_X WHERE ID = :OLD_ID"),
+            substance)
             .bind(QStringLiteral("OLD_ID"), substance.id));
     write.commit();
 }
@@ -191,7 +185,7 @@ Deletion SubstancesStore::checkSubstanceDeletion(int substanceId) {
 }
 
 Deletion SubstancesStore::deleteSubstance(int substanceId) {
-    Write write(m_dataModule);
+    WriteTransaction write(m_dataModule);
     Deletion check = checkSubstanceDeletion(substanceId);
     if (!check.allowed())
         return check;
@@ -211,7 +205,7 @@ Deletion SubstancesStore::deleteSubstance(int substanceId) {
 }
 
 int SubstancesStore::addMethod(int substanceId) {
-    Write write(m_dataModule);
+    WriteTransaction write(m_dataModule);
     const int id = newId(QStringLiteral("METODYKI"));
     m_dataModule.execute(
         SqlStatement(QStringLiteral("INSERT INTO METODYKI (ID, ID_WSK, NAZWA_Y, LOG, SA_GRANICE) "
@@ -226,7 +220,7 @@ int SubstancesStore::addMethod(int substanceId) {
 }
 
 void SubstancesStore::updateMethod(const MethodRecord& method) {
-    Write write(m_dataModule);
+    WriteTransaction write(m_dataModule);
     m_dataModule.execute(
         methodValues(QStringLiteral("UPDATE METODYKI SET METODA = :METODA, APARATURA = :APARATURA, "
                                     "NAZWA_Y = :NAZWA_Y, JEDN_Y = :JEDN_Y, LOG = :LOG, "
@@ -259,7 +253,7 @@ Deletion SubstancesStore::checkMethodDeletion(int methodId, int substanceId) {
 }
 
 Deletion SubstancesStore::deleteMethod(int methodId, int substanceId) {
-    Write write(m_dataModule);
+    WriteTransaction write(m_dataModule);
     Deletion check = checkMethodDeletion(methodId, substanceId);
     if (!check.allowed())
         return check;
@@ -282,7 +276,7 @@ Deletion SubstancesStore::deleteMethod(int methodId, int substanceId) {
 }
 
 void SubstancesStore::setDefaultMethod(int substanceId, int methodId) {
-    Write write(m_dataModule);
+    WriteTransaction write(m_dataModule);
     m_dataModule.execute(
         SqlStatement(QStringLiteral("UPDATE WSKAZNIKI SET ID_METODY = :IDM WHERE ID = :ID"))
             .bind(QStringLiteral("IDM"), methodId)
@@ -291,7 +285,7 @@ void SubstancesStore::setDefaultMethod(int substanceId, int methodId) {
 }
 
 int SubstancesStore::addStandard(int substanceId) {
-    Write write(m_dataModule);
+    WriteTransaction write(m_dataModule);
     const int id = newId(QStringLiteral("WZORCE"));
     m_dataModule.execute(
         SqlStatement(QStringLiteral(
@@ -304,7 +298,7 @@ int SubstancesStore::addStandard(int substanceId) {
 }
 
 void SubstancesStore::updateStandard(const StandardRecord& standard) {
-    Write write(m_dataModule);
+    WriteTransaction write(m_dataModule);
     m_dataModule.execute(
         SqlStatement(QStringLiteral("UPDATE WZORCE SET SYMBOL = :SYMBOL, FIRMA = :FIRMA, "
                                     "WARTOSC = :WARTOSC, SD = :SD, U = :U, DATA_WYD = :DATA_WYD, "
@@ -324,7 +318,7 @@ void SubstancesStore::updateStandard(const StandardRecord& standard) {
 }
 
 void SubstancesStore::deleteStandard(int standardId) {
-    Write write(m_dataModule);
+    WriteTransaction write(m_dataModule);
     m_dataModule.execute(SqlStatement(QStringLiteral("DELETE FROM WZORCE WHERE ID = :OLD_ID"))
                              .bind(QStringLiteral("OLD_ID"), standardId));
     write.commit();
