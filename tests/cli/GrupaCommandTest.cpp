@@ -148,3 +148,40 @@ TEST_F(StoredGroup, IntermediateTableIsSavedWhenAsked) {
     EXPECT_TRUE(refused.err.contains(QStringLiteral("Nie można zapisać pliku")))
         << refused.err.toStdString();
 }
+
+TEST_F(StoredGroup, AStoredGroupOfRangeCardsGivesBothRanges) {
+    for (const int id : {31, 32}) {
+        storeCard(id, {9, 10, 11, 10, 9, 11});
+        krzywa->typ_danych = cKartaZakresu;
+        for (int i = 1; i <= krzywa->ile(); ++i)
+            krzywa->Punkt(i).wart_y = 9 * krzywa->Punkt(i).wart_x;
+        ASSERT_TRUE(krzywa->Zapis_bad(id).ok());
+    }
+    GroupStore store(*db);
+    TGrupaKart g;
+    g.typ = cKartaZakresu;
+    g.idWsk = 3;
+    g.idMetody = 4;
+    g.srednia = 10;
+    g.sd = 1;
+    g.sredniaG = 90;
+    g.sdG = 9;
+    g.nPocz = 10;
+    ASSERT_TRUE(store.Create(g).ok());
+    ASSERT_TRUE(
+        store.SaveMembers(g, {{31, {}, {}, 0, false, false, {}}, {32, {}, {}, 0, false, false, {}}})
+            .ok());
+    const CommandOutcome json =
+        grupa({QStringLiteral("--grupa"), QString::number(g.id), QStringLiteral("--json")});
+    ASSERT_EQ(json.code, 0) << json.err.toStdString();
+    const QJsonObject upper = json.json()[QStringLiteral("zakres_gorny")].toObject();
+    ASSERT_FALSE(upper.isEmpty()) << json.out.toStdString();
+    EXPECT_NEAR(upper[QStringLiteral("srednia")].toDouble(),
+                9 * json.json()[QStringLiteral("srednia")].toDouble(), 0.01);
+    EXPECT_EQ(upper[QStringLiteral("start")][QStringLiteral("srednia")].toDouble(), 90);
+    const CommandOutcome text = grupa({QStringLiteral("--grupa"), QString::number(g.id)});
+    ASSERT_EQ(text.code, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.out.contains(QStringLiteral("\nZakres górny\nPrzyjęte wartości początkowe: "
+                                                 "Xśr = 90")))
+        << text.out.toStdString();
+}

@@ -202,7 +202,8 @@ QString GrupaCommand::help() const {
         "            normatywne, null gdy ich nie ma), srednia_wspolna, sd_wspolne,\n"
         "            kart_sredniej, kart_sd, wszystkie_przyjete i karty (id, n, srednia, sd,\n"
         "            f, f_kryt, f_stopnie, t, t_kryt, t_stopnie, przyjeta_srednia,\n"
-        "            przyjete_sd)\n");
+        "            przyjete_sd); grupa kart zakresu analitycznego z wartościami\n"
+        "            początkowymi zakresu górnego daje też zakres_gorny w tej samej postaci\n");
 }
 
 int GrupaCommand::run(const QStringList& rawArgs, CliContext& context) {
@@ -237,6 +238,8 @@ int GrupaCommand::run(const QStringList& rawArgs, CliContext& context) {
     CliDatabase& db = **opened;
 
     Toblicz_grupe g;
+    // The upper range's pass of a stored group of analytical-range cards.
+    std::optional<Toblicz_grupe> gorny;
     if (grupa) {
         const Result<int> id = parseInteger(*grupa, QStringLiteral("Numer grupy"), 1, 2147483647);
         if (!id)
@@ -244,7 +247,8 @@ int GrupaCommand::run(const QStringList& rawArgs, CliContext& context) {
         Result<WynikGrupy> w = ObliczGrupe(db.dataModule(), db.study(), OpcjeKart{}, *id, false);
         if (!w)
             return badInput(context, w.error());
-        g = std::move(w).value().obliczenie;
+        g = w->obliczenie;
+        gorny = w->gorny;
     } else {
         Result<Toblicz_grupe> adHoc = adHocGroup(db, *ids, start);
         if (!adHoc)
@@ -256,7 +260,11 @@ int GrupaCommand::run(const QStringList& rawArgs, CliContext& context) {
         if (!level)
             return badInput(context, level.error());
         g.P = *level;
+        if (gorny)
+            gorny->P = *level;
     }
+    if (gorny && !gorny->Oblicz())
+        gorny.reset();
     if (const Status pass = g.Oblicz(); !pass) {
         const auto why = g.Sprawdz();
         return badInput(context,
@@ -266,10 +274,17 @@ int GrupaCommand::run(const QStringList& rawArgs, CliContext& context) {
     if (const auto tabela = parsed->value(QStringLiteral("--tabela")))
         if (const Status saved = g.ZapiszTabelePosrednia(*tabela); !saved)
             return badInput(context, saved.error());
-    if (parsed->has(QStringLiteral("--json")))
-        context.out << QJsonDocument(json(g)).toJson(QJsonDocument::Compact) << '\n';
-    else
+    if (parsed->has(QStringLiteral("--json"))) {
+        QJsonObject wynik = json(g);
+        if (gorny)
+            wynik.insert(QStringLiteral("zakres_gorny"), json(*gorny));
+        context.out << QJsonDocument(wynik).toJson(QJsonDocument::Compact) << '\n';
+    } else {
         context.out << text(g, context.decimalSeparator);
+        if (gorny)
+            context.out << QStringLiteral("\nZakres górny\n")
+                        << text(*gorny, context.decimalSeparator);
+    }
     return kExitOk;
 }
 
