@@ -123,6 +123,9 @@ private:
     void buildPrintingCommands(QMenu* files);
     // The end of every write closes the list: read it again.
     void reopenListAfterWrite();
+    // A command that may write, run with the list's cursor closed (a writer ends the
+    // transaction that holds it); the list and the commands are brought up to date after.
+    void runWithListClosed(const std::function<void()>& command);
     // "&Ustawienia drukarki", "&Marginesy", "&Stronicowanie i podgląd", "&Ilość kopii".
     void choosePrinter();
     void editMargins(const QString& section);

@@ -226,6 +226,13 @@ void TfrmLomira::sortBy(int column) {
     refreshList();
 }
 
+void TfrmLomira::runWithListClosed(const std::function<void()>& command) {
+    m_model->close();
+    command();
+    refreshList();
+    updateCommands();
+}
+
 void TfrmLomira::openCurrent() {
     const StudyListRow* row = m_model->rowAt(currentRow());
     if (!row)
@@ -244,34 +251,23 @@ void TfrmLomira::openCurrentAndEdit() {
     if (!row)
         return;
     const int id = row->id;
-    m_model->close();
-    m_commands.openAndEdit(id);
-    refreshList();
-    updateCommands();
+    runWithListClosed([this, id] { m_commands.openAndEdit(id); });
 }
 
 void TfrmLomira::editOpen() {
     if (m_context.openStudyId() == 0)
         return;
-    m_model->close();
-    m_commands.edit();
-    refreshList();
-    updateCommands();
+    runWithListClosed([this] { m_commands.edit(); });
 }
 
 bool TfrmLomira::editNewCard() {
-    m_model->close();
-    const bool stored = m_commands.edit();
-    refreshList();
-    updateCommands();
+    bool stored = false;
+    runWithListClosed([this, &stored] { stored = m_commands.edit(); });
     return stored;
 }
 
 void TfrmLomira::reopenStudy(int id) {
-    m_model->close();
-    m_commands.open(id);
-    refreshList();
-    updateCommands();
+    runWithListClosed([this, id] { m_commands.open(id); });
 }
 
 void TfrmLomira::closeOpen() {
@@ -289,18 +285,14 @@ void TfrmLomira::newStudy() {
 }
 
 void TfrmLomira::newStudyOfType(int typ, const std::function<void(TLomira&)>& prepare) {
-    m_model->close();
-    if (m_commands.create(typ, prepare))
-        m_panel->setChosenType(typ);
-    refreshList();
-    updateCommands();
+    runWithListClosed([this, typ, &prepare] {
+        if (m_commands.create(typ, prepare))
+            m_panel->setChosenType(typ);
+    });
 }
 
 void TfrmLomira::cloneOpen() {
-    m_model->close();
-    m_commands.clone();
-    refreshList();
-    updateCommands();
+    runWithListClosed([this] { m_commands.clone(); });
 }
 
 void TfrmLomira::deleteCurrent() {
@@ -314,10 +306,7 @@ void TfrmLomira::deleteCurrent() {
 }
 
 void TfrmLomira::saveRange(TZakresy zakres) {
-    m_model->close();
-    m_commands.saveRangeAsShewhart(zakres);
-    refreshList();
-    updateCommands();
+    runWithListClosed([this, zakres] { m_commands.saveRangeAsShewhart(zakres); });
 }
 
 namespace {
@@ -404,13 +393,12 @@ void TfrmLomira::showHistory() {
     HistoryWindow window(*studies, m_context.prompt(), m_hasDataEntry, this);
     if (window.exec() != QDialog::Accepted || window.chosenId() == 0)
         return;
-    m_model->close();
-    if (window.edit())
-        m_commands.openAndEdit(window.chosenId());
-    else
-        m_commands.open(window.chosenId());
-    refreshList();
-    updateCommands();
+    runWithListClosed([this, &window] {
+        if (window.edit())
+            m_commands.openAndEdit(window.chosenId());
+        else
+            m_commands.open(window.chosenId());
+    });
 }
 
 } // namespace lomira
