@@ -9,6 +9,7 @@
 #include "db/WriteTransaction.h"
 #include "db/study/ListaOsobPersons.h"
 #include "db/study/TLomira.h"
+#include "reports/ui/TMyAdvGrid.h"
 
 #include <QDialog>
 #include <gtest/gtest.h>
@@ -81,6 +82,14 @@ struct DataEntryFixture : ::testing::Test {
         s->id_metody = 4;
         s->id_osoby = 1;
         return s;
+    }
+
+    // A row command of the grid's pop-up menu on `row`, its question answered yes.
+    void onRow(TfrmDane& window, int row, void (TPopupGrid::*command)()) {
+        TMyAdvGrid& grid = window.VsGrid();
+        grid.setCurrentIndex(grid.cells().index(row, 1));
+        prompt.answer(true);
+        (grid.*command)();
     }
 
     // Accepts the window; false (the messages reported) when it stays open.

@@ -506,12 +506,6 @@ TEST_F(DataEntryStoredValues, ChangedCountsOfAStoredStudyAreWhatTheDatabaseHolds
         int repeatsAfter;
         std::vector<Held> columnsAfter = {}; // none: as stored
     };
-    const auto onRow = [this](TfrmDane& window, int row, void (TPopupGrid::*command)()) {
-        TMyAdvGrid& grid = window.VsGrid();
-        grid.setCurrentIndex(grid.cells().index(row, 1));
-        prompt.answer(true);
-        (grid.*command)();
-    };
     const std::vector<Case> cases{
         {"curve, row 2 deleted",
          curve,

@@ -377,12 +377,6 @@ TEST_F(DataEntryWindow, ARejectedReadingTravelsWithItsValue) {
         std::function<void(TfrmDane&)> edit;
         int rejectedPoint; // 0: none
     };
-    const auto onRow = [this](TfrmDane& window, int row, void (TPopupGrid::*command)()) {
-        TMyAdvGrid& grid = window.VsGrid();
-        grid.setCurrentIndex(grid.cells().index(row, 1));
-        prompt.answer(true);
-        (grid.*command)();
-    };
     const std::vector<Case> cases{
         {"row inserted above",
          [&](TfrmDane& w) {
