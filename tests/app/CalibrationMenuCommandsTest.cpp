@@ -23,7 +23,6 @@
 #include <gtest/gtest.h>
 
 using namespace lomira;
-using lomira::test::actionNamed;
 using lomira::test::Lines;
 using lomira::test::whenModal;
 
@@ -45,21 +44,9 @@ struct CalibrationMenuCommandsFixture : lomira::test::MainWindowFixture {
         window->updateCommands();
     }
 
-    QAction* command(const char* text) {
-        QAction* found = actionNamed(*window, QString::fromUtf8(text));
-        EXPECT_NE(found, nullptr) << text;
-        return found;
-    }
-
     // Triggers the command and tells whether it showed the preview.
     bool showsPreview(const char* text) {
-        bool shown = false;
-        whenModal<TfrmPodglad>([&shown](TfrmPodglad& preview) {
-            shown = true;
-            preview.reject();
-        });
-        command(text)->trigger();
-        return shown;
+        return lomira::test::showsWindow<TfrmPodglad>([this, text] { command(text)->trigger(); });
     }
 };
 

@@ -20,6 +20,7 @@
 
 using namespace lomira;
 using lomira::test::Lines;
+using lomira::test::showsWindow;
 using lomira::test::whenModal;
 using lomira::test::whenNextModal;
 
@@ -152,13 +153,7 @@ TEST_F(CardComparisonCommandsTest, NewCardFromTheDecisionWindowOrBackToTheOldCar
 
 TEST_F(CardComparisonCommandsTest, PreviousCardReportIsShown) {
     choosePrevious();
-    bool shown = false;
-    whenModal<TfrmPodglad>([&shown](TfrmPodglad& preview) {
-        shown = true;
-        preview.reject();
-    });
-    commands->porownanieZPoprzednia();
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(showsWindow<TfrmPodglad>([this] { commands->porownanieZPoprzednia(); }));
     const QStringList lines = Lines(tools->script());
     EXPECT_FALSE(lines.filter(QStringLiteral("DATA WYDANIA ")).isEmpty());
     EXPECT_FALSE(
@@ -171,13 +166,7 @@ TEST_F(CardComparisonCommandsTest, CardsComparisonNeedsFourValuesOnEveryCard) {
     s.ile_porown_kart = 1;
     s.Dodatkowe(1).id = previousId;
     s.Zapis_id_porown_kart(currentId);
-    bool shown = false;
-    whenModal<TfrmPodglad>([&shown](TfrmPodglad& preview) {
-        shown = true;
-        preview.reject();
-    });
-    commands->porownanieKart();
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(showsWindow<TfrmPodglad>([this] { commands->porownanieKart(); }));
     const QStringList lines = Lines(tools->script());
     EXPECT_TRUE(lines.contains(QStringLiteral("|n|20|15|")))
         << lines.join(QLatin1Char('\n')).toStdString();

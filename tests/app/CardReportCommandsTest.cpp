@@ -15,6 +15,7 @@
 using namespace lomira;
 using lomira::test::actionNamed;
 using lomira::test::Lines;
+using lomira::test::showsWindow;
 using lomira::test::whenModal;
 using lomira::test::whenNextModal;
 
@@ -60,13 +61,7 @@ TEST_F(CardReportCommandsFixture, EachDocumentOfTheOpenCardIsShownInThePreview) 
         QAction* command = actionNamed(*window, QString::fromUtf8(c.command));
         ASSERT_NE(command, nullptr);
         EXPECT_TRUE(command->isEnabled());
-        bool shown = false;
-        whenModal<TfrmPodglad>([&shown](TfrmPodglad& preview) {
-            shown = true;
-            preview.reject();
-        });
-        command->trigger();
-        EXPECT_TRUE(shown);
+        EXPECT_TRUE(showsWindow<TfrmPodglad>([command] { command->trigger(); }));
         const QStringList lines = Lines(window->reports().script());
         EXPECT_FALSE(lines.filter(QString::fromUtf8(c.firstLine).trimmed()).isEmpty())
             << lines.join(QLatin1Char('\n')).toStdString();
@@ -93,13 +88,7 @@ TEST_F(CardReportCommandsFixture, RCardCommandShowsTheTemplateOfARepeatedSamples
     QAction* command = actionNamed(*window, QStringLiteral("Karta \"r\" (wzór użytkown.)"));
     ASSERT_NE(command, nullptr);
     EXPECT_TRUE(command->isEnabled());
-    bool shown = false;
-    whenModal<TfrmPodglad>([&shown](TfrmPodglad& preview) {
-        shown = true;
-        preview.reject();
-    });
-    command->trigger();
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(showsWindow<TfrmPodglad>([command] { command->trigger(); }));
     open(cShewhart, {1, 2, 3});
     EXPECT_FALSE(command->isEnabled());
 }

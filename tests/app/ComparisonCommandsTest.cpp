@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 using namespace lomira;
-using lomira::test::actionNamed;
 using lomira::test::Lines;
 using lomira::test::whenModal;
 
@@ -67,12 +66,6 @@ struct ComparisonCommandsFixture : lomira::test::MainWindowFixture {
             s.Punkt(i).wart_y = values.at(static_cast<std::size_t>(i - 1));
         context.setOpenStudyId(7);
         window->updateCommands();
-    }
-
-    QAction* command(const char* text) {
-        QAction* found = actionNamed(*window, QString::fromUtf8(text));
-        EXPECT_NE(found, nullptr) << text;
-        return found;
     }
 
     int column(const char* name, int id) {

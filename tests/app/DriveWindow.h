@@ -26,6 +26,18 @@ template <typename W> void whenModal(std::function<void(W&)> act) {
     });
 }
 
+// Runs `command` and tells whether it showed the modal window of type W, which is
+// rejected at once.
+template <typename W> bool showsWindow(const std::function<void()>& command) {
+    bool shown = false;
+    whenModal<W>([&shown](W& window) {
+        shown = true;
+        window.reject();
+    });
+    command();
+    return shown;
+}
+
 // Runs `act` on the modal window of type W that shows after the one open now closes (a
 // command's second dialog); gives up, closing what is shown, after about two seconds.
 template <typename W> void whenNextModal(std::function<void(W&)> act) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DriveWindow.h"
 #include "TempAppContext.h"
 #include "app/core/AppContext.h"
 #include "app/ui/TfrmLomira.h"
@@ -19,6 +20,13 @@ struct MainWindowFixture : ::testing::Test {
         ASSERT_TRUE(app.connectFreshDatabase());
         window = std::make_unique<TfrmLomira>(
             context, [](int) {}, [] {});
+    }
+
+    // The window's command under `text`; a missing one fails the test.
+    QAction* command(const char* text) {
+        QAction* found = actionNamed(*window, QString::fromUtf8(text));
+        EXPECT_NE(found, nullptr) << text;
+        return found;
     }
 };
 
