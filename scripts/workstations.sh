@@ -81,14 +81,15 @@ export LOMIRA_TEST_USER=LABORATORIUM LOMIRA_TEST_PASSWORD="$user_password"
 
 "$writer" list "$db" 240 "$work/stop-reader" >"$work/reader.log" 2>"$work/reader.err" &
 reader=$!
-# Connecting may take a writer longer than all its writes, so both wait at a start line.
+# Connecting may take a writer longer than all its writes, so both wait at a start line,
+# which is given once the reader has listed the studies before any write too.
 start="$work/start-writers"
 "$writer" write "$db" "$studies" "$rounds" "" "$start" >"$work/writer-1.log" 2>"$work/writer-1.err" &
 first=$!
 "$writer" write "$db" "$studies" "$rounds" "" "$start" >"$work/writer-2.log" 2>"$work/writer-2.err" &
 second=$!
 for ((i = 0; i < 600; i++)); do
-  [ "$(cat "$work"/writer-*.log | grep -c '^ready')" -eq 2 ] && break
+  [ "$(cat "$work"/writer-*.log | grep -c '^ready')" -eq 2 ] && grep -q '^list' "$work/reader.log" && break
   sleep 0.1
 done
 touch "$start"
