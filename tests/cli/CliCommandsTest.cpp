@@ -1,3 +1,4 @@
+#include "RunCommand.h"
 #include "app/cli/CliDispatcher.h"
 #include "db/persons/PasswordHash.h"
 
@@ -14,32 +15,8 @@ using namespace lomira::cli;
 
 namespace {
 
-struct CliRun {
-    int code;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList& args, const QString& input = QString(),
-              TestProbabilities probabilities = {}) {
-    QString inText = input;
-    QString outText;
-    QString errText;
-    QTextStream in(&inText);
-    QTextStream out(&outText);
-    QTextStream err(&errText);
-    CliContext context{in, out, err, probabilities, QLatin1Char(',')};
-    CliDispatcher dispatcher;
-    RegisterCommands(dispatcher);
-    const int code = dispatcher.run(args, context);
-    out.flush();
-    err.flush();
-    return {code, outText, errText};
-}
-
-QJsonObject jsonOf(const CliRun& run) {
-    return QJsonDocument::fromJson(run.out.toUtf8()).object();
-}
+using lomira::test::CommandOutcome;
+using lomira::test::RunCli;
 
 QStringList words(const char* text) {
     return QString::fromUtf8(text).split(QLatin1Char(' '));
@@ -58,9 +35,9 @@ void PrintTo(const LookupCase& c, std::ostream* os) {
 class KrytLookup : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(KrytLookup, PrintsTheValueTheProgramUses) {
-    const CliRun run = runCli(words(GetParam().args) << QStringLiteral("--json"));
+    const CommandOutcome run = RunCli(words(GetParam().args) << QStringLiteral("--json"));
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
-    EXPECT_NEAR(jsonOf(run).value(QStringLiteral("wartosc")).toDouble(), GetParam().expected, 1e-6);
+    EXPECT_NEAR(run.json().value(QStringLiteral("wartosc")).toDouble(), GetParam().expected, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Kryt, WithoutTheOptionTheUsersLevelHolds) {
     TestProbabilities settings;
     settings.t = Tprawd_testu::p99;
-    const CliRun run = runCli(words("kryt t 10"), QString(), settings);
+    const CommandOutcome run = RunCli(words("kryt t 10"), QString(), settings);
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.out, QStringLiteral("t(10; 0,99) = 3,1693\n"));
 }
@@ -102,7 +79,7 @@ TEST(Kryt, BadInputGivesCodeTwoAndAPolishMessage) {
                          "kryt dixon 5 --p 99",
                          "nieznane"};
     for (const char* args : bad) {
-        const CliRun run = runCli(words(args));
+        const CommandOutcome run = RunCli(words(args));
         EXPECT_EQ(run.code, 2) << args;
         EXPECT_TRUE(run.out.isEmpty()) << args;
         EXPECT_FALSE(run.err.trimmed().isEmpty()) << args;
@@ -110,7 +87,8 @@ TEST(Kryt, BadInputGivesCodeTwoAndAPolishMessage) {
 }
 
 TEST(Odrzuty, DixonReproducesTheStepsAndTheResult) {
-    const CliRun run = runCli(words("odrzuty --test dixon -"), QStringLiteral("1 2;3\n\t100\n"));
+    const CommandOutcome run =
+        RunCli(words("odrzuty --test dixon -"), QStringLiteral("1 2;3\n\t100\n"));
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral(
                            "Wyniki analiz:\n"
@@ -126,10 +104,10 @@ TEST(Odrzuty, DixonReproducesTheStepsAndTheResult) {
 }
 
 TEST(Odrzuty, DixonJsonListsRejectedKeptAndMean) {
-    const CliRun run =
-        runCli(words("odrzuty --json --test dixon -"), QStringLiteral("1,5 1,6 1,55\n1,58 9,9\n"));
+    const CommandOutcome run =
+        RunCli(words("odrzuty --json --test dixon -"), QStringLiteral("1,5 1,6 1,55\n1,58 9,9\n"));
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
-    const QJsonObject json = jsonOf(run);
+    const QJsonObject json = run.json();
     EXPECT_EQ(json.value(QStringLiteral("odrzucone")).toArray(), QJsonArray({9.9}));
     EXPECT_EQ(json.value(QStringLiteral("przyjete")).toArray().size(), 4);
     EXPECT_NEAR(json.value(QStringLiteral("srednia")).toDouble(), (1.5 + 1.6 + 1.55 + 1.58) / 4,
@@ -137,10 +115,10 @@ TEST(Odrzuty, DixonJsonListsRejectedKeptAndMean) {
 }
 
 TEST(Odrzuty, EqualValuesRejectNothing) {
-    const CliRun run = runCli(words("odrzuty --test dixon --json -"),
-                              QStringLiteral("2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5"));
+    const CommandOutcome run = RunCli(words("odrzuty --test dixon --json -"),
+                                      QStringLiteral("2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5"));
     ASSERT_EQ(run.code, 0);
-    const QJsonObject json = jsonOf(run);
+    const QJsonObject json = run.json();
     EXPECT_TRUE(json.value(QStringLiteral("odrzucone")).toArray().isEmpty());
     EXPECT_TRUE(json.value(QStringLiteral("raport"))
                     .toArray()
@@ -148,10 +126,10 @@ TEST(Odrzuty, EqualValuesRejectNothing) {
 }
 
 TEST(Odrzuty, GrubbsJsonHasTheStatisticsAndCriticalValues) {
-    const CliRun run =
-        runCli(words("odrzuty --test grubbs --p 95 --json -"), QStringLiteral("10\n1\n1,01\n"));
+    const CommandOutcome run =
+        RunCli(words("odrzuty --test grubbs --p 95 --json -"), QStringLiteral("10\n1\n1,01\n"));
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
-    const QJsonObject json = jsonOf(run);
+    const QJsonObject json = run.json();
     EXPECT_EQ(json.value(QStringLiteral("odrzucone")).toArray(), QJsonArray({10}));
     const QJsonObject upper = json.value(QStringLiteral("statystyki"))
                                   .toObject()
@@ -169,28 +147,28 @@ TEST(Odrzuty, ReadsAFileAndRefusesBadNumbers) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("1;2;3\n4 5 abc\n");
     file.close();
-    const CliRun run = runCli(
+    const CommandOutcome run = RunCli(
         {QStringLiteral("odrzuty"), QStringLiteral("--test"), QStringLiteral("dixon"), path});
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.err, QStringLiteral("Wiersz 2: To nie jest liczba: abc\n"));
 
-    const CliRun missing =
-        runCli({QStringLiteral("odrzuty"), QStringLiteral("--test"), QStringLiteral("grubbs"),
+    const CommandOutcome missing =
+        RunCli({QStringLiteral("odrzuty"), QStringLiteral("--test"), QStringLiteral("grubbs"),
                 dir.filePath(QStringLiteral("brak.txt"))});
     EXPECT_EQ(missing.code, 2);
     EXPECT_TRUE(missing.err.startsWith(QStringLiteral("Nie można otworzyć pliku")));
 
-    const CliRun noTest = runCli({QStringLiteral("odrzuty"), path});
+    const CommandOutcome noTest = RunCli({QStringLiteral("odrzuty"), path});
     EXPECT_EQ(noTest.code, 2);
 }
 
 TEST(Haslo, PrintsAHashThatVerifiesAndRefusesAnEmptyPassword) {
-    const CliRun run = runCli(words("haslo"), QStringLiteral("Tajne haslo\n"));
+    const CommandOutcome run = RunCli(words("haslo"), QStringLiteral("Tajne haslo\n"));
     ASSERT_EQ(run.code, kExitOk);
     const QString hash = run.out.trimmed();
     EXPECT_FALSE(hash.contains(QStringLiteral("Tajne")));
     EXPECT_TRUE(verifyPassword(QStringLiteral("Tajne haslo"), hash));
-    EXPECT_EQ(runCli(words("haslo"), QStringLiteral("\n")).code, kExitBadInput);
+    EXPECT_EQ(RunCli(words("haslo"), QStringLiteral("\n")).code, kExitBadInput);
 }
 
 TEST(LomiraCli, TheProgramAnswersOnItsStreamsWithItsExitCodes) {

@@ -20,22 +20,6 @@ namespace {
 
 using Outcome = lomira::test::CommandOutcome;
 
-Outcome RunCli(const QStringList& args) {
-    QString inText;
-    QString outText;
-    QString errText;
-    QTextStream in(&inText);
-    QTextStream out(&outText);
-    QTextStream err(&errText);
-    CliContext context{in, out, err, TestProbabilities{}, QLatin1Char(',')};
-    CliDispatcher dispatcher;
-    RegisterCommands(dispatcher);
-    const int code = dispatcher.run(args, context);
-    out.flush();
-    err.flush();
-    return {code, outText, errText};
-}
-
 void execute(TDataM& db, const std::vector<const char*>& rows) {
     WriteTransaction write(db);
     for (const char* sql : rows)

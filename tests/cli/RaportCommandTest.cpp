@@ -36,20 +36,7 @@ protected:
     ~RaportCommand() override { qunsetenv("XDG_CONFIG_HOME"); }
 
     Outcome Raport(QStringList args, const QString& input = QString()) {
-        QString inText = input;
-        QString outText;
-        QString errText;
-        QTextStream in(&inText);
-        QTextStream out(&outText);
-        QTextStream err(&errText);
-        CliContext context{in, out, err, TestProbabilities{}, QLatin1Char(',')};
-        CliDispatcher dispatcher;
-        RegisterCommands(dispatcher);
-        args.prepend(QStringLiteral("raport"));
-        const int code = dispatcher.run(args, context);
-        out.flush();
-        err.flush();
-        return {code, outText, errText};
+        return lomira::test::RunCommand(QStringLiteral("raport"), std::move(args), input);
     }
 
     QString OutputFile(const char* name) const {
