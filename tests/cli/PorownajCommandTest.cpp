@@ -129,6 +129,8 @@ TEST_F(OdrzutyStudy, AStoredCurveIsScreenedLevelByLevel) {
                                   QStringLiteral("15")});
     ASSERT_EQ(text.code, 0) << text.err.toStdString();
     EXPECT_TRUE(text.out.contains(QStringLiteral("Odrzuconych razem: ")));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Wartości: 0,1; 0,11; 0,5\n")))
+        << text.out.toStdString();
 }
 
 TEST_F(OdrzutyStudy, AStudyThatCannotBeScreenedIsRefused) {

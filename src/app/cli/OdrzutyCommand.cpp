@@ -46,13 +46,6 @@ QJsonArray valuesJson(const TTablicaDG& items) {
     return array;
 }
 
-QString valuesText(const TTablicaDG& items, QChar separator) {
-    QStringList texts;
-    for (const T1PozDG& item : items)
-        texts << FormatShortest(item.v, separator);
-    return texts.isEmpty() ? QStringLiteral("brak") : texts.join(QStringLiteral("; "));
-}
-
 Result<std::vector<double>> readInput(const QString& path, CliContext& context) {
     if (path == QLatin1String("-"))
         return ReadNumberList(context.in);
@@ -185,8 +178,10 @@ int OdrzutyCommand::run(const QStringList& rawArgs, CliContext& context) {
         context.out << line << Qt::endl;
     if (!dixon)
         printGrubbsText(test, context);
-    context.out << QStringLiteral("Odrzucone: ") << valuesText(test.odrzuc(), separator) << Qt::endl
-                << QStringLiteral("Przyjęte: ") << valuesText(test.X(), separator) << Qt::endl
+    context.out << QStringLiteral("Odrzucone: ") << OutlierValuesText(test.odrzuc(), separator)
+                << Qt::endl
+                << QStringLiteral("Przyjęte: ") << OutlierValuesText(test.X(), separator)
+                << Qt::endl
                 << QStringLiteral("Średnia przyjętych: ")
                 << FormatSignificant(5, 1e10, test.SredniaPrzyj(), separator) << Qt::endl;
     return kExitOk;

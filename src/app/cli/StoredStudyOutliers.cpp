@@ -20,14 +20,14 @@ QJsonArray ValuesJson(const TTablicaDG& items) {
     return array;
 }
 
-QString ValuesText(const TTablicaDG& items, QChar separator) {
+} // namespace
+
+QString OutlierValuesText(const TTablicaDG& items, QChar separator) {
     QStringList texts;
     for (const T1PozDG& item : items)
         texts << FormatShortest(item.v, separator);
     return texts.isEmpty() ? QStringLiteral("brak") : texts.join(QStringLiteral("; "));
 }
-
-} // namespace
 
 int ScreenStoredStudy(const QString& base, int id, OutlierTest test, Tprawd_testu level,
                       bool json, CliContext& context) {
@@ -75,10 +75,12 @@ int ScreenStoredStudy(const QString& base, int id, OutlierTest test, Tprawd_test
         }
         if (!heading.isEmpty())
             context.out << heading << Qt::endl;
-        context.out << QStringLiteral("Wartości: ") << ValuesText(set.values, sep) << Qt::endl
-                    << QStringLiteral("Odrzucone: ") << ValuesText(screened.odrzuc(), sep)
+        context.out << QStringLiteral("Wartości: ") << OutlierValuesText(set.values, sep)
                     << Qt::endl
-                    << QStringLiteral("Przyjęte: ") << ValuesText(screened.X(), sep) << Qt::endl
+                    << QStringLiteral("Odrzucone: ") << OutlierValuesText(screened.odrzuc(), sep)
+                    << Qt::endl
+                    << QStringLiteral("Przyjęte: ") << OutlierValuesText(screened.X(), sep)
+                    << Qt::endl
                     << QStringLiteral("Średnia przyjętych: ")
                     << FormatSignificant(5, 1e10, screened.SredniaPrzyj(), sep) << Qt::endl
                     << Qt::endl;

@@ -10,4 +10,7 @@ namespace lomira::cli {
 int ScreenStoredStudy(const QString& base, int id, OutlierTest test, Tprawd_testu level,
                       bool json, CliContext& context);
 
+// The values of an outlier test's set as the text output lists them; "brak" when none.
+QString OutlierValuesText(const TTablicaDG& items, QChar separator);
+
 } // namespace lomira::cli
