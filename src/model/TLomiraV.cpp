@@ -319,22 +319,25 @@ bool TLomiraV::Sa_rozne_dodatki_wzorca() const {
     return rozne.size() > 1;
 }
 
+namespace {
+
+// The concentration that `amount` (a volume times its concentration) gives in the
+// mixture of the sample (v1) and the standard solution added (v3); 0 without a volume.
+double inMixture(const T1Pomiar& p, double amount) {
+    const double volume = p.wart_v1 + p.wart_v3;
+    return volume <= 0 ? 0 : amount / volume;
+}
+
+} // namespace
+
 double TLomiraV::dodatekOdzysku(int i) const {
     const T1Pomiar& p = Punkt(i);
-    if (jak_Odzysk != zObjetosciRrow) {
-        return p.wart_y;
-    }
-    const double volume = p.wart_v1 + p.wart_v3;
-    return volume <= 0 ? 0 : p.wart_v3 * p.wart_v2 / volume;
+    return jak_Odzysk != zObjetosciRrow ? p.wart_y : inMixture(p, p.wart_v3 * p.wart_v2);
 }
 
 double TLomiraV::stezeniePrzedDodatkiem(int i) const {
     const T1Pomiar& p = Punkt(i);
-    if (jak_Odzysk != zObjetosciRrow) {
-        return p.wart_x;
-    }
-    const double volume = p.wart_v1 + p.wart_v3;
-    return volume <= 0 ? 0 : p.wart_v1 * p.wart_x / volume;
+    return jak_Odzysk != zObjetosciRrow ? p.wart_x : inMixture(p, p.wart_v1 * p.wart_x);
 }
 
 double TLomiraV::Srednia_otrzymana(int i) const {
