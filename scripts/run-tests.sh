@@ -12,8 +12,11 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
   temporary=$(mktemp -d /dev/shm/lomira-tests.XXXXXX)
   export TMPDIR=$temporary
 fi
+# The tests of this run copy the first database they make from the schema.
+database_folder=$(mktemp -d)
+export LOMIRA_TEST_DATABASE_FOLDER=$database_folder
 home=
-trap 'rm -rf "$temporary" "$home"' EXIT
+trap 'rm -rf "$temporary" "$database_folder" "$home"' EXIT
 unprivileged_tests=(
   FoldersFixture.ReadOnlyProgramFolderSendsDataToTheUserDataFolder
   LocationFixture.AFailedWriteIsReportedAndNotConfirmed

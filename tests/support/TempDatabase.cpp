@@ -3,14 +3,44 @@
 #include "db/DatabaseMaker.h"
 #include "db/WriteTransaction.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace lomira::test {
 
+namespace {
+
+// The test command runs each test in a process of its own and names a folder where
+// the first database made from the schema in the run is kept; later tests copy it
+// instead of running the schema again, which is most of a small test's time.
+QString keptDatabasePath() {
+    const QString folder = qEnvironmentVariable("LOMIRA_TEST_DATABASE_FOLDER");
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("fresh.baza"));
+}
+
+Status makeFreshDatabase(const QString& path) {
+    const QString kept = keptDatabasePath();
+    if (!kept.isEmpty() && QFile::copy(kept, path))
+        return success();
+    const Status made = makeDatabase(path);
+    if (!made || kept.isEmpty())
+        return made;
+    // Renamed into place whole, so that no other test copies a file being written.
+    const QString unfinished =
+        kept + QLatin1Char('.') + QString::number(QCoreApplication::applicationPid());
+    if (QFile::copy(path, unfinished) && !QFile::rename(unfinished, kept))
+        QFile::remove(unfinished);
+    return success();
+}
+
+} // namespace
+
 TempDatabase::TempDatabase()
     : m_path(m_folder.filePath(QStringLiteral("lomira.baza"))) {
-    const Status made = makeDatabase(m_path);
+    const Status made = makeFreshDatabase(m_path);
     if (!made)
         ADD_FAILURE() << made.error().toStdString();
 }

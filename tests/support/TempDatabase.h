@@ -11,6 +11,8 @@ namespace lomira::test {
 
 // A fresh database made from the program's schema in a temporary folder,
 // removed with the fixture. Tests run against the real embedded engine.
+// With LOMIRA_TEST_DATABASE_FOLDER set, it is a copy of the first one the test
+// run made there.
 class TempDatabase {
 public:
     TempDatabase();
