@@ -152,7 +152,9 @@ TEST_F(CalibrationMenuCommandsFixture, ARecoveryStudyShowsItsReportByTheResultsC
     }
     s.Setile(0);
     window->updateCommands();
-    EXPECT_FALSE(command("Zestawienie")->isEnabled());
+    EXPECT_FALSE(command("&Dane i wyniki ")->isEnabled());
+    // The tool bar's summary stays offered for an open study and says why it shows nothing.
+    EXPECT_TRUE(command("Zestawienie")->isEnabled());
 }
 
 TEST_F(CalibrationMenuCommandsFixture, DeviationOptionsOpenAsInUseAndOkStoresThem) {

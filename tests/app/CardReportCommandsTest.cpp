@@ -21,20 +21,7 @@ using lomira::test::whenNextModal;
 
 namespace {
 
-struct CardReportCommandsFixture : lomira::test::MainWindowFixture {
-    // The open study: a card of the type with the values.
-    void open(Ttyp_danych typ, const std::vector<double>& values) {
-        TLomira& s = *context.study();
-        s.Clear();
-        s.typ_danych = typ;
-        s.nazwy_zakr = {QStringLiteral("15"), QStringLiteral("85")};
-        s.Setile(static_cast<int>(values.size()));
-        for (int i = 1; i <= s.ile(); ++i)
-            s.Punkt(i).wart_x = s.Punkt(i).wart_y = values.at(static_cast<std::size_t>(i - 1));
-        context.setOpenStudyId(7);
-        window->updateCommands();
-    }
-};
+using CardReportCommandsFixture = lomira::test::MainWindowFixture;
 
 } // namespace
 
@@ -57,7 +44,7 @@ TEST_F(CardReportCommandsFixture, EachDocumentOfTheOpenCardIsShownInThePreview) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        open(c.typ, {100, 101, 99, 102});
+        openInMemory(c.typ, {100, 101, 99, 102});
         QAction* command = actionNamed(*window, QString::fromUtf8(c.command));
         ASSERT_NE(command, nullptr);
         EXPECT_TRUE(command->isEnabled());
@@ -69,12 +56,12 @@ TEST_F(CardReportCommandsFixture, EachDocumentOfTheOpenCardIsShownInThePreview) 
 }
 
 TEST_F(CardReportCommandsFixture, CommandsFollowTheTypeOfTheOpenStudy) {
-    open(cLomira, {1, 2, 3});
+    openInMemory(cLomira, {1, 2, 3});
     EXPECT_FALSE(actionNamed(*window, QStringLiteral("Karta &Shewharta"))->isEnabled());
     EXPECT_FALSE(actionNamed(*window, QStringLiteral("Karta &CuSum"))->isEnabled());
     EXPECT_FALSE(actionNamed(*window, QStringLiteral("Sygnały ostrzegawcze kartach kontrolnych"))
                      ->isEnabled());
-    open(cCusum, {1, 2, 3});
+    openInMemory(cCusum, {1, 2, 3});
     EXPECT_TRUE(actionNamed(*window, QStringLiteral("Karta &CuSum"))->isEnabled());
     EXPECT_FALSE(actionNamed(*window, QStringLiteral("Karta &Shewharta"))->isEnabled());
 }
@@ -82,14 +69,14 @@ TEST_F(CardReportCommandsFixture, CommandsFollowTheTypeOfTheOpenStudy) {
 namespace {
 
 TEST_F(CardReportCommandsFixture, RCardCommandShowsTheTemplateOfARepeatedSamplesCard) {
-    open(cKartaProbPowtorz, {10, 10.2, 10.1, 10.4});
+    openInMemory(cKartaProbPowtorz, {10, 10.2, 10.1, 10.4});
     context.study()->Setile_powt(2);
     context.changeSettings([](StartupSettings& s) { s.repeatedCardRangeLimits = 1; });
     QAction* command = actionNamed(*window, QStringLiteral("Karta \"r\" (wzór użytkown.)"));
     ASSERT_NE(command, nullptr);
     EXPECT_TRUE(command->isEnabled());
     EXPECT_TRUE(showsWindow<TfrmPodglad>([command] { command->trigger(); }));
-    open(cShewhart, {1, 2, 3});
+    openInMemory(cShewhart, {1, 2, 3});
     EXPECT_FALSE(command->isEnabled());
 }
 
@@ -98,7 +85,7 @@ TEST_F(CardReportCommandsFixture, RCardCommandShowsTheTemplateOfARepeatedSamples
 namespace {
 
 TEST_F(CardReportCommandsFixture, CombinedReportOfACardWithoutAPreviousCardLeavesOutTheTests) {
-    open(cShewhart, {100, 101, 99, 102, 100.5});
+    openInMemory(cShewhart, {100, 101, 99, 102, 100.5});
     QAction* command = actionNamed(*window, QStringLiteral("Raport łączony"));
     ASSERT_NE(command, nullptr);
     EXPECT_TRUE(command->isEnabled());
@@ -130,12 +117,12 @@ TEST_F(CardReportCommandsFixture, CombinedReportOfACardWithoutAPreviousCardLeave
     EXPECT_FALSE(sekcje.testF);
     EXPECT_TRUE(sekcje.karta && sekcje.dixon && sekcje.grubbs && sekcje.sygnaly);
 
-    open(cLomira, {1, 2, 3});
+    openInMemory(cLomira, {1, 2, 3});
     EXPECT_FALSE(command->isVisible());
 }
 
 TEST_F(CardReportCommandsFixture, CombinedReportNeedsTwoPointsAndIsCancelledByAnuluj) {
-    open(cShewhart, {100, 101, 99});
+    openInMemory(cShewhart, {100, 101, 99});
     context.study()->Setile(1);
     QAction* command = actionNamed(*window, QStringLiteral("Raport łączony"));
     command->trigger();
@@ -143,7 +130,7 @@ TEST_F(CardReportCommandsFixture, CombinedReportNeedsTwoPointsAndIsCancelledByAn
     EXPECT_EQ(app.prompt().shown().back().text,
               QStringLiteral("Zestawienie niedostępne\rZa mało odczytów (1)   "));
 
-    open(cShewhart, {100, 101, 99});
+    openInMemory(cShewhart, {100, 101, 99});
     window->reports().script().ReportLine(QStringLiteral("bez zmian"));
     whenModal<TfrmRapZb>([](TfrmRapZb& options) {
         options.KartaCb().setChecked(false);

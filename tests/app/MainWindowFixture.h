@@ -4,9 +4,11 @@
 #include "TempAppContext.h"
 #include "app/core/AppContext.h"
 #include "app/ui/TfrmLomira.h"
+#include "db/study/TLomira.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace lomira::test {
 
@@ -20,6 +22,20 @@ struct MainWindowFixture : ::testing::Test {
         ASSERT_TRUE(app.connectFreshDatabase());
         window = std::make_unique<TfrmLomira>(
             context, [](int) {}, [] {});
+    }
+
+    // The open study, in memory only: `typ` with one point of X and Y alike for each value,
+    // the ranges named 15 and 85.
+    void openInMemory(Ttyp_danych typ, const std::vector<double>& values) {
+        TLomira& s = *context.study();
+        s.Clear();
+        s.typ_danych = typ;
+        s.nazwy_zakr = {QStringLiteral("15"), QStringLiteral("85")};
+        s.Setile(static_cast<int>(values.size()));
+        for (int i = 1; i <= s.ile(); ++i)
+            s.Punkt(i).wart_x = s.Punkt(i).wart_y = values.at(static_cast<std::size_t>(i - 1));
+        context.setOpenStudyId(7);
+        window->updateCommands();
     }
 
     // The window's command under `text`; a missing one fails the test.

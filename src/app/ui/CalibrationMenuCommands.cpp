@@ -12,6 +12,7 @@
 #include "reports/calibration/ui/TfrmOpcjeKPS.h"
 #include "reports/calibration/ui/TfrmOpcjeTabeliKrz.h"
 #include "reports/calibration/ui/TfrmPrzedzUfn.h"
+#include "reports/cards/CardComparisonReports.h"
 #include "reports/cards/RecoveryReport.h"
 #include "reports/script/ProgramFonts.h"
 #include "reports/ui/TfrmPodglad.h"
@@ -63,16 +64,17 @@ void CalibrationMenuCommands::addTables(QMenu* tables) {
             show(*study, command);
         };
     };
-    m_daneIWyniki = add(tables, kDaneIWyniki, [this, curve = document(ShowRegressionReport)] {
+    m_curveReport = document(ShowRegressionReport);
+    m_daneIWyniki = add(tables, kDaneIWyniki, [this] {
         if (!showRecoveryReport())
-            curve();
+            m_curveReport();
     });
     m_korelacja =
         add(tables, QStringLiteral("Po&równanie korelacji"), document(ShowCorrelationComparison));
     m_liniowosc = add(tables, QStringLiteral("Test &liniowości"), document(ShowLinearityTest));
     m_pasmo = add(tables, QStringLiteral("Przedział ufności dla krzywej"), [this] { showBand(); });
     m_zestawienie = new QAction(QStringLiteral("Zestawienie"), m_parent);
-    QObject::connect(m_zestawienie, &QAction::triggered, m_daneIWyniki, &QAction::trigger);
+    QObject::connect(m_zestawienie, &QAction::triggered, m_parent, [this] { showSummary(); });
 }
 
 void CalibrationMenuCommands::addOptions(QMenu* options) {
@@ -84,8 +86,27 @@ void CalibrationMenuCommands::addOptions(QMenu* options) {
     });
 }
 
-void CalibrationMenuCommands::addSummary(QToolBar* bar) {
+void CalibrationMenuCommands::addSummary(QToolBar* bar, std::function<void()> cardSummary) {
+    m_cardSummary = std::move(cardSummary);
     bar->addAction(m_zestawienie);
+}
+
+void CalibrationMenuCommands::showSummary() {
+    TLomira* study = m_context.study();
+    if (!study || m_context.openStudyId() == 0)
+        return;
+    const bool recovery = study->typ_danych == cKartaOdzysku;
+    if (const QString refusal = ZaMaloOdczytowDoZestawienia(*study, recovery ? 1 : 2);
+        !refusal.isEmpty()) {
+        m_context.prompt().information(refusal);
+        return;
+    }
+    if (recovery)
+        showRecoveryReport();
+    else if (study->typ_danych == cLomira)
+        m_curveReport();
+    else if (m_cardSummary)
+        m_cardSummary();
 }
 
 void CalibrationMenuCommands::showFormula(const QString& formula) {
@@ -103,8 +124,7 @@ void CalibrationMenuCommands::apply(const CommandEnabling& enabling) {
     ApplyCommandState(m_korelacja, enabling.krzywaOnly);
     ApplyCommandState(m_liniowosc, enabling.testLiniowosci);
     ApplyCommandState(m_pasmo, enabling.krzywaOnly);
-    // The tool bar's button stays in place; a recovery study shows its own report by it.
-    ApplyCommandState(m_zestawienie, CommandState{enabling.daneIWyniki.enabled, true});
+    ApplyCommandState(m_zestawienie, enabling.zestawienie);
 }
 
 bool CalibrationMenuCommands::showRecoveryReport() {

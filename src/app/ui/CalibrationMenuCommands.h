@@ -19,7 +19,8 @@ struct CommandEnabling;
 // "Przedział ufności dla krzywej", the tool bar's "Zestawienie", and in
 // "Opcje" "Wykrywalność i oznaczalność", "Zawartość wydruku obliczeń" and
 // "Odchylenie stand. dla krzywej". For a recovery study "&Dane i wyniki " and
-// "Zestawienie" show its recovery report.
+// "Zestawienie" show its recovery report; for a control card "Zestawienie" shows
+// the card's own report.
 class CalibrationMenuCommands {
 public:
     CalibrationMenuCommands(AppContext& context, std::function<ReportTools&()> reports,
@@ -27,7 +28,8 @@ public:
 
     void addTables(QMenu* tables);
     void addOptions(QMenu* options);
-    void addSummary(QToolBar* bar);
+    // `cardSummary` shows the report of an open control card.
+    void addSummary(QToolBar* bar, std::function<void()> cardSummary);
     // The formula chosen for the open curve, named in the caption of "&Dane i wyniki "
     // until another study is opened.
     void showFormula(const QString& formula);
@@ -37,6 +39,8 @@ private:
     template <typename Command> QAction* add(QMenu* menu, const QString& text, Command command);
     // The results of a recovery study; false for any other study.
     bool showRecoveryReport();
+    // "Zestawienie": the report of the open study whatever its type, once it has the points.
+    void showSummary();
     void showBand();
     void editLimits();
     void editReportContents();
@@ -49,6 +53,8 @@ private:
     QAction* m_liniowosc = nullptr;
     QAction* m_pasmo = nullptr;
     QAction* m_zestawienie = nullptr;
+    std::function<void()> m_curveReport;
+    std::function<void()> m_cardSummary;
     int m_formulaShownFor = 0;
 };
 

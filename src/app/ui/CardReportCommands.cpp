@@ -18,61 +18,77 @@ namespace lomira {
 
 namespace {
 
-using CardDocument = std::function<bool(TLomiraV&, CardCommandContext&)>;
-
-QAction* documentAction(QMenu* menu, const QString& text, const CardDocument& document,
-                        AppContext& context, const std::function<ReportTools&()>& reports) {
-    QAction* action = menu->addAction(text);
-    QObject::connect(action, &QAction::triggered, menu, [document, &context, reports] {
-        TLomira* study = context.study();
-        if (!study || context.openStudyId() == 0)
-            return;
-        ReportTools& tools = reports();
-        CardCommandContext command{
-            tools.script(), tools.preview(), context.prompt(),
-            CardReportSettingsZUstawien(context.startupSettings(),
-                                        ReadProgramFonts(tools.userSettings()))};
-        document(*study, command);
-    });
-    return action;
-}
-
 QString rangeCaption(const QString& name) {
     return QStringLiteral("Karta Kontrolna ") + name + QStringLiteral(" % Zakresu Analitycznego");
+}
+
+CardReportCommands::CardDocument rangeReport(TZakresy zakres) {
+    return [zakres](TLomiraV& karta, CardCommandContext& command) {
+        return ShowRangeCardReport(karta, zakres, command);
+    };
 }
 
 } // namespace
 
 void CardReportCommands::addTo(QMenu* tables, AppContext& context,
                                std::function<ReportTools&()> reports) {
-    m_shewhart = documentAction(tables, QStringLiteral("Karta &Shewharta"), ShowShewhartReport,
-                                context, reports);
-    m_signals = documentAction(tables, QStringLiteral("Sygnały ostrzegawcze kartach kontrolnych"),
-                               ShowWarningSignals, context, reports);
-    m_cusum =
-        documentAction(tables, QStringLiteral("Karta &CuSum"), ShowCusumReport, context, reports);
-    m_blank = documentAction(tables, QStringLiteral("Karta &Kontrolna Próby Ślepej"),
-                             ShowBlankCardReport, context, reports);
-    for (const TZakresy zakres : {zDolny, zGorny}) {
-        QAction* range = documentAction(
-            tables, rangeCaption(zakres == zDolny ? QStringLiteral("10") : QStringLiteral("90")),
-            [zakres](TLomiraV& karta, CardCommandContext& command) {
-                return ShowRangeCardReport(karta, zakres, command);
-            },
-            context, reports);
-        (zakres == zDolny ? m_lowerRange : m_upperRange) = range;
+    m_context = &context;
+    m_reports = std::move(reports);
+    m_shewhart = add(tables, QStringLiteral("Karta &Shewharta"), ShowShewhartReport);
+    m_signals =
+        add(tables, QStringLiteral("Sygnały ostrzegawcze kartach kontrolnych"), ShowWarningSignals);
+    m_cusum = add(tables, QStringLiteral("Karta &CuSum"), ShowCusumReport);
+    m_blank = add(tables, QStringLiteral("Karta &Kontrolna Próby Ślepej"), ShowBlankCardReport);
+    m_lowerRange = add(tables, rangeCaption(QStringLiteral("10")), rangeReport(zDolny));
+    m_upperRange = add(tables, rangeCaption(QStringLiteral("90")), rangeReport(zGorny));
+    m_repeated = add(tables, QStringLiteral("Karta Kontrolna &Próbek Powtórzonych"),
+                     ShowRepeatedSamplesReport);
+    m_rCard =
+        add(tables, QStringLiteral("Karta \"r\" (wzór użytkown.)"),
+            [&context](TLomiraV& karta, CardCommandContext& command) {
+                RCardSettings settings;
+                settings.decimalSeparator = context.databaseSettings().decimalSeparator;
+                settings.chartSettingsFolder = context.folders().UserSettingsFolder();
+                return ShowRCardDocument(karta, command, context.writableDataFolder(), settings);
+            });
+}
+
+QAction* CardReportCommands::add(QMenu* menu, const QString& text, CardDocument document) {
+    QAction* action = menu->addAction(text);
+    QObject::connect(action, &QAction::triggered, menu,
+                     [this, document = std::move(document)] { show(document); });
+    return action;
+}
+
+void CardReportCommands::show(const CardDocument& document) {
+    TLomira* study = m_context->study();
+    if (!study || m_context->openStudyId() == 0)
+        return;
+    ReportTools& tools = m_reports();
+    CardCommandContext command{tools.script(), tools.preview(), m_context->prompt(),
+                               CardReportSettingsZUstawien(m_context->startupSettings(),
+                                                           ReadProgramFonts(tools.userSettings()))};
+    document(*study, command);
+}
+
+void CardReportCommands::showSummary() {
+    const TLomira* study = m_context->study();
+    if (!study)
+        return;
+    switch (study->typ_danych) {
+    case cShewhart:
+        return show(ShowShewhartReport);
+    case cCusum:
+        return show(ShowCusumReport);
+    case cKartaProbSlepych:
+        return show(ShowBlankCardReport);
+    case cKartaZakresu:
+        return show(rangeReport(study->Srodowisko().biezacyZakres));
+    case cKartaProbPowtorz:
+        return show(ShowRepeatedSamplesReport);
+    default:
+        return;
     }
-    m_repeated = documentAction(tables, QStringLiteral("Karta Kontrolna &Próbek Powtórzonych"),
-                                ShowRepeatedSamplesReport, context, reports);
-    m_rCard = documentAction(
-        tables, QStringLiteral("Karta \"r\" (wzór użytkown.)"),
-        [&context](TLomiraV& karta, CardCommandContext& command) {
-            RCardSettings settings;
-            settings.decimalSeparator = context.databaseSettings().decimalSeparator;
-            settings.chartSettingsFolder = context.folders().UserSettingsFolder();
-            return ShowRCardDocument(karta, command, context.writableDataFolder(), settings);
-        },
-        context, reports);
 }
 
 void CardReportCommands::apply(const CommandEnabling& enabling, const TLomiraV* open) const {
@@ -83,7 +99,7 @@ void CardReportCommands::apply(const CommandEnabling& enabling, const TLomiraV* 
     ApplyCommandState(m_lowerRange, enabling.kartyZakresu);
     ApplyCommandState(m_upperRange, enabling.kartyZakresu);
     ApplyCommandState(m_repeated, enabling.kartaPowtorzonych);
-    ApplyCommandState(m_rCard, enabling.kartaPowtorzonych);
+    ApplyCommandState(m_rCard, enabling.kartaR);
     if (open && open->typ_danych == cKartaZakresu) {
         m_lowerRange->setText(rangeCaption(open->nazwy_zakr[0]));
         m_upperRange->setText(rangeCaption(open->nazwy_zakr[1]));

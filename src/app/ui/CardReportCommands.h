@@ -4,12 +4,14 @@
 
 class QAction;
 class QMenu;
+class QString;
 
 namespace lomira {
 
 class AppContext;
 class ReportTools;
 class TLomiraV;
+struct CardCommandContext;
 struct CommandEnabling;
 
 // The documents of the open control card in the "Tabele" menu: "Karta &Shewharta",
@@ -20,8 +22,19 @@ public:
     void addTo(QMenu* tables, AppContext& context, std::function<ReportTools&()> reports);
     // The range cards take their captions from the open study's range names.
     void apply(const CommandEnabling& enabling, const TLomiraV* open) const;
+    // The open card's own report, as the tool bar's "Zestawienie" shows it; the
+    // analytical-range card shows the range in use.
+    void showSummary();
+
+    using CardDocument = std::function<bool(TLomiraV&, CardCommandContext&)>;
 
 private:
+    QAction* add(QMenu* menu, const QString& text, CardDocument document);
+    // The document of the open study in the preview; nothing while no study is open.
+    void show(const CardDocument& document);
+
+    AppContext* m_context = nullptr;
+    std::function<ReportTools&()> m_reports;
     QAction* m_shewhart = nullptr;
     QAction* m_signals = nullptr;
     QAction* m_cusum = nullptr;

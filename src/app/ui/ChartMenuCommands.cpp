@@ -195,6 +195,8 @@ void ChartMenuCommands::addOptions(QMenu* options) {
 }
 
 void ChartMenuCommands::editMeanChartOptions() {
+    if (!ViewingOnlyRefusal(RightsOf(m_context.persons()), m_context.prompt()))
+        return;
     TfrmOpcjeWykrShew dialog(CzytajOpcjeWykrShew(m_userSettings()), m_parent);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -262,7 +262,7 @@ void TfrmLomira::buildToolBar() {
             bar->addAction(icon(QStyle::SP_FileDialogContentsView), QStringLiteral("Edytuj"));
         connect(m_editAction, &QAction::triggered, this, &TfrmLomira::editOpen);
     }
-    m_calibration.addSummary(bar);
+    m_calibration.addSummary(bar, [this] { m_cardReports.showSummary(); });
     m_charts.addButton(bar);
     m_infoAction->setIcon(icon(QStyle::SP_MessageBoxInformation));
     bar->addAction(m_infoAction);

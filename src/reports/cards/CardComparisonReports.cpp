@@ -120,8 +120,8 @@ Result<PorownanieDwochKart> testuj(TLomiraVD& karta, int k, const CardReportSett
 
 } // namespace
 
-QString ZaMaloOdczytowDoZestawienia(const TLomiraV& karta) {
-    if (karta.ile() >= 2)
+QString ZaMaloOdczytowDoZestawienia(const TLomiraV& karta, int minimum) {
+    if (karta.ile() >= minimum)
         return QString();
     return QStringLiteral("Zestawienie niedostępne\rZa mało odczytów (%1)   ").arg(karta.ile());
 }

@@ -12,9 +12,9 @@ class TLomiraV;
 class TLomiraVD;
 struct CardReportSettings;
 
-// The two-card reports need at least two measurements on the current card; the refusal to
-// show under "Informacja" otherwise, nothing when there are enough.
-QString ZaMaloOdczytowDoZestawienia(const TLomiraV& karta);
+// A summary needs at least `minimum` measurements on the current card (two for the two-card
+// reports); the refusal to show under "Informacja" otherwise, nothing when there are enough.
+QString ZaMaloOdczytowDoZestawienia(const TLomiraV& karta, int minimum = 2);
 
 // "Porównanie z poprzednią kartą": the date of issue, the T and F tests of the card against
 // its previous card, the conclusions and the values carried to the next card with their

@@ -1,0 +1,152 @@
+#include "../reports/ScriptLines.h"
+#include "DriveWindow.h"
+#include "MainWindowFixture.h"
+#include "ScriptedPrompt.h"
+#include "TestLogins.h"
+#include "app/core/AppContext.h"
+#include "app/ui/ReportTools.h"
+#include "app/ui/TfrmLomira.h"
+#include "db/study/TLomira.h"
+#include "reports/ui/TfrmPodglad.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace lomira;
+using lomira::test::Lines;
+
+namespace {
+
+struct MainMenusFixture : lomira::test::MainWindowFixture {
+    lomira::test::ScriptedPrompt& prompt = app.prompt();
+
+    // The item `text` of the main menu `menu`, as the user reaches it there.
+    QAction* menuItem(const QString& menu, const QString& text) {
+        for (QAction* top : window->menuBar()->actions()) {
+            if (top->text() != menu || !top->menu())
+                continue;
+            for (QAction* item : top->menu()->actions())
+                if (item->text() == text)
+                    return item;
+        }
+        ADD_FAILURE() << "no " << text.toStdString() << " in " << menu.toStdString();
+        return nullptr;
+    }
+
+    // Triggers `command` and tells whether it opened a window of its own (closed at once).
+    static bool opensAWindow(QAction* command) {
+        bool opened = false;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = true;
+                modal->close();
+            }
+        });
+        command->trigger();
+        QApplication::processEvents();
+        return opened;
+    }
+};
+
+} // namespace
+
+TEST_F(MainMenusFixture, TheToolBarSummaryShowsTheReportOfEveryKindOfOpenStudy) {
+    struct Case {
+        Ttyp_danych typ;
+        TZakresy zakres;
+        const char* line;
+    };
+    const Case cases[] = {
+        {cShewhart, zDolny, "Karta Shewharta dla "},
+        {cCusum, zDolny, "Karta CUSUM dla "},
+        {cKartaProbSlepych, zDolny, "KARTA KONTROLNA PRÓBY ŚLEPEJ"},
+        {cKartaZakresu, zDolny, "15 % ZAKRESU ANALITYCZNEGO"},
+        {cKartaZakresu, zGorny, "85 % ZAKRESU ANALITYCZNEGO"},
+        {cKartaProbPowtorz, zDolny, "KARTA KONTROLNA PRÓBEK POWTÓRZONYCH"},
+    };
+    QAction* summary = command("Zestawienie");
+    ASSERT_NE(summary, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        context.studyEnvironment().biezacyZakres = c.zakres;
+        // Two results are the fewest a summary takes.
+        openInMemory(c.typ, {100, 101});
+        ASSERT_TRUE(summary->isEnabled());
+        window->reports().script().Clear();
+        EXPECT_TRUE(lomira::test::showsWindow<TfrmPodglad>([summary] { summary->trigger(); }));
+        const QStringList lines = Lines(window->reports().script());
+        EXPECT_FALSE(lines.filter(QString::fromUtf8(c.line).trimmed()).isEmpty())
+            << lines.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_F(MainMenusFixture, TheSummaryOfTooFewResultsSaysSoAndShowsNothing) {
+    struct Case {
+        Ttyp_danych typ;
+        int points;
+    };
+    for (const Case& c :
+         {Case{cLomira, 1}, Case{cShewhart, 1}, Case{cKartaZakresu, 0}, Case{cKartaOdzysku, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.typ));
+        openInMemory(c.typ, std::vector<double>(static_cast<std::size_t>(c.points), 5.0));
+        QAction* summary = command("Zestawienie");
+        ASSERT_TRUE(summary->isEnabled()) << "enabled for any open study";
+        const std::size_t before = prompt.shown().size();
+        EXPECT_FALSE(opensAWindow(summary));
+        ASSERT_EQ(prompt.shown().size(), before + 1);
+        EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Informacja"));
+        EXPECT_EQ(
+            prompt.shown().back().text,
+            QStringLiteral("Zestawienie niedostępne\rZa mało odczytów (%1)   ").arg(c.points));
+    }
+    context.setOpenStudyId(0);
+    window->updateCommands();
+    EXPECT_FALSE(command("Zestawienie")->isEnabled());
+}
+
+TEST_F(MainMenusFixture, TheRCardIsOfferedForAnyOpenRepeatedSamplesCard) {
+    QAction* rCard = command("Karta \"r\" (wzór użytkown.)");
+    ASSERT_NE(rCard, nullptr);
+    openInMemory(cKartaProbPowtorz, {10, 10.2});
+    EXPECT_TRUE(rCard->isEnabled());
+    EXPECT_TRUE(rCard->isVisible());
+    openInMemory(cShewhart, {10, 10.2, 10.1});
+    EXPECT_FALSE(rCard->isEnabled());
+    context.setOpenStudyId(0);
+    window->updateCommands();
+    EXPECT_FALSE(rCard->isEnabled());
+}
+
+TEST_F(MainMenusFixture, GuardedCommandsRefuseTheirWindowsBelowTheRightsTheyNeed) {
+    struct Case {
+        const char* menu;
+        const char* item;
+        RightsLevel level; // the highest level that is refused
+    };
+    const Case cases[] = {
+        {"&Opcje", "Lista wskaźników", RightsLevel::Viewing},
+        {"&Opcje", "Karta &Shewharta", RightsLevel::Viewing},
+        {"&Opcje", "Karta &prób powtórzonych", RightsLevel::Viewing},
+        {"&Opcje", "Wykrywalność i oznaczalność", RightsLevel::Viewing},
+        {"Narzędzia", "Importuj z pliku *.KW", RightsLevel::Viewing},
+        {"Narzędzia", "Dołącz bazę danych  \"Lomira DB\"", RightsLevel::Viewing},
+        {"&Opcje", "Osoby, uprawnienia", RightsLevel::Editing},
+        {"&Opcje", "Lokalizacja bazy danych", RightsLevel::Editing},
+        {"Narzędzia", "SQL", RightsLevel::Editing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(lomira::test::LogInNowak(context.persons(), c.level));
+        QAction* item = menuItem(QString::fromUtf8(c.menu), QString::fromUtf8(c.item));
+        ASSERT_NE(item, nullptr);
+        const std::size_t before = prompt.shown().size();
+        EXPECT_FALSE(opensAWindow(item));
+        ASSERT_EQ(prompt.shown().size(), before + 1);
+        EXPECT_EQ(prompt.shown().back().caption,
+                  QStringLiteral("Nie masz uprawnień do tej operacji"));
+        EXPECT_TRUE(prompt.shown().back().text.isEmpty());
+    }
+}
