@@ -1,3 +1,4 @@
+#include "CurveReadings.h"
 #include "StudyTestSupport.h"
 #include "model/TLomiraVD.h"
 
@@ -9,16 +10,10 @@ namespace {
 
 // A curve of 5 levels with 3 readings each: reading k of level i is 10·i + k.
 void FillCurve(TLomiraV& s) {
-    s.Setile_powt(3);
-    s.Setile(5);
-    for (int i = 1; i <= 5; ++i) {
-        T1Pomiar& p = s.Punkt(i);
-        p.wart_x = i;
-        for (int k = 1; k <= 3; ++k) {
-            p.odczyty[static_cast<std::size_t>(k)] = 10 * i + k;
-        }
-        p.wart_y = s.SredniY(i);
-    }
+    std::vector<std::vector<double>> odczyty;
+    for (int i = 1; i <= 5; ++i)
+        odczyty.push_back({10.0 * i + 1, 10.0 * i + 2, 10.0 * i + 3});
+    lomira::test::FillCurveReadings(s, odczyty);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "model/WynikProbki.h"
 
+#include "CurveReadings.h"
 #include "StudyTestSupport.h"
 #include "model/TLomiraV.h"
 
@@ -14,21 +15,7 @@ namespace {
 // program, from the textbook formulas of the straight line and its inverse uncertainty
 // (t for 3 degrees of freedom as the program's tables hold it: 3.1824 at 95 %, 5.8409 at 99 %).
 void FillStraightLineCurve(TLomiraV& s) {
-    const double readings[5][3] = {{0.101, 0.105, 0.098},
-                                   {0.198, 0.203, 0.207},
-                                   {0.305, 0.299, 0.310},
-                                   {0.402, 0.396, 0.405},
-                                   {0.497, 0.510, 0.503}};
-    s.Setile_powt(3);
-    s.Setile(5);
-    for (int i = 1; i <= 5; ++i) {
-        T1Pomiar& p = s.Punkt(i);
-        p.wart_x = i;
-        for (int k = 1; k <= 3; ++k) {
-            p.odczyty[static_cast<std::size_t>(k)] = readings[i - 1][k - 1];
-        }
-        p.wart_y = s.SredniY(i);
-    }
+    lomira::test::FillCurveReadings(s, lomira::test::kPiecPoziomowPoTrzy);
 }
 
 constexpr std::optional<double> kPusta = std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurveReadings.h"
 #include "db/ColumnValue.h"
 #include "db/TDataM.h"
 #include "db/WriteTransaction.h"
@@ -18,13 +19,6 @@ struct TestCurve {
     bool log = false;
     TWariantWzoru domyslnyWzor = kLiniowa;
 };
-
-// Five levels X = 1..5 of three readings on a straight line with some scatter.
-inline const std::vector<std::vector<double>> kPiecPoziomowPoTrzy = {{0.101, 0.105, 0.098},
-                                                                     {0.198, 0.203, 0.207},
-                                                                     {0.305, 0.299, 0.310},
-                                                                     {0.402, 0.396, 0.405},
-                                                                     {0.497, 0.510, 0.503}};
 
 // Adds substance 3 "Azotany", its method 4 "UV" (with a logarithmic dependence when `log`)
 // and person 2 "Nowak" to the fresh database, which the test studies are made of.
@@ -56,14 +50,7 @@ inline Status StoreTestCurve(TDataM& db, const TestCurve& curve, int id = 15) {
     s.id_metody = 4;
     s.id_osoby = 2;
     s.domyslny_wzor = curve.domyslnyWzor;
-    s.Setile_powt(curve.odczyty.empty() ? 1 : static_cast<int>(curve.odczyty.front().size()));
-    s.Setile(static_cast<int>(curve.odczyty.size()));
-    for (int i = 1; i <= s.ile(); ++i) {
-        const std::vector<double>& odczyty = curve.odczyty.at(static_cast<std::size_t>(i - 1));
-        s.Punkt(i).wart_x = i;
-        std::copy(odczyty.begin(), odczyty.end(), s.Punkt(i).odczyty.begin() + 1);
-        s.Punkt(i).wart_y = s.SredniY(i);
-    }
+    FillCurveReadings(s, curve.odczyty);
     return s.Zapis_bad(id);
 }
 
