@@ -162,6 +162,20 @@ TEST(Odrzuty, ReadsAFileAndRefusesBadNumbers) {
     EXPECT_EQ(noTest.code, 2);
 }
 
+TEST(Odrzuty, FewerThanThreeValuesAreRefusedNotReportedAsKept) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"odrzuty --test dixon -", ""},         {"odrzuty --test grubbs -", ""},
+        {"odrzuty --test dixon --json -", "5"}, {"odrzuty --test grubbs --json -", "5"},
+        {"odrzuty --test dixon -", "5 6"},      {"odrzuty --test grubbs -", "5\n6\n"}};
+    for (const auto& [args, input] : cases) {
+        const CommandOutcome run = RunCli(words(args), QString::fromUtf8(input));
+        EXPECT_EQ(run.code, kExitBadInput) << args << " / " << input;
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("wymaga co najmniej 3 wyników")))
+            << run.err.toStdString();
+    }
+}
+
 TEST(Haslo, PrintsAHashThatVerifiesAndRefusesAnEmptyPassword) {
     const CommandOutcome run = RunCli(words("haslo"), QStringLiteral("Tajne haslo\n"));
     ASSERT_EQ(run.code, kExitOk);
@@ -200,6 +214,28 @@ TEST(LomiraCli, TheProgramAnswersOnItsStreamsWithItsExitCodes) {
     EXPECT_EQ(process.exitCode(), 2);
     EXPECT_TRUE(
         QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("Użycie")));
+}
+
+TEST(LomiraCli, StandardErrorCarriesOnlyTheProgramsOwnMessage) {
+    // Without a runtime folder Qt would note it in English on every run.
+    QTemporaryDir home;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    process.setProcessEnvironment(environment);
+
+    process.start(QStringLiteral(LOMIRA_CLI_PATH), words("kryt t 5"));
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitCode(), kExitOk);
+    EXPECT_EQ(process.readAllStandardError(), QByteArray());
+
+    process.start(QStringLiteral(LOMIRA_CLI_PATH), words("kryt t abc"));
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitCode(), kExitBadInput);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              QStringLiteral("Liczba stopni swobody musi być liczbą całkowitą, a nie: abc\n"));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "app/cli/OdrzutyCommand.h"
 
 #include "app/cli/CliArguments.h"
-#include "base/ConsolePrompt.h"
 #include "app/cli/NumberListReader.h"
 #include "app/cli/StoredStudyOutliers.h"
+#include "base/ConsolePrompt.h"
 #include "base/NumberFormat.h"
 #include "stats/TOutLiersTest.h"
 
@@ -106,10 +106,10 @@ QString OdrzutyCommand::help() const {
 }
 
 int OdrzutyCommand::run(const QStringList& rawArgs, CliContext& context) {
-    const Result<CliArguments> parsed = CliArguments::parse(
-        rawArgs, {QStringLiteral("--json")},
-        {QStringLiteral("--test"), QStringLiteral("--p"), QStringLiteral("--baza"),
-         QStringLiteral("--id")});
+    const Result<CliArguments> parsed =
+        CliArguments::parse(rawArgs, {QStringLiteral("--json")},
+                            {QStringLiteral("--test"), QStringLiteral("--p"),
+                             QStringLiteral("--baza"), QStringLiteral("--id")});
     if (!parsed)
         return badInput(context, parsed.error());
     const CliArguments& args = *parsed;
@@ -142,6 +142,15 @@ int OdrzutyCommand::run(const QStringList& rawArgs, CliContext& context) {
     const Result<std::vector<double>> numbers = readInput(args.positional().first(), context);
     if (!numbers)
         return badInput(context, numbers.error());
+    // With fewer values neither test has a critical value, so its "kept" list and mean
+    // would be a verdict nobody reached.
+    constexpr std::size_t kFewestValues = 3;
+    if (numbers->size() < kFewestValues)
+        return badInput(context,
+                        QStringLiteral("Test %1 wymaga co najmniej %2 wyników, a podano: %3")
+                            .arg(dixon ? QStringLiteral("Dixona") : QStringLiteral("Grubbsa"))
+                            .arg(kFewestValues)
+                            .arg(numbers->size()));
 
     TOutLiersTest test;
     int nr = 0;

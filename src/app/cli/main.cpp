@@ -1,10 +1,11 @@
 // lomira-cli: the program's computations as headless batch commands.
+#include "app/cli/CliDispatcher.h"
 #include "base/AppFolders.h"
 #include "base/IniFile.h"
-#include "app/cli/CliDispatcher.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -12,6 +13,11 @@ int main(int argc, char** argv) {
     // side of Qt; nothing is ever shown, so whatever display the environment
     // names (or lacks) plays no part.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own notes about its environment (a missing runtime folder, fonts) are English
+    // and say nothing about the command's result, which scripts read from stderr; the
+    // program's messages never go through them. QT_LOGGING_RULES still brings them back.
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     QGuiApplication application(argc, argv);
     QFile input;
     QFile output;
