@@ -38,6 +38,8 @@ VersionService ReadVersionService(const IniFile& settings) {
     service.downloadPage =
         QUrl(settings.readString(kSection, QStringLiteral("STRONA POBIERANIA"),
                                  QStringLiteral("https://www.lomira.pl/pobierz")));
+    service.newsPage = QUrl(settings.readString(kSection, QStringLiteral("STRONA NOWOSCI"),
+                                                QStringLiteral("https://www.lomira.pl/nowosci")));
     service.timeoutMs =
         settings.readInteger(kSection, QStringLiteral("LIMIT CZASU MS"), service.timeoutMs);
     return service;

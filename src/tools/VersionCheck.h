@@ -12,11 +12,13 @@ class Prompt;
 // The number this program gives the version service.
 constexpr int kVersionProgramNumber = 17;
 
-// Where the maker's version service and download page are, from the user
-// settings file (section "WERSJA": "SERWER", "STRONA POBIERANIA").
+// Where the maker's version service, download page and page of program changes
+// are, from the user settings file (section "WERSJA": "SERWER", "STRONA POBIERANIA",
+// "STRONA NOWOSCI").
 struct VersionService {
     QUrl server;
     QUrl downloadPage;
+    QUrl newsPage;
     int timeoutMs = 15000;
 };
 

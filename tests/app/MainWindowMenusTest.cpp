@@ -6,16 +6,29 @@
 #include "app/core/AppContext.h"
 #include "app/ui/ReportTools.h"
 #include "app/ui/TfrmLomira.h"
+#include "base/IniFile.h"
 #include "db/study/TLomira.h"
 #include "reports/ui/TfrmPodglad.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace lomira;
+
+// Stands in for the browser: QDesktopServices hands it every https address.
+class BrowsedPages : public QObject {
+    Q_OBJECT
+public:
+    BrowsedPages() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "browse"); }
+    ~BrowsedPages() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    QList<QUrl> pages;
+public Q_SLOTS:
+    void browse(const QUrl& page) { pages << page; }
+};
 using lomira::test::Lines;
 
 namespace {
@@ -150,3 +163,26 @@ TEST_F(MainMenusFixture, GuardedCommandsRefuseTheirWindowsBelowTheRightsTheyNeed
         EXPECT_TRUE(prompt.shown().back().text.isEmpty());
     }
 }
+
+TEST_F(MainMenusFixture, NewsOpensTheMakersPageOfChangesOverHttpsOnly) {
+    BrowsedPages browser;
+    QAction* news = menuItem(QStringLiteral("Pomoc"), QStringLiteral("Nowości"));
+    ASSERT_NE(news, nullptr);
+    news->trigger();
+    ASSERT_EQ(browser.pages.size(), 1);
+    EXPECT_EQ(browser.pages.front(), QUrl(QStringLiteral("https://www.lomira.pl/nowosci")));
+    EXPECT_TRUE(prompt.shown().empty());
+
+    IniFile(context.userSettingsFile())
+        .writeString(QStringLiteral("WERSJA"), QStringLiteral("STRONA NOWOSCI"),
+                     QStringLiteral("http://lomira.example.org/nowosci"));
+    news->trigger();
+    EXPECT_EQ(browser.pages.size(), 1);
+    ASSERT_EQ(prompt.shown().size(), 1U);
+    EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Nowości"));
+    EXPECT_EQ(prompt.shown().back().text,
+              QStringLiteral("Nie można otworzyć strony nowości programu: "
+                             "http://lomira.example.org/nowosci"));
+}
+
+#include "MainWindowMenusTest.moc"

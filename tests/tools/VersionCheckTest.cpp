@@ -148,9 +148,12 @@ TEST(VersionService, ComesFromTheUserSettings) {
                          QStringLiteral("https://wersje.example.org"));
     settings.writeString(QStringLiteral("WERSJA"), QStringLiteral("STRONA POBIERANIA"),
                          QStringLiteral("https://wersje.example.org/pobierz"));
+    settings.writeString(QStringLiteral("WERSJA"), QStringLiteral("STRONA NOWOSCI"),
+                         QStringLiteral("https://wersje.example.org/zmiany"));
     const VersionService service = ReadVersionService(settings);
     EXPECT_EQ(service.server, QUrl(QStringLiteral("https://wersje.example.org")));
     EXPECT_EQ(service.downloadPage, QUrl(QStringLiteral("https://wersje.example.org/pobierz")));
+    EXPECT_EQ(service.newsPage, QUrl(QStringLiteral("https://wersje.example.org/zmiany")));
 }
 
 TEST(VersionCheck, OwnVersionHasThreeNumbers) {

@@ -222,6 +222,7 @@ void TfrmLomira::buildMenus() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("Pomoc"));
     action(help, QStringLiteral("&Indeks pomocy"), &TfrmLomira::showHelp);
     action(help, QStringLiteral("&O programie"), &TfrmLomira::showAbout);
+    m_tools.addNews(help, m_context, this);
 }
 
 void TfrmLomira::buildPrintingCommands(QMenu* files) {

@@ -27,14 +27,13 @@ VersionService versionService(const AppContext& context) {
     return ReadVersionService(IniFile(context.userSettingsFile()));
 }
 
-// "Aktualizacja programu": the program installs nothing itself; the user gets
-// the maker's download page in the browser.
-void openDownloadPage(AppContext& context) {
-    const QUrl page = versionService(context).downloadPage;
+// One of the maker's pages in the browser, over https only; `what` names the page in
+// the message when it cannot be opened.
+void openMakersPage(AppContext& context, const QUrl& page, const QString& caption,
+                    const QString& what) {
     if (page.scheme() != QLatin1String("https") || !QDesktopServices::openUrl(page))
-        context.prompt().error(QStringLiteral("Aktualizacja programu"),
-                               QStringLiteral("Nie można otworzyć strony pobierania: ") +
-                                   page.toString());
+        context.prompt().error(caption, QStringLiteral("Nie można otworzyć ") + what +
+                                            QStringLiteral(": ") + page.toString());
 }
 
 } // namespace
@@ -63,7 +62,21 @@ void ToolsMenuCommands::addTo(QMenu* tools, AppContext& context, QWidget* parent
                      parent,
                      [&context] { CheckVersion(versionService(context), context.prompt()); });
     QObject::connect(tools->addAction(QStringLiteral("Aktualizacja programu")), &QAction::triggered,
-                     parent, [&context] { openDownloadPage(context); });
+                     parent, [&context] {
+                         // The program installs nothing itself; the user downloads the new
+                         // edition from the maker's page.
+                         openMakersPage(context, versionService(context).downloadPage,
+                                        QStringLiteral("Aktualizacja programu"),
+                                        QStringLiteral("strony pobierania"));
+                     });
+}
+
+void ToolsMenuCommands::addNews(QMenu* help, AppContext& context, QWidget* parent) {
+    QObject::connect(
+        help->addAction(QStringLiteral("Nowości")), &QAction::triggered, parent, [&context] {
+            openMakersPage(context, versionService(context).newsPage, QStringLiteral("Nowości"),
+                           QStringLiteral("strony nowości programu"));
+        });
 }
 
 } // namespace lomira
