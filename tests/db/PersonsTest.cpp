@@ -323,6 +323,35 @@ TEST_F(StoredPersons, PersonsAreAddedEditedAndDeletedWithTheirLoginData) {
     EXPECT_EQ(store.loadPersons().size(), 1u);
 }
 
+TEST_F(StoredPersons, StudiesCountTheStudyPersonAndTheAnalystsOfMeasurements) {
+    // Study 1 belongs to person 1 and has measurements by persons 1 and 2;
+    // study 2 belongs to person 3 and has a measurement by person 2.
+    {
+        WriteTransaction write(*db);
+        for (const char* sql :
+             {"INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (1, 'Azotany')",
+              "INSERT INTO METODYKI (ID, ID_WSK) VALUES (1, 1)",
+              "INSERT INTO OSOBY (ID, IMIE) VALUES (1, 'Ewa')",
+              "INSERT INTO OSOBY (ID, IMIE) VALUES (2, 'Adam')",
+              "INSERT INTO OSOBY (ID, IMIE) VALUES (3, 'Jan')",
+              "INSERT INTO OSOBY (ID, IMIE) VALUES (4, 'Ola')",
+              "INSERT INTO BADANIA (ID, ID_WSK, ID_METODY, ID_OSOBY) VALUES (1, 1, 1, 1)",
+              "INSERT INTO BADANIA (ID, ID_WSK, ID_METODY, ID_OSOBY) VALUES (2, 1, 1, 3)",
+              "INSERT INTO OZNACZENIA (ID_BAD, NR, ID_OSOBY) VALUES (1, 1, 1)",
+              "INSERT INTO OZNACZENIA (ID_BAD, NR, ID_OSOBY) VALUES (1, 2, 2)",
+              "INSERT INTO OZNACZENIA (ID_BAD, NR, ID_OSOBY) VALUES (1, 3, 2)",
+              "INSERT INTO OZNACZENIA (ID_BAD, NR, ID_OSOBY) VALUES (2, 1, 2)"})
+            db->execute(SqlStatement(QString::fromUtf8(sql)));
+        write.commit();
+    }
+    const struct {
+        int person;
+        int studies;
+    } cases[] = {{1, 1}, {2, 2}, {3, 1}, {4, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(store.countStudies(c.person), c.studies) << "person " << c.person;
+}
+
 TEST_F(StoredPersons, PasswordChangeAndAFailedWriteKeepingTheOldPassword) {
     const int id =
         *store.addPerson({QStringLiteral("Jan"), QStringLiteral("Kos"), QString(),

@@ -149,7 +149,9 @@ Status PersonsStore::updatePerson(int id, const PersonEdit& person) {
 
 int PersonsStore::countStudies(int personId) {
     QSqlQuery row = m_dataModule.select(
-        SqlStatement(QStringLiteral("SELECT COUNT(*) FROM BADANIA\nWHERE BADANIA.ID_OSOBY = :ID"))
+        SqlStatement(QStringLiteral("SELECT COUNT(*) FROM BADANIA\nWHERE BADANIA.ID_OSOBY = :ID"
+                                    "\nOR EXISTS (SELECT 1 FROM OZNACZENIA O"
+                                    " WHERE O.ID_BAD = BADANIA.ID AND O.ID_OSOBY = :ID)"))
             .bind(QStringLiteral("ID"), personId));
     return row.next() ? row.value(0).toInt() : 0;
 }

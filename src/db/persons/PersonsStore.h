@@ -36,6 +36,8 @@ public:
     // Returns the new person's id.
     Result<int> addPerson(const PersonEdit& person);
     Status updatePerson(int id, const PersonEdit& person);
+    // Studies the person is named in, as the study's person or as the analyst
+    // of one of its measurements: either keeps the person from being deleted.
     int countStudies(int personId);
     Status deletePerson(int id);
     // The password is written as a hash, which is returned; a failed write
