@@ -145,6 +145,7 @@ TEST_F(ExchangeCommands, RefusedFilesLeaveTheDatabaseUnchanged) {
             {QStringLiteral("import"), QStringLiteral("--baza"), targetDatabase.path(), path});
         EXPECT_EQ(refused.code, kExitBadInput) << path.toStdString();
         EXPECT_TRUE(refused.err.contains(message)) << refused.err.toStdString();
+        EXPECT_FALSE(refused.err.contains(QLatin1Char('\r'))) << refused.err.toStdString();
     }
     EXPECT_EQ(targetStudies(), 0);
 
@@ -177,6 +178,7 @@ TEST_F(ExchangeCommands, BadArgumentsAreRefused) {
         const Outcome refused = RunCli(args);
         EXPECT_EQ(refused.code, kExitBadInput) << args.join(' ').toStdString();
         EXPECT_TRUE(refused.err.contains(message)) << refused.err.toStdString();
+        EXPECT_FALSE(refused.err.contains(QLatin1Char('\r'))) << refused.err.toStdString();
     }
     const Outcome missing =
         RunCli({QStringLiteral("eksport"), QStringLiteral("--baza"), base, QStringLiteral("--id"),

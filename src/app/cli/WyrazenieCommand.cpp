@@ -73,7 +73,7 @@ int WyrazenieCommand::run(const QStringList& args, CliContext& context) {
     if (!outcome.errors.empty()) {
         QStringList messages;
         for (const LineError& error : outcome.errors)
-            messages << QString(error.message).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            messages << error.message;
         return badInput(context, messages.join(QStringLiteral("\n\n")));
     }
     QJsonArray rows;
