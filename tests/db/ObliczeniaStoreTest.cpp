@@ -6,6 +6,7 @@
 #include "db/study/StudyDelete.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace lomira;
 using lomira::test::firstInteger;
@@ -193,4 +194,39 @@ TEST_F(ObliczeniaStore, FailedWriteStoresNothing) {
     EXPECT_FALSE(id.error().isEmpty());
     EXPECT_EQ(firstInteger(*db, QStringLiteral("SELECT COUNT(*) FROM OBLICZX")), 0);
     EXPECT_EQ(count(QStringLiteral("1 = 1")), 0);
+}
+
+TEST_F(ObliczeniaStore, ValuesTooLargeForTheTableAreRefusedBeforeAnythingIsWritten) {
+    const Result<int> stored = ZapiszObliczenia(*db, zestaw());
+    ASSERT_TRUE(stored);
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        bool asResult;     // the value is the sample's X, else its first reading
+        const char* named; // empty when the value is stored
+    } cases[] = {{99999999.5, false, ""},      {-99999999.5, true, ""},
+                 {1e8, false, "100000000"},    {-1e8, true, "-100000000"},
+                 {1.5e9, false, "1500000000"}, {inf, true, "nieokreślonej"}};
+    for (const auto& c : cases) {
+        TObliczenia edited = zestaw();
+        edited.id = *stored;
+        (c.asResult ? edited.wyniki[0].x : edited.odczyty[0][0]) = c.value;
+        const Result<int> id = ZapiszObliczenia(*db, edited);
+        const Result<TObliczenia> read = OdczytajObliczenia(*db, *stored);
+        ASSERT_TRUE(read);
+        if (*c.named == '\0') {
+            ASSERT_TRUE(id) << c.value << ": " << id.error().toStdString();
+            ExpectSame(*read, edited);
+            continue;
+        }
+        ASSERT_FALSE(id) << c.value;
+        EXPECT_TRUE(id.error().startsWith(QStringLiteral("Wartości %1 (próba 1) nie można zapisać")
+                                              .arg(QString::fromUtf8(c.named))))
+            << id.error().toStdString();
+        // The set stays as the second case stored it, and no new set appears.
+        TObliczenia last = zestaw();
+        last.wyniki[0].x = -99999999.5;
+        ExpectSame(*read, last);
+        EXPECT_EQ(firstInteger(*db, QStringLiteral("SELECT COUNT(*) FROM OBLICZX")), 1);
+    }
 }

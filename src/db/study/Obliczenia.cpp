@@ -1,5 +1,6 @@
 #include "db/study/Obliczenia.h"
 
+#include "base/NumberFormat.h"
 #include "db/ColumnValue.h"
 #include "db/DatabaseError.h"
 #include "db/ReadRows.h"
@@ -9,6 +10,8 @@
 #include "model/StudyEnums.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace lomira {
 
@@ -75,6 +78,49 @@ SqlStatement naglowekDoZapisu(const TObliczenia& o, int id, bool nowy) {
     return st;
 }
 
+// Calls `visit(typ, n, powt, value)` for every value the set stores, in the order of the rows.
+template <typename Visit> void kazdaWartosc(const TObliczenia& o, Visit visit) {
+    for (int n = 1; n <= o.ileProb; ++n) {
+        const auto probka = static_cast<std::size_t>(n - 1);
+        if (probka < o.odczyty.size()) {
+            const OdczytyProbki& odczyty = o.odczyty[probka];
+            for (int powt = 1; powt <= std::min<int>(o.ilePowt, static_cast<int>(odczyty.size()));
+                 ++powt) {
+                if (const std::optional<double> odczyt =
+                        odczyty[static_cast<std::size_t>(powt - 1)])
+                    visit(tOdczyt, n, powt, *odczyt);
+            }
+        }
+        if (probka < o.wyniki.size()) {
+            const TZapisanyWynik& wynik = o.wyniki[probka];
+            for (const auto& [typ, wartosc] :
+                 {std::pair{tWynikX, wynik.x}, std::pair{tNiepewnRozszerz, wynik.U},
+                  std::pair{tNiepewnStd, wynik.u}}) {
+                if (wartosc)
+                    visit(typ, n, 0, *wartosc);
+            }
+        }
+    }
+}
+
+// ODCZYT is DECIMAL(18,10), eight digits before the point; the driver does not refuse a
+// larger value but stores a wrong one, so such a set is refused before anything is written.
+constexpr double kGranicaWartosci = 1e8;
+
+Status wartosciMieszczaSie(const TObliczenia& o) {
+    QString zaDuza;
+    kazdaWartosc(o, [&](int, int n, int, double wartosc) {
+        if (zaDuza.isEmpty() && !(std::abs(wartosc) < kGranicaWartosci))
+            zaDuza = QStringLiteral("Wartości %1 (próba %2) nie można zapisać: obliczenia "
+                                    "przechowują tylko liczby mniejsze co do wartości "
+                                    "bezwzględnej od 100000000. Obliczenia nie zostały zapisane.")
+                         .arg(std::isfinite(wartosc) ? FormatShortest(wartosc, QLatin1Char(','))
+                                                     : QStringLiteral("nieokreślonej"))
+                         .arg(n);
+    });
+    return zaDuza.isEmpty() ? success() : Status::failure(zaDuza);
+}
+
 const QString kWstawWartosc =
     QStringLiteral("INSERT INTO OBLICZ1 (ID_BAD, ID_OBL, TYP, N, POWT, ODCZYT) "
                    "VALUES (:ID_BAD, :ID_OBL, :TYP, :N, :POWT, :ODCZYT)");
@@ -83,34 +129,15 @@ void zapiszWartosci(TDataM& dataModule, const TObliczenia& o, int id) {
     dataModule.execute(SqlStatement(QStringLiteral("DELETE FROM OBLICZ1 WHERE ID_OBL = :ID"))
                            .bind(QStringLiteral("ID"), id));
     QSqlQuery wstaw = dataModule.prepare(kWstawWartosc);
-    const auto zapisz = [&](int typ, int n, int powt, std::optional<double> wartosc) {
-        if (!wartosc) {
-            return;
-        }
+    kazdaWartosc(o, [&](int typ, int n, int powt, double wartosc) {
         dataModule.executePrepared(wstaw, SqlStatement(kWstawWartosc)
                                               .bind(QStringLiteral("ID_BAD"), o.idBad)
                                               .bind(QStringLiteral("ID_OBL"), id)
                                               .bind(QStringLiteral("TYP"), typ)
                                               .bind(QStringLiteral("N"), n)
                                               .bind(QStringLiteral("POWT"), powt)
-                                              .bind(QStringLiteral("ODCZYT"), *wartosc));
-    };
-    for (int n = 1; n <= o.ileProb; ++n) {
-        const auto probka = static_cast<std::size_t>(n - 1);
-        if (probka < o.odczyty.size()) {
-            const OdczytyProbki& odczyty = o.odczyty[probka];
-            for (int powt = 1; powt <= std::min<int>(o.ilePowt, static_cast<int>(odczyty.size()));
-                 ++powt) {
-                zapisz(tOdczyt, n, powt, odczyty[static_cast<std::size_t>(powt - 1)]);
-            }
-        }
-        if (probka < o.wyniki.size()) {
-            const TZapisanyWynik& wynik = o.wyniki[probka];
-            zapisz(tWynikX, n, 0, wynik.x);
-            zapisz(tNiepewnRozszerz, n, 0, wynik.U);
-            zapisz(tNiepewnStd, n, 0, wynik.u);
-        }
-    }
+                                              .bind(QStringLiteral("ODCZYT"), wartosc));
+    });
 }
 
 } // namespace
@@ -159,6 +186,9 @@ Result<TObliczenia> OdczytajObliczenia(TDataM& dataModule, int id) {
 }
 
 Result<int> ZapiszObliczenia(TDataM& dataModule, const TObliczenia& obliczenia) {
+    if (const Status mieszczaSie = wartosciMieszczaSie(obliczenia); !mieszczaSie) {
+        return Result<int>::failure(mieszczaSie.error());
+    }
     try {
         WriteTransaction transaction(dataModule);
         const bool nowy = obliczenia.id == 0;

@@ -43,7 +43,8 @@ Result<std::vector<TObliczenia>> ListaObliczen(TDataM& dataModule, int idBad);
 Result<TObliczenia> OdczytajObliczenia(TDataM& dataModule, int id);
 // Stores the set in one transaction under its id, or under a new one when it has none, and
 // gives that id. Values of samples, readings and results the set no longer has are removed.
-// The failure text is the engine's.
+// A value too large for the table is refused before anything is written, with a text naming
+// it; any other failure text is the engine's.
 Result<int> ZapiszObliczenia(TDataM& dataModule, const TObliczenia& obliczenia);
 // Removes calculation set `id` with all its values in one transaction.
 Status UsunObliczenia(TDataM& dataModule, int id);
