@@ -2,9 +2,11 @@
 #include "DriveWindow.h"
 #include "MainWindowFixture.h"
 #include "ScriptedPrompt.h"
+#include "TestCurveStore.h"
 #include "TestLogins.h"
 #include "app/core/AppContext.h"
 #include "app/ui/ReportTools.h"
+#include "app/ui/SelectionPanel.h"
 #include "app/ui/TfrmLomira.h"
 #include "base/IniFile.h"
 #include "db/study/TLomira.h"
@@ -14,6 +16,7 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -47,6 +50,35 @@ struct MainMenusFixture : lomira::test::MainWindowFixture {
         }
         ADD_FAILURE() << "no " << text.toStdString() << " in " << menu.toStdString();
         return nullptr;
+    }
+
+    // A mean card of the values stored under a new id, continuing card `previous` (0: none).
+    int storeCard(const std::vector<double>& values, int previous) {
+        TLomira& s = *context.study();
+        s.Clear();
+        s.typ_danych = cShewhart;
+        s.id_substan = 3;
+        s.id_metody = 4;
+        s.id_osoby = 2;
+        s.ile_porown_kart = previous != 0 ? 1 : 0;
+        s.Dodatkowe(1).id = previous;
+        s.Setile(static_cast<int>(values.size()));
+        for (int i = 1; i <= s.ile(); ++i)
+            s.Punkt(i).wart_y = values.at(static_cast<std::size_t>(i - 1));
+        const Result<int> id = context.dataModule()->NextId(QStringLiteral("BADANIA"));
+        EXPECT_TRUE(id);
+        const Status stored = s.Zapis_bad(*id);
+        EXPECT_TRUE(stored) << stored.error().toStdString();
+        return *id;
+    }
+
+    // "Wybierz" on the list row of study `id`.
+    void chooseOnList(int id) {
+        window->setCurrentRow(window->listModel()->rowOfId(id));
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Wybierz"))
+                button->click();
+        ASSERT_EQ(context.openStudyId(), id);
     }
 
     // Triggers `command` and tells whether it opened a window of its own (closed at once).
@@ -183,6 +215,32 @@ TEST_F(MainMenusFixture, NewsOpensTheMakersPageOfChangesOverHttpsOnly) {
     EXPECT_EQ(prompt.shown().back().text,
               QStringLiteral("Nie można otworzyć strony nowości programu: "
                              "http://lomira.example.org/nowosci"));
+}
+
+TEST_F(MainMenusFixture, ACardReadWithItsPreviousCardOffersTheComparisonWithIt) {
+    lomira::test::AddTestNames(*context.dataModule());
+    TDaneOsoby nowak;
+    nowak.id = 2;
+    context.persons().setPersons({nowak});
+    const int previous = storeCard({10.0, 10.1, 9.9, 10.05, 9.95, 10.0}, 0);
+    const int current = storeCard({10.35, 9.75, 10.25, 9.85, 10.45, 9.65}, previous);
+    context.setOpenStudyId(0);
+    window->startBrowsing();
+    window->selectionPanel()->setChosenType(cShewhart);
+    window->refreshList();
+    QAction* comparison = command("Porównanie z poprzednią kartą");
+    ASSERT_NE(comparison, nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(chooseOnList(current));
+    ASSERT_TRUE(comparison->isEnabled());
+    window->reports().script().Clear();
+    EXPECT_TRUE(lomira::test::showsWindow<TfrmPodglad>([comparison] { comparison->trigger(); }));
+    EXPECT_FALSE(
+        Lines(window->reports().script()).filter(QStringLiteral("DATA WYDANIA ")).isEmpty());
+
+    ASSERT_NO_FATAL_FAILURE(chooseOnList(previous));
+    EXPECT_FALSE(comparison->isEnabled());
+    EXPECT_TRUE(comparison->isVisible());
 }
 
 #include "MainWindowMenusTest.moc"
