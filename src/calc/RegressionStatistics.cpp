@@ -89,6 +89,20 @@ std::vector<StatisticsRow> StatisticsRows(const TRegresja& fit, const CurveFacts
     const double a = fit.AX;
     const double s = fit.odchyl;
 
+    // The confidence interval of coefficient `name` of the line and the t test of its
+    // significance (none while its SD is 0), each where the options ask for it.
+    const auto coefficientTests = [&](const QString& name, const QString& ofCoefficient,
+                                      double value, double sd, double ci, bool showCritical) {
+        if (options.przedzialUfnosci)
+            rows.significant(QStringLiteral("CI_") + name,
+                             QStringLiteral("Przedział ufności dla współ. ") + ofCoefficient,
+                             QStringLiteral("CI(%1)").arg(name), facts.mnoznikCI * ci, 3);
+        if (options.istotnoscAB && sd != 0)
+            rows.test(QStringLiteral("t_") + name,
+                      QStringLiteral("Test istotności współczynnika ") + ofCoefficient,
+                      QStringLiteral("t&*%1&").arg(name), std::fabs(value / sd), 3, showCritical);
+    };
+
     if (prosta)
         rows.significant(QStringLiteral("b"), QStringLiteral("Współczynnik pochylenia prostej"),
                          QStringLiteral("(b)"), b, 5);
@@ -123,25 +137,12 @@ std::vector<StatisticsRow> StatisticsRows(const TRegresja& fit, const CurveFacts
             rows.significant(QStringLiteral("Sb"),
                              QStringLiteral("Odchylenie standardowe współczynnika pochylenia"),
                              QStringLiteral("Sb"), fit.Sb, 5);
-        if (options.przedzialUfnosci)
-            rows.significant(QStringLiteral("CI_b"),
-                             QStringLiteral("Przedział ufności dla współ. nachylenia"),
-                             QStringLiteral("CI(b)"), facts.mnoznikCI * fit.CI_Beta, 3);
-        if (options.istotnoscAB && fit.Sb != 0)
-            rows.test(QStringLiteral("t_b"),
-                      QStringLiteral("Test istotności współczynnika nachylenia"),
-                      QStringLiteral("t&*b&"), std::fabs(b / fit.Sb), 3, true);
+        coefficientTests(QStringLiteral("b"), QStringLiteral("nachylenia"), b, fit.Sb, fit.CI_Beta,
+                         true);
     }
-    if (liniowa) {
-        if (options.przedzialUfnosci)
-            rows.significant(QStringLiteral("CI_a"),
-                             QStringLiteral("Przedział ufności dla współ. przesunięcia"),
-                             QStringLiteral("CI(a)"), facts.mnoznikCI * fit.CI_alfa, 3);
-        if (options.istotnoscAB && fit.Sa != 0)
-            rows.test(QStringLiteral("t_a"),
-                      QStringLiteral("Test istotności współczynnika przesunięcia"),
-                      QStringLiteral("t&*a&"), std::fabs(a / fit.Sa), 3, false);
-    }
+    if (liniowa)
+        coefficientTests(QStringLiteral("a"), QStringLiteral("przesunięcia"), a, fit.Sa,
+                         fit.CI_alfa, false);
     if (prosta && b > 0) {
         // A limit of a logarithmic dependence is the concentration of the logarithm.
         const auto limit = [&](double multiplier) {
