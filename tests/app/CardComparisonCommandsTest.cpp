@@ -71,17 +71,11 @@ struct CardComparisonCommandsTest : ::testing::Test {
 
     int store(const std::vector<double>& values, const QString& symbol) {
         TLomira& s = *context.study();
-        s.typ_danych = cShewhart;
         s.ile_porown_kart = 0;
         s.symbol = symbol;
-        s.Setile(static_cast<int>(values.size()));
-        for (int i = 1; i <= s.ile(); ++i)
-            s.Punkt(i).wart_y = values.at(static_cast<std::size_t>(i - 1));
-        const Result<int> id = context.dataModule()->NextId(QStringLiteral("BADANIA"));
-        EXPECT_TRUE(id);
-        const Status stored = s.Zapis_bad(*id);
-        EXPECT_TRUE(stored) << stored.error().toStdString();
-        return *id;
+        const Result<int> id = lomira::test::StoreMeanCard(*context.dataModule(), s, values);
+        EXPECT_TRUE(id) << id.error().toStdString();
+        return id ? *id : 0;
     }
 
     void choosePrevious() {

@@ -56,20 +56,14 @@ struct MainMenusFixture : lomira::test::MainWindowFixture {
     int storeCard(const std::vector<double>& values, int previous) {
         TLomira& s = *context.study();
         s.Clear();
-        s.typ_danych = cShewhart;
         s.id_substan = 3;
         s.id_metody = 4;
         s.id_osoby = 2;
         s.ile_porown_kart = previous != 0 ? 1 : 0;
         s.Dodatkowe(1).id = previous;
-        s.Setile(static_cast<int>(values.size()));
-        for (int i = 1; i <= s.ile(); ++i)
-            s.Punkt(i).wart_y = values.at(static_cast<std::size_t>(i - 1));
-        const Result<int> id = context.dataModule()->NextId(QStringLiteral("BADANIA"));
-        EXPECT_TRUE(id);
-        const Status stored = s.Zapis_bad(*id);
-        EXPECT_TRUE(stored) << stored.error().toStdString();
-        return *id;
+        const Result<int> id = lomira::test::StoreMeanCard(*context.dataModule(), s, values);
+        EXPECT_TRUE(id) << id.error().toStdString();
+        return id ? *id : 0;
     }
 
     // "Wybierz" on the list row of study `id`.

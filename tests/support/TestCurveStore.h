@@ -54,4 +54,19 @@ inline Status StoreTestCurve(TDataM& db, const TestCurve& curve, int id = 15) {
     return s.Zapis_bad(id);
 }
 
+// Stores `s` as a mean card of the values (its Y, one point each) under the next id of
+// BADANIA; the id, or why it was not stored.
+inline Result<int> StoreMeanCard(TDataM& db, TLomira& s, const std::vector<double>& values) {
+    s.typ_danych = cShewhart;
+    s.Setile(static_cast<int>(values.size()));
+    for (int i = 1; i <= s.ile(); ++i)
+        s.Punkt(i).wart_y = values.at(static_cast<std::size_t>(i - 1));
+    const Result<int> id = db.NextId(QStringLiteral("BADANIA"));
+    if (!id)
+        return id;
+    if (const Status stored = s.Zapis_bad(*id); !stored)
+        return Result<int>::failure(stored.error());
+    return id;
+}
+
 } // namespace lomira::test
