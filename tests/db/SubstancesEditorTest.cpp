@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -44,10 +43,7 @@ struct EditorFixture {
     RecordingViewer viewer;
     TfrmWskazn editor{SubstancesEditorContext{*db, list, prompt, script, viewer, ProgramFonts{}}};
 
-    int count(const char* sql) {
-        QSqlQuery query = db->select(SqlStatement(QString::fromUtf8(sql)));
-        return query.next() ? query.value(0).toInt() : -1;
-    }
+    int count(const char* sql) { return lomira::test::firstInteger(*db, QString::fromUtf8(sql)); }
     template <typename T> T* child(const char* name) {
         T* found = editor.findChild<T*>(QString::fromLatin1(name));
         EXPECT_TRUE(found) << name;
