@@ -8,6 +8,7 @@
 #include "TestCurveStore.h"
 #include "TestLogins.h"
 #include "app/core/AppContext.h"
+#include "app/ui/StudyListModel.h"
 #include "app/ui/TfrmLomira.h"
 #include "charts/TRGraph.h"
 #include "charts/ui/TfrmWykresEd.h"
@@ -281,6 +282,18 @@ TEST_F(ChartMenuFixture, CurveScaleIsStoredWithTheStudy) {
 }
 
 // A person who may only view the data changes nothing stored by looking at a chart.
+TEST_F(ChartMenuFixture, AfterAChartTheListCursorIsBackOnTheRowItWasOn) {
+    ASSERT_NO_FATAL_FAILURE(open(49, lomira::test::SampleCurve));
+    ASSERT_NO_FATAL_FAILURE(open(48, lomira::test::SampleCurve));
+    window->startBrowsing();
+    StudyListModel& list = *window->listModel();
+    // The cursor on another row than the open curve's.
+    window->setCurrentRow(list.rowOfId(49));
+    ASSERT_TRUE(trigger(actionNamed(*window, QStringLiteral("Y = a + b * X"))).shown);
+    EXPECT_EQ(window->currentRow(), list.rowOfId(49));
+    EXPECT_EQ(context.openStudyId(), 48);
+}
+
 TEST_F(ChartMenuFixture, AViewersChartLeavesTheStoredStudyAlone) {
     ASSERT_NO_FATAL_FAILURE(open(48, lomira::test::SampleCurve));
     // Nowak, whose curve it is, may only view data.

@@ -157,6 +157,8 @@ void ChartMenuCommands::show(const Builder& builder, int minimum, const QString&
     const TopcjeWykrShew& options = study->nietypowe_opcje_shewh
                                         ? study->Wewn_Opcje_wykr_shewh
                                         : m_context.studyEnvironment().opcjeWykrShew;
+    if (beforeChart)
+        beforeChart();
     const TytulyPoWykresie after = PokazWykresBadania(
         window(), *content, m_context.folders().UserSettingsFolder(), m_userSettings(), options);
     if (!after.niezapisaneUstawienia.isEmpty())

@@ -42,7 +42,9 @@ public:
     void addButton(QToolBar* bar);
     // The range charts take their captions from the open study's range names.
     void apply(const CommandEnabling& enabling, const TLomiraV* open);
-    // Called after every chart, so the main window can reopen its list at the study.
+    // Called before and after every chart shown, so the main window can reopen its list at
+    // the row its cursor was on.
+    std::function<void()> beforeChart;
     std::function<void()> afterChart;
 
 private:

@@ -164,7 +164,15 @@ void TfrmLomira::buildMenus() {
 
     QMenu* charts = menuBar()->addMenu(QStringLiteral("&Wykresy"));
     m_charts.addTo(charts);
-    m_charts.afterChart = [this] { refreshList(); };
+    m_charts.beforeChart = [this] {
+        const StudyListRow* row = m_model->rowAt(currentRow());
+        m_tempId = row ? row->id : 0;
+    };
+    // A row no longer listed leaves the cursor on the open study.
+    m_charts.afterChart = [this] {
+        refreshList();
+        setCurrentRow(m_model->rowOfId(m_tempId));
+    };
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Opcje"));
     connect(options->addAction(QStringLiteral("Lista wskaźników")), &QAction::triggered, this,

@@ -149,6 +149,8 @@ private:
     bool m_dateDescending = false;
     QString m_searchText;
     bool m_budowanie = true;
+    // The list row a chart started from, to return to afterwards.
+    int m_tempId = 0;
 
     WallpaperArea* m_centre = nullptr;
     SelectionPanel* m_panel = nullptr;
