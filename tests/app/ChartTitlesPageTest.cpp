@@ -12,8 +12,8 @@ using namespace lomira;
 
 namespace {
 
-constexpr int X = ChartTitlesPage::axisX;
-constexpr int Y = ChartTitlesPage::axisY;
+constexpr int kAxisX = ChartTitlesPage::axisX;
+constexpr int kAxisY = ChartTitlesPage::axisY;
 
 // The texts of one chart as the study holds them, for comparing.
 struct Titles {
@@ -109,12 +109,12 @@ TEST_P(ChartTitles, AutomaticBoxShowsTheTypesTitleGreyedAndKeepsTheUsersText) {
     setTitles(study, GetParam(), {{}, QStringLiteral("Moja oś X"), QString(), false, false});
     ChartTitlesPage page(GetParam());
     page.fill(study);
-    QLineEdit& edit = page.axisEdit(X);
+    QLineEdit& edit = page.axisEdit(kAxisX);
     EXPECT_TRUE(edit.isEnabled());
     EXPECT_EQ(edit.text(), QStringLiteral("Moja oś X"));
 
     edit.setText(QStringLiteral("Poprawiona"));
-    page.axisAuto(X).setChecked(true);
+    page.axisAuto(kAxisX).setChecked(true);
     setTitles(study, GetParam(), {{}, QString(), QString(), true, true});
     const QString automatic = study.ParseToken(
         GetParam() == ChartTitlesPage::mainChart ? study.Tytul_osi_X() : study.Tytul_osi_X2());
@@ -122,10 +122,10 @@ TEST_P(ChartTitles, AutomaticBoxShowsTheTypesTitleGreyedAndKeepsTheUsersText) {
     EXPECT_EQ(edit.text(), automatic);
     EXPECT_EQ(automatic, QStringLiteral("Nr próbki"));
 
-    page.axisAuto(X).setChecked(false);
+    page.axisAuto(kAxisX).setChecked(false);
     EXPECT_TRUE(edit.isEnabled());
     EXPECT_EQ(edit.text(), QStringLiteral("Poprawiona"));
-    EXPECT_TRUE(page.axisEdit(Y).isEnabled()) << "each axis has its own box";
+    EXPECT_TRUE(page.axisEdit(kAxisY).isEnabled()) << "each axis has its own box";
 }
 
 TEST(ChartTitlesPageTokens, AutomaticTitlesShowTheStudysNamesNotTheirTokens) {
@@ -135,8 +135,8 @@ TEST(ChartTitlesPageTokens, AutomaticTitlesShowTheStudysNamesNotTheirTokens) {
     ASSERT_TRUE(curve.Tytul_osi_X2().contains(QLatin1Char('<')));
     ChartTitlesPage page(ChartTitlesPage::secondChart);
     page.fill(curve);
-    EXPECT_EQ(page.axisEdit(X).text(), curve.ParseToken(curve.Tytul_osi_X2()));
-    EXPECT_FALSE(page.axisEdit(X).text().contains(QLatin1Char('<')));
+    EXPECT_EQ(page.axisEdit(kAxisX).text(), curve.ParseToken(curve.Tytul_osi_X2()));
+    EXPECT_FALSE(page.axisEdit(kAxisX).text().contains(QLatin1Char('<')));
 }
 
 TEST_P(ChartTitles, ReadOnlyDisablesEverythingAndLeavesAutomaticEditsOff) {
@@ -145,12 +145,12 @@ TEST_P(ChartTitles, ReadOnlyDisablesEverythingAndLeavesAutomaticEditsOff) {
     page.fill(study);
     page.setReadOnly(true);
     EXPECT_TRUE(page.titleEdit().isReadOnly());
-    EXPECT_FALSE(page.axisEdit(X).isEnabled());
-    EXPECT_FALSE(page.axisAuto(X).isEnabled());
+    EXPECT_FALSE(page.axisEdit(kAxisX).isEnabled());
+    EXPECT_FALSE(page.axisAuto(kAxisX).isEnabled());
     EXPECT_FALSE(page.defaultsButton().isEnabled());
     page.setReadOnly(false);
-    EXPECT_TRUE(page.axisEdit(X).isEnabled());
-    EXPECT_FALSE(page.axisEdit(Y).isEnabled());
+    EXPECT_TRUE(page.axisEdit(kAxisX).isEnabled());
+    EXPECT_FALSE(page.axisEdit(kAxisY).isEnabled());
 }
 
 TEST_P(ChartTitles, DefaultsButtonPutsInThisChartsPartOfTheTypesTexts) {
@@ -165,8 +165,8 @@ TEST_P(ChartTitles, DefaultsButtonPutsInThisChartsPartOfTheTypesTexts) {
     page.fill(study);
 
     page.defaultsButton().click();
-    EXPECT_FALSE(page.axisEdit(X).isEnabled());
-    EXPECT_TRUE(page.axisAuto(Y).isChecked());
+    EXPECT_FALSE(page.axisEdit(kAxisX).isEnabled());
+    EXPECT_TRUE(page.axisAuto(kAxisY).isChecked());
     page.store(study);
     EXPECT_EQ(titlesOf(study, GetParam()), titlesOf(expected, GetParam()));
     EXPECT_EQ(titlesOf(study, other(GetParam())), otherBefore);

@@ -19,8 +19,8 @@ namespace lomira::cli {
 
 namespace {
 
-const QStringList kDocuments{QStringLiteral("karta"), QStringLiteral("cusum"),
-                             QStringLiteral("sygnaly"), QStringLiteral("laczony")};
+const QStringList kCardDocuments{QStringLiteral("karta"), QStringLiteral("cusum"),
+                                 QStringLiteral("sygnaly"), QStringLiteral("laczony")};
 
 Status printCardReport(ReportScript& script, TLomiraV& karta, const CardRequest& request,
                        const CardReportSettings& settings) {
@@ -41,7 +41,7 @@ Status printCardReport(ReportScript& script, TLomiraV& karta, const CardRequest&
 } // namespace
 
 bool IsCardDocument(const QString& name) {
-    return kDocuments.contains(name);
+    return kCardDocuments.contains(name);
 }
 
 QString CardDocumentsHelp() {

@@ -11,7 +11,7 @@ namespace lomira::cli {
 namespace {
 
 const QString kReport = QStringLiteral("--raport");
-const QString kJson = QStringLiteral("--json");
+const QString kMassJson = QStringLiteral("--json");
 
 } // namespace
 
@@ -32,7 +32,7 @@ QString MasaCommand::help() const {
 }
 
 int MasaCommand::run(const QStringList& args, CliContext& context) {
-    const Result<CliArguments> parsed = CliArguments::parse(args, {kReport, kJson}, {});
+    const Result<CliArguments> parsed = CliArguments::parse(args, {kReport, kMassJson}, {});
     if (!parsed)
         return badInput(context, parsed.error());
     if (parsed->positional().size() != 1)
@@ -40,7 +40,7 @@ int MasaCommand::run(const QStringList& args, CliContext& context) {
     const Result<MolarMass> mass = MasaCzasteczkowa(parsed->positional().first());
     if (!mass)
         return badInput(context, mass.error() + QStringLiteral(": ") + parsed->positional().first());
-    if (parsed->has(kJson)) {
+    if (parsed->has(kMassJson)) {
         QJsonObject elements;
         for (int i = 0; i < kElementCount; ++i)
             if (const long long n = mass->counts[static_cast<std::size_t>(i)]; n > 0)

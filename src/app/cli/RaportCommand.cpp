@@ -28,8 +28,8 @@ namespace {
 
 enum class Document { Dane, Korelacja, Liniowosc, Pasmo };
 
-const QStringList kDocuments{QStringLiteral("dane"), QStringLiteral("korelacja"),
-                             QStringLiteral("liniowosc"), QStringLiteral("pasmo")};
+const QStringList kReportDocuments{QStringLiteral("dane"), QStringLiteral("korelacja"),
+                                   QStringLiteral("liniowosc"), QStringLiteral("pasmo")};
 const QString kCalculationError = QStringLiteral("Wystąpił błąd w czasie obliczeń: ");
 
 Result<std::vector<double>> Numbers(const QStringList& texts, QChar separator) {
@@ -87,8 +87,9 @@ int RaportCommand::run(const QStringList& args, CliContext& context) {
          QStringLiteral("--html"), QStringLiteral("--pdf")});
     if (!parsed)
         return badInput(context, parsed.error());
-    const qsizetype documentIndex =
-        parsed->positional().isEmpty() ? -1 : kDocuments.indexOf(parsed->positional().front());
+    const qsizetype documentIndex = parsed->positional().isEmpty()
+                                        ? -1
+                                        : kReportDocuments.indexOf(parsed->positional().front());
     if (documentIndex < 0)
         return badInput(context,
                         QStringLiteral("Podaj dokument: dane, korelacja, liniowosc albo pasmo"));

@@ -14,7 +14,7 @@ namespace {
 
 const QString kDecimals = QStringLiteral("--miejsca");
 const QString kScientific = QStringLiteral("--e");
-const QString kJson = QStringLiteral("--json");
+const QString kJsonOutput = QStringLiteral("--json");
 
 } // namespace
 
@@ -49,7 +49,7 @@ int WyrazenieCommand::run(const QStringList& args, CliContext& context) {
             options << args[++i];
     }
     const Result<CliArguments> parsed =
-        CliArguments::parse(options, {kScientific, kJson}, {kDecimals});
+        CliArguments::parse(options, {kScientific, kJsonOutput}, {kDecimals});
     if (!parsed)
         return badInput(context, parsed.error());
     if (lines.isEmpty())
@@ -81,11 +81,11 @@ int WyrazenieCommand::run(const QStringList& args, CliContext& context) {
         rows.append(QJsonObject{{QStringLiteral("wyrazenie"), lines.at(r.lineNo - 1)},
                                 {QStringLiteral("nazwa"), r.name},
                                 {QStringLiteral("wartosc"), r.value}});
-        if (!parsed->has(kJson))
+        if (!parsed->has(kJsonOutput))
             context.out << (r.name.isEmpty() ? QString() : r.name + QStringLiteral(" = "))
                         << text(r.value) << '\n';
     }
-    if (parsed->has(kJson))
+    if (parsed->has(kJsonOutput))
         context.out << QJsonDocument(QJsonObject{{QStringLiteral("wiersze"), rows},
                                                  {QStringLiteral("wynik"), outcome.lastValue}})
                            .toJson(QJsonDocument::Compact)

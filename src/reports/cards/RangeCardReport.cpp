@@ -8,6 +8,7 @@
 #include "reports/cards/CardReportSettings.h"
 #include "reports/cards/CardValueTable.h"
 #include "reports/cards/DeviationColumns.h"
+#include "reports/cards/FormulaSymbols.h"
 #include "reports/script/ReportScript.h"
 #include "reports/script/TMyTable.h"
 
@@ -15,12 +16,7 @@
 
 namespace lomira {
 
-namespace {
-
-constexpr char16_t kSigma = u'S';
-constexpr char16_t kRoot = 0xD6;
-
-} // namespace
+namespace {} // namespace
 
 Status PrintRangeCardReport(ReportScript& script, TLomiraV& karta, TZakresy zakres,
                             const CardReportSettings& settings, bool standalone) {
@@ -68,9 +64,9 @@ Status PrintRangeCardReport(ReportScript& script, TLomiraV& karta, TZakresy zakr
 
     script.SetReportFont(settings.fonts.courier, 9, 0);
     script.ReportText(QStringLiteral(" n = %1   ").arg(n));
-    script.ReportSymbol(kSigma);
+    script.ReportSymbol(formula_symbols::kSigma);
     script.ReportText(QStringLiteral("X&*i& = ") + f(karta.suma) + QStringLiteral("   "));
-    script.ReportSymbol(kSigma);
+    script.ReportSymbol(formula_symbols::kSigma);
     script.ReportLine(QStringLiteral("(X&*i&-X&*śr&)&^2& = ") + f(karta.suma_odchyl));
     script.ReportLine(QStringLiteral("  X&*śr& = ") + f(srednia) + QStringLiteral("   SD = ") +
                       f(s));
@@ -78,7 +74,7 @@ Status PrintRangeCardReport(ReportScript& script, TLomiraV& karta, TZakresy zakr
         script.ReportLine(QStringLiteral("Współczynnik zmienności v = (SD/X&*śr&)*100 = ") +
                           f(s / srednia * 100) + QStringLiteral("%"));
     script.ReportText(QStringLiteral("Przedział ufności W = X&*śr& + t/"));
-    script.ReportSymbol(kRoot);
+    script.ReportSymbol(formula_symbols::kRoot);
     script.ReportLine(QStringLiteral("n * SD   = ") + f(srednia) + QStringLiteral(" ± ") +
                       f(wynik.przedzial));
     if (wynik.porownanie) {
@@ -86,7 +82,7 @@ Status PrintRangeCardReport(ReportScript& script, TLomiraV& karta, TZakresy zakr
         script.ReportLine(QStringLiteral("Sprawdzenie porównywalności wartości średniej"));
         script.ReportLine(QStringLiteral("   |X&*śr&-Xo|"));
         script.ReportText(QStringLiteral("t =--------"));
-        script.ReportSymbol(kRoot);
+        script.ReportSymbol(formula_symbols::kRoot);
         script.ReportLine(QStringLiteral("n   t = ") + f(wynik.tObl) +
                           (wynik.rozniSie
                                ? QStringLiteral(" > ") + f(wynik.tKryt) +

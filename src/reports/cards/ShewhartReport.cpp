@@ -6,6 +6,7 @@
 #include "reports/cards/CardReportSettings.h"
 #include "reports/cards/CardValueTable.h"
 #include "reports/cards/DeviationColumns.h"
+#include "reports/cards/FormulaSymbols.h"
 #include "reports/cards/LimitLines.h"
 #include "reports/script/ReportScript.h"
 #include "reports/script/TMyTable.h"
@@ -15,10 +16,6 @@
 namespace lomira {
 
 namespace {
-
-// The Symbol-font letters the formulas draw.
-constexpr char16_t kSigma = u'S';
-constexpr char16_t kRoot = 0xD6;
 
 std::shared_ptr<TMyTable> valueTable(const TLomiraV& karta, const CardReportSettings& settings) {
     std::vector<std::optional<double>> wartosci;
@@ -67,9 +64,9 @@ Status PrintShewhartReport(ReportScript& script, TLomiraV& karta,
 
     script.SetReportFont(settings.fonts.courier, 9, 0);
     script.ReportText(QStringLiteral("Liczba                "));
-    script.ReportSymbol(kSigma);
+    script.ReportSymbol(formula_symbols::kSigma);
     script.ReportText(QStringLiteral("(X&*i&) = ") + f(karta.suma) + QStringLiteral("    "));
-    script.ReportSymbol(kSigma);
+    script.ReportSymbol(formula_symbols::kSigma);
     script.ReportLine(QStringLiteral("(X&*i&-X&*śr&)&^2& = ") + f(karta.suma_odchyl));
     script.ReportLine(QStringLiteral("oznaczeń              (Xi)&*śr&  = ") + f(srednia) +
                       QStringLiteral("      SD = ") + f(s));
@@ -81,7 +78,7 @@ Status PrintShewhartReport(ReportScript& script, TLomiraV& karta,
         script.ReportLine(QStringLiteral("Oszacowanie występowania błędu systematycznego"));
         script.ReportLine(QStringLiteral("     | X&*śr& - P |"));
         script.ReportText(QStringLiteral("p  = ----------- * "));
-        script.ReportSymbol(kRoot);
+        script.ReportSymbol(formula_symbols::kRoot);
         script.ReportLine(QStringLiteral("n = ") + f(wynik.tObl) +
                           (wynik.rozniSie ? QStringLiteral(" > ") : QStringLiteral(" < ")) +
                           f(wynik.tKryt));
