@@ -1,5 +1,6 @@
 #include "cards/CardGroup.h"
 
+#include "base/FileErrorText.h"
 #include "stats/FisherF.h"
 #include "stats/StudentT.h"
 
@@ -182,8 +183,8 @@ Status Toblicz_grupe::ZapiszTabelePosrednia(const QString& sciezka) const {
     QSaveFile plik(sciezka);
     if (!plik.open(QIODevice::WriteOnly | QIODevice::Text) ||
         plik.write(TabelaPosrednia().toUtf8()) < 0 || !plik.commit())
-        return Status::failure(
-            QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezka, plik.errorString()));
+        return Status::failure(QStringLiteral("Nie można zapisać pliku %1: %2")
+                                   .arg(sciezka, FileErrorText(plik, FileUse::Writing)));
     return success();
 }
 

@@ -1,5 +1,6 @@
 #include "charts/DrawingExport.h"
 
+#include "base/FileErrorText.h"
 #include "charts/BusyCursor.h"
 #include "charts/DeviceRounding.h"
 #include "charts/DrawCanvas.h"
@@ -148,8 +149,8 @@ Result<QByteArray> DrawingExport::encode(const QImage& image, const char* format
 Status DrawingExport::writeFile(const QString& fileName, const QByteArray& bytes) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return Status::failure(
-            QStringLiteral("Nie można zapisać pliku %1:\n%2").arg(fileName, file.errorString()));
+        return Status::failure(QStringLiteral("Nie można zapisać pliku %1:\n%2")
+                                   .arg(fileName, FileErrorText(file, FileUse::Writing)));
     }
     return success();
 }
@@ -200,8 +201,8 @@ Status DrawingExport::SavetoPDF(const QString& fileName, const PageMarginsMM& ma
     ExportScope scope(m_drawing);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        return Status::failure(
-            QStringLiteral("Nie można zapisać pliku %1:\n%2").arg(fileName, file.errorString()));
+        return Status::failure(QStringLiteral("Nie można zapisać pliku %1:\n%2")
+                                   .arg(fileName, FileErrorText(file, FileUse::Writing)));
     }
     Status drawn = success();
     {
@@ -222,8 +223,8 @@ Status DrawingExport::SavetoPDF(const QString& fileName, const PageMarginsMM& ma
         return drawn;
     }
     if (!file.commit()) {
-        return Status::failure(
-            QStringLiteral("Nie można zapisać pliku %1:\n%2").arg(fileName, file.errorString()));
+        return Status::failure(QStringLiteral("Nie można zapisać pliku %1:\n%2")
+                                   .arg(fileName, FileErrorText(file, FileUse::Writing)));
     }
     return success();
 }

@@ -1,5 +1,6 @@
 #include "exchange/StudyExchange.h"
 
+#include "base/FileErrorText.h"
 #include "db/DatabaseError.h"
 #include "db/ReadRows.h"
 #include "db/TDataM.h"
@@ -72,8 +73,8 @@ Status WriteXmlFile(TLomiraVD& study, const QString& fileName, const QString& ve
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(Zapis_XML(study, version)) < 0 ||
         !file.commit()) {
-        return Status::failure(
-            QStringLiteral("Nie można zapisać pliku %1: %2").arg(fileName, file.errorString()));
+        return Status::failure(QStringLiteral("Nie można zapisać pliku %1: %2")
+                                   .arg(fileName, FileErrorText(file, FileUse::Writing)));
     }
     return success();
 }

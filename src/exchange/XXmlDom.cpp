@@ -1,5 +1,6 @@
 #include "exchange/XXmlDom.h"
 
+#include "base/FileErrorText.h"
 #include "exchange/XXml.h"
 
 #include <QFile>
@@ -115,8 +116,8 @@ const TXmlDElement* TXmlDDocument::GetDocumentElement() const {
 Status TXmlDDocument::Load(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return Status::failure(
-            QStringLiteral("Nie można otworzyć pliku %1: %2").arg(fileName, file.errorString()));
+        return Status::failure(QStringLiteral("Nie można otworzyć pliku %1: %2")
+                                   .arg(fileName, FileErrorText(file, FileUse::Reading)));
     if (file.size() > kMaxFileSize)
         return Status::failure(
             QStringLiteral("Plik %1 jest zbyt duży, by był plikiem wymiany danych").arg(fileName));

@@ -176,6 +176,31 @@ TEST(Odrzuty, FewerThanThreeValuesAreRefusedNotReportedAsKept) {
     }
 }
 
+TEST(LomiraCli, AnInputFileThatCannotBeOpenedIsBadInputWithThePolishReason) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("brak.txt"));
+    const QString points = dir.filePath(QStringLiteral("punkty.txt"));
+    QFile file(points);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1 2\n2 4,1\n3 5,9\n");
+    file.close();
+    const std::pair<const char*, QStringList> cases[] = {
+        {"krzywa --wzor 1", {missing}},    {"porownaj", {points, missing}},
+        {"wynik --probka 3", {missing}},   {"karta --typ shewhart", {missing}},
+        {"karta --typ odzysk", {missing}}, {"odrzuty --test dixon", {missing}},
+        {"krzywa --wzor 1", {dir.path()}},
+    };
+    for (const auto& [command, files] : cases) {
+        const CommandOutcome run = RunCli(words(command) + files);
+        EXPECT_EQ(run.code, kExitBadInput) << command;
+        const QString reason = files.back() == missing ? QStringLiteral("plik nie istnieje")
+                                                       : QStringLiteral("to jest folder, nie plik");
+        EXPECT_EQ(run.err,
+                  QStringLiteral("Nie można otworzyć pliku %1: %2\n").arg(files.back(), reason))
+            << command;
+    }
+}
+
 TEST(Haslo, PrintsAHashThatVerifiesAndRefusesAnEmptyPassword) {
     const CommandOutcome run = RunCli(words("haslo"), QStringLiteral("Tajne haslo\n"));
     ASSERT_EQ(run.code, kExitOk);

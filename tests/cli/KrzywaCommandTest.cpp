@@ -178,7 +178,7 @@ TEST(KrzywaCommand, RefusesBadInputWithExitCodeTwo) {
         {"missing file",
          {QStringLiteral("--wzor"), QStringLiteral("1"), QStringLiteral("/nie/ma/pliku.txt")},
          "",
-         "Nie można otworzyć pliku: /nie/ma/pliku.txt"},
+         "Nie można otworzyć pliku /nie/ma/pliku.txt: plik nie istnieje"},
         {"reading below the quadratic's minimum",
          {QStringLiteral("--wzor"), QStringLiteral("5"), QStringLiteral("--x"),
           QStringLiteral("-1"), QStringLiteral("-")},

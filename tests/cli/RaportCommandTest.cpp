@@ -5,7 +5,9 @@
 #include "app/cli/CliDispatcher.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -253,6 +255,20 @@ TEST_F(RaportCommand, DocumentsAreSavedInEveryForm) {
         QFile saved(out);
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << c.name;
         EXPECT_TRUE(saved.readAll().startsWith(c.start)) << c.name;
+    }
+}
+
+TEST_F(RaportCommand, ADocumentForAMissingFolderFailsWithThePolishReasonAndNoFile) {
+    const QString folder = OutputFile("brak");
+    for (const char* option : {"--rtf", "--html", "--pdf"}) {
+        const QString out = folder + QStringLiteral("/dane");
+        const Outcome o = Raport(
+            {QStringLiteral("dane"), DataFile("trzy_odczyty.txt"), QString::fromUtf8(option), out});
+        EXPECT_EQ(o.code, kExitFailed) << option;
+        EXPECT_EQ(o.err, QStringLiteral("Nie można zapisać pliku %1:\nfolder %2 nie istnieje\n")
+                             .arg(out, QDir::toNativeSeparators(folder)))
+            << option;
+        EXPECT_FALSE(QFileInfo::exists(folder)) << option;
     }
 }
 

@@ -2,7 +2,9 @@
 #include "RunCommand.h"
 #include "base/AppFolders.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -191,6 +193,21 @@ TEST_F(WykresCommand, ChartThatCannotBeComputedIsNotWritten) {
     EXPECT_TRUE(o.err.contains(QStringLiteral("Nie można sporządzić wykresu reszt")))
         << o.err.toStdString();
     EXPECT_FALSE(QFile::exists(png));
+}
+
+TEST_F(WykresCommand, APictureForAMissingFolderFailsWithThePolishReasonAndNoFile) {
+    const QString folder = out(QStringLiteral("brak"));
+    for (const char* name : {"/k.png", "/k.svg", "/k.pdf"}) {
+        const QString picture = folder + QString::fromUtf8(name);
+        const Outcome o = Wykres(
+            {QStringLiteral("--rodzaj"), QStringLiteral("krzywa"), QStringLiteral("-"), picture},
+            kPunkty);
+        EXPECT_EQ(o.code, kExitFailed) << name;
+        EXPECT_TRUE(o.err.endsWith(
+            QStringLiteral("folder %1 nie istnieje\n").arg(QDir::toNativeSeparators(folder))))
+            << o.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder)) << name;
+    }
 }
 
 class WykresZBazy : public lomira::test::StoredCurveFixture {};

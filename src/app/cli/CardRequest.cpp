@@ -1,12 +1,12 @@
 #include "app/cli/CardRequest.h"
 
 #include "app/cli/CardValuesFile.h"
+#include "app/cli/InputText.h"
 #include "app/cli/NumberListReader.h"
 #include "app/cli/RecoveryPointsFile.h"
 #include "base/NumberParse.h"
 #include "db/DatabaseError.h"
 
-#include <QFile>
 #include <array>
 
 namespace lomira::cli {
@@ -37,13 +37,11 @@ std::optional<Ttyp_danych> cardType(const QString& name) {
 // Runs `read` on the text of the file, or of standard input for "-".
 template <typename Read>
 auto readText(const QString& path, CliContext& context, Read read) -> decltype(read(context.in)) {
-    if (path == QLatin1String("-"))
-        return read(context.in);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return decltype(read(context.in))::failure(
-            QStringLiteral("Nie można otworzyć pliku %1: %2").arg(path, file.errorString()));
-    QTextStream stream(&file);
+    const Result<QString> text = ReadInputText(path, context.in);
+    if (!text)
+        return decltype(read(context.in))::failure(text.error());
+    QString content = *text;
+    QTextStream stream(&content);
     return read(stream);
 }
 

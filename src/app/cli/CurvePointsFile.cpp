@@ -1,25 +1,14 @@
 #include "app/cli/CurvePointsFile.h"
 
+#include "app/cli/InputText.h"
 #include "calc/CalibrationLevels.h"
 #include "model/TLomiraV.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace lomira::cli {
 
 namespace {
-
-Result<QString> ReadText(const QString& path, CliContext& context) {
-    if (path == QStringLiteral("-")) {
-        return context.in.readAll();
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Result<QString>::failure(QStringLiteral("Nie można otworzyć pliku: ") + path);
-    }
-    return QString::fromUtf8(file.readAll());
-}
 
 void FillStudy(TLomiraV& study, const std::vector<CalibrationLevel>& levels) {
     const int readings = levels.empty() ? 1 : static_cast<int>(levels.front().odczyty.size());
@@ -47,7 +36,7 @@ std::optional<MethodNames> CommandLineMethod::Metodyka(int id) const {
 }
 
 Status ReadCurvePoints(TLomiraV& study, const QString& path, CliContext& context) {
-    const Result<QString> text = ReadText(path, context);
+    const Result<QString> text = ReadInputText(path, context.in);
     if (!text) {
         return Status::failure(text.error());
     }

@@ -1,13 +1,13 @@
 #include "app/cli/OdrzutyCommand.h"
 
 #include "app/cli/CliArguments.h"
+#include "app/cli/InputText.h"
 #include "app/cli/NumberListReader.h"
 #include "app/cli/StoredStudyOutliers.h"
 #include "base/ConsolePrompt.h"
 #include "base/NumberFormat.h"
 #include "stats/TOutLiersTest.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,13 +47,11 @@ QJsonArray valuesJson(const TTablicaDG& items) {
 }
 
 Result<std::vector<double>> readInput(const QString& path, CliContext& context) {
-    if (path == QLatin1String("-"))
-        return ReadNumberList(context.in);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return Result<std::vector<double>>::failure(
-            QStringLiteral("Nie można otworzyć pliku %1: %2").arg(path, file.errorString()));
-    QTextStream stream(&file);
+    const Result<QString> text = ReadInputText(path, context.in);
+    if (!text)
+        return Result<std::vector<double>>::failure(text.error());
+    QString content = *text;
+    QTextStream stream(&content);
     return ReadNumberList(stream);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/cli/CliArguments.h"
 #include "app/cli/CliCommand.h"
+#include "base/FileErrorText.h"
 #include "base/IniFile.h"
 #include "charts/TMarginesyQX.h"
 #include "reports/preview/HeaderFooterDocuments.h"
@@ -23,8 +24,8 @@ const QPageLayout kSheet{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMargi
 Status WriteBytes(const QString& path, const QByteArray& data) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        return Status::failure(
-            QStringLiteral("Nie można zapisać pliku %1:\n%2").arg(path, file.errorString()));
+        return Status::failure(QStringLiteral("Nie można zapisać pliku %1:\n%2")
+                                   .arg(path, FileErrorText(file, FileUse::Writing)));
     return success();
 }
 

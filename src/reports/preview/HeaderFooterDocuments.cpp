@@ -1,5 +1,6 @@
 #include "reports/preview/HeaderFooterDocuments.h"
 
+#include "base/FileErrorText.h"
 #include "reports/preview/PageFields.h"
 #include "reports/preview/RtfDocumentWriter.h"
 #include "reports/preview/RtfReader.h"
@@ -29,8 +30,8 @@ Status writeRtf(const QString& path, const QTextDocument& document) {
     const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
     if (!file.open(QIODevice::WriteOnly) || file.write(WriteRtfDocument(document, page)) < 0 ||
         !file.commit())
-        return Status::failure(
-            QStringLiteral("Nie można zapisać pliku %1:\n%2").arg(path, file.errorString()));
+        return Status::failure(QStringLiteral("Nie można zapisać pliku %1:\n%2")
+                                   .arg(path, FileErrorText(file, FileUse::Writing)));
     return success();
 }
 

@@ -1,5 +1,6 @@
 #include "reports/preview/ReportExport.h"
 
+#include "base/FileErrorText.h"
 #include "reports/preview/RtfDocumentWriter.h"
 
 #include <QFileInfo>
@@ -14,8 +15,8 @@ namespace {
 Status writeFile(const QString& fileName, const QByteArray& data) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        return Status::failure(
-            QStringLiteral("Nie można zapisać pliku %1:\n%2").arg(fileName, file.errorString()));
+        return Status::failure(QStringLiteral("Nie można zapisać pliku %1:\n%2")
+                                   .arg(fileName, FileErrorText(file, FileUse::Writing)));
     return success();
 }
 
@@ -26,8 +27,8 @@ Status SaveReportPdf(const QString& fileName, QTextDocument& body, const QPageLa
     // Written aside first, so a failed print leaves an existing file as it was.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return Status::failure(
-            QStringLiteral("Nie można zapisać pliku %1:\n%2").arg(fileName, file.errorString()));
+        return Status::failure(QStringLiteral("Nie można zapisać pliku %1:\n%2")
+                                   .arg(fileName, FileErrorText(file, FileUse::Writing)));
     {
         QPdfWriter pdf(&file);
         pdf.setResolution(600);
@@ -40,8 +41,8 @@ Status SaveReportPdf(const QString& fileName, QTextDocument& body, const QPageLa
         }
     }
     if (!file.commit())
-        return Status::failure(
-            QStringLiteral("Nie można zapisać pliku %1:\n%2").arg(fileName, file.errorString()));
+        return Status::failure(QStringLiteral("Nie można zapisać pliku %1:\n%2")
+                                   .arg(fileName, FileErrorText(file, FileUse::Writing)));
     return success();
 }
 

@@ -1,6 +1,7 @@
 #include "reports/preview/RtfReader.h"
 
 #include "base/Cp1250.h"
+#include "base/FileErrorText.h"
 #include "reports/preview/PageFields.h"
 #include "reports/preview/ReportLayoutResolution.h"
 #include "reports/preview/RtfStory.h"
@@ -781,8 +782,8 @@ Status RtfReader::readFile(const QString& path, QTextDocument& body, QTextDocume
                            QTextDocument* footer) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Status::failure(
-            QStringLiteral("Nie można otworzyć pliku %1:\n%2").arg(path, file.errorString()));
+        return Status::failure(QStringLiteral("Nie można otworzyć pliku %1:\n%2")
+                                   .arg(path, FileErrorText(file, FileUse::Reading)));
     const Status result = read(file.readAll(), body, header, footer);
     if (!result)
         return Status::failure(QStringLiteral("%1\n%2").arg(path, result.error()));
