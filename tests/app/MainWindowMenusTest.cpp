@@ -7,16 +7,23 @@
 #include "app/core/AppContext.h"
 #include "app/ui/ReportTools.h"
 #include "app/ui/SelectionPanel.h"
+#include "app/ui/StudyListModel.h"
 #include "app/ui/TfrmLomira.h"
 #include "base/IniFile.h"
+#include "db/WriteTransaction.h"
 #include "db/study/TLomira.h"
+#include "model/StudyTypes.h"
 #include "reports/ui/TfrmPodglad.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDesktopServices>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -235,6 +242,107 @@ TEST_F(MainMenusFixture, ACardReadWithItsPreviousCardOffersTheComparisonWithIt) 
     ASSERT_NO_FATAL_FAILURE(chooseOnList(previous));
     EXPECT_FALSE(comparison->isEnabled());
     EXPECT_TRUE(comparison->isVisible());
+}
+
+namespace {
+
+// The symbols of the list's rows, top to bottom.
+QStringList listedSymbols(const StudyListModel& list) {
+    QStringList symbols;
+    for (int row = 0; row < list.rowCount(); ++row)
+        symbols << list.rowAt(row)->symbol;
+    return symbols;
+}
+
+// The colour at the centre of the mark drawn beside a row.
+QColor markColour(const QVariant& decoration) {
+    const QImage mark = decoration.value<QIcon>().pixmap(12, 12).toImage();
+    return mark.pixelColor(mark.width() / 2, mark.height() / 2);
+}
+
+} // namespace
+
+TEST_F(MainMenusFixture, TheListFollowsTheTypeSubstanceAndOwnChoiceAndMarksTheOpenStudy) {
+    TDataM& db = *context.dataModule();
+    lomira::test::AddTestNames(db);
+    {
+        WriteTransaction write(db);
+        db.execute(
+            SqlStatement(QStringLiteral("INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (5, 'Bor')")));
+        db.execute(SqlStatement(
+            QStringLiteral("INSERT INTO METODYKI (ID, ID_WSK, METODA) VALUES (6, 5, 'ICP')")));
+        db.execute(SqlStatement(QStringLiteral(
+            "INSERT INTO OSOBY (ID, IMIE, NAZWISKO) VALUES (7, 'Anna', 'Kowalska')")));
+        struct Row {
+            int id, typ, substance, person;
+            const char* date;
+            const char* symbol;
+        };
+        for (const Row& r :
+             {Row{701, 0, 3, 2, "2024-01-01", "A"}, Row{702, 0, 5, 2, "2024-01-02", "B"},
+              Row{703, 0, 5, 7, "2024-01-03", "C"}, Row{704, 1, 3, 7, "2024-01-04", "D"}})
+            db.execute(
+                SqlStatement(
+                    QStringLiteral("INSERT INTO BADANIA (ID, TYP, ID_WSK, ID_METODY, ID_OSOBY, "
+                                   "DATA, SYMBOL) VALUES (:ID, :TYP, :W, :M, :P, :D, :S)"))
+                    .bind(QStringLiteral("ID"), r.id)
+                    .bind(QStringLiteral("TYP"), r.typ)
+                    .bind(QStringLiteral("W"), r.substance)
+                    .bind(QStringLiteral("M"), r.substance == 3 ? 4 : 6)
+                    .bind(QStringLiteral("P"), r.person)
+                    .bind(QStringLiteral("D"),
+                          QDate::fromString(QString::fromLatin1(r.date), Qt::ISODate))
+                    .bind(QStringLiteral("S"), QString::fromLatin1(r.symbol)));
+        write.commit();
+    }
+    // In memory Kowalska (6) and Nowak (7) with others' data blocked, Nowak logged in: rows
+    // go by the person's id, so the rows of person 7 are his own.
+    ASSERT_TRUE(lomira::test::LogInNowak(context.persons(), RightsLevel::Editing, 6));
+    window->startBrowsing();
+    StudyListModel& list = *window->listModel();
+    EXPECT_EQ(listedSymbols(list), (QStringList{"A", "B", "C"}));
+
+    const auto typeButton = [this](int typ) {
+        for (QRadioButton* button : window->selectionPanel()->findChildren<QRadioButton*>())
+            if (button->text() == StudyTypeNames().at(typ))
+                return button;
+        ADD_FAILURE() << "no type " << typ;
+        return static_cast<QRadioButton*>(nullptr);
+    };
+    typeButton(1)->click();
+    EXPECT_EQ(listedSymbols(list), (QStringList{"D"}));
+    typeButton(0)->click();
+    EXPECT_EQ(listedSymbols(list), (QStringList{"A", "B", "C"}));
+    ASSERT_TRUE(window->selectionPanel()->chooseSubstance(5));
+    EXPECT_EQ(listedSymbols(list), (QStringList{"B", "C"}));
+    QCheckBox* own = window->selectionPanel()->findChild<QCheckBox*>();
+    ASSERT_NE(own, nullptr);
+    own->click();
+    EXPECT_EQ(listedSymbols(list), (QStringList{"C"}));
+    EXPECT_EQ(list.data(list.index(0, StudyListModel::cAnalityk), Qt::DisplayRole).toString(),
+              QStringLiteral("Anna Kowalska"));
+    own->click();
+    ASSERT_TRUE(window->selectionPanel()->chooseSubstance(0));
+    EXPECT_EQ(listedSymbols(list), (QStringList{"A", "B", "C"}));
+
+    // Another person's study under blocked access gets the orange mark, one's own the green.
+    struct Mark {
+        int id;
+        bool orange;
+    };
+    for (const Mark& m : {Mark{701, true}, Mark{703, false}}) {
+        SCOPED_TRACE(m.id);
+        ASSERT_NO_FATAL_FAILURE(chooseOnList(m.id));
+        const int row = list.rowOfId(m.id);
+        EXPECT_EQ(
+            list.data(list.index(row, StudyListModel::cSymbol), Qt::BackgroundRole).value<QColor>(),
+            QColor(255, 255, 130));
+        const QColor mark = markColour(list.data(list.index(row, 0), Qt::DecorationRole));
+        EXPECT_EQ(mark.red() > mark.green() / 2, m.orange) << mark.name().toStdString();
+        EXPECT_FALSE(list.data(list.index(row, 1), Qt::DecorationRole).isValid());
+        const int other = row == 0 ? 1 : 0;
+        EXPECT_FALSE(list.data(list.index(other, 0), Qt::DecorationRole).isValid());
+    }
 }
 
 #include "MainWindowMenusTest.moc"
