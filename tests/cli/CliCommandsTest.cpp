@@ -1,5 +1,7 @@
 #include "RunCommand.h"
+#include "app/cli/CliDatabase.h"
 #include "app/cli/CliDispatcher.h"
+#include "base/IniFile.h"
 #include "db/persons/PasswordHash.h"
 
 #include <QFile>
@@ -199,6 +201,45 @@ TEST(LomiraCli, AnInputFileThatCannotBeOpenedIsBadInputWithThePolishReason) {
                   QStringLiteral("Nie można otworzyć pliku %1: %2\n").arg(files.back(), reason))
             << command;
     }
+}
+
+TEST(CliDatabase, IsReachedWithTheAccountsOfTheLocationFileAndAMissingFileIsNamed) {
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("lab.baza"));
+    QFile file(database);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    IniFile location(dir.filePath(QStringLiteral("lomira_cs.INI")));
+    ASSERT_TRUE(location.writeString(QStringLiteral("USER"),
+                                     QStringLiteral("ADMINISTRATOR_PASSWORD"),
+                                     QStringLiteral("haslo-serwera")));
+    ASSERT_TRUE(location.writeString(QStringLiteral("DATABASE"), QStringLiteral("FILENAME"),
+                                     dir.filePath(QStringLiteral("inna.baza"))));
+
+    const Result<DatabaseSettings> local = CliDatabase::settingsFor(database, location);
+    ASSERT_TRUE(local) << local.error().toStdString();
+    EXPECT_EQ(local->path, database);
+    EXPECT_EQ(local->administratorPassword, QStringLiteral("haslo-serwera"));
+    const QString server = QStringLiteral("serwer:/bazy/lab.baza");
+    const Result<DatabaseSettings> remote = CliDatabase::settingsFor(server, location);
+    ASSERT_TRUE(remote) << remote.error().toStdString();
+    EXPECT_EQ(remote->path, server);
+
+    const QString missing = dir.filePath(QStringLiteral("brak.baza"));
+    const std::pair<QString, QString> refused[] = {
+        {missing, QStringLiteral("plik nie istnieje")},
+        {dir.path(), QStringLiteral("to jest folder, nie plik")}};
+    for (const auto& [path, reason] : refused) {
+        const Result<DatabaseSettings> settings = CliDatabase::settingsFor(path, location);
+        ASSERT_FALSE(settings) << path.toStdString();
+        EXPECT_EQ(settings.error(),
+                  QStringLiteral("Nie można otworzyć bazy danych %1: %2").arg(path, reason));
+    }
+    const CommandOutcome run = RunCli(words("karta --typ shewhart --id 1 --baza") << missing);
+    EXPECT_EQ(run.code, kExitBadInput);
+    EXPECT_EQ(
+        run.err,
+        QStringLiteral("Nie można otworzyć bazy danych %1: plik nie istnieje\n").arg(missing));
 }
 
 TEST(Haslo, PrintsAHashThatVerifiesAndRefusesAnEmptyPassword) {

@@ -1,9 +1,12 @@
 #include "app/cli/CliDatabase.h"
 
+#include "base/AppFolders.h"
 #include "db/DatabaseError.h"
 #include "db/DatabaseSettings.h"
 #include "db/persons/PersonsStore.h"
 #include "db/substances/SubstancesLoader.h"
+
+#include <QFileInfo>
 
 namespace lomira::cli {
 
@@ -16,14 +19,31 @@ CliDatabase::CliDatabase(QTextStream& err, StudyEnvironment* env)
     m_study.Srodowisko().nazwy = &m_names;
 }
 
+Result<DatabaseSettings> CliDatabase::settingsFor(const QString& databasePath,
+                                                  const IniFile& locationFile) {
+    if (!IsServerDatabasePath(databasePath) && !QFileInfo(databasePath).isFile())
+        return Result<DatabaseSettings>::failure(
+            QStringLiteral("Nie można otworzyć bazy danych %1: %2")
+                .arg(databasePath, QFileInfo(databasePath).isDir()
+                                       ? QStringLiteral("to jest folder, nie plik")
+                                       : QStringLiteral("plik nie istnieje")));
+    const Result<DatabaseSettings> location = ReadDatabaseSettings(locationFile, databasePath);
+    if (!location)
+        return location;
+    DatabaseSettings settings = *location;
+    settings.path = databasePath;
+    return settings;
+}
+
 Result<std::unique_ptr<CliDatabase>> CliDatabase::open(const QString& databasePath,
                                                        QTextStream& err, StudyEnvironment* env) {
     using Opened = Result<std::unique_ptr<CliDatabase>>;
+    const Result<DatabaseSettings> settings =
+        settingsFor(databasePath, IniFile(AppFolders::forThisProcess().DatabaseLocationFile()));
+    if (!settings)
+        return Opened::failure(settings.error());
     std::unique_ptr<CliDatabase> db(new CliDatabase(err, env));
-    DatabaseSettings settings;
-    settings.path = databasePath;
-    settings.administratorPassword = kDefaultAdministratorPassword;
-    if (const Status connected = db->m_dataModule.connectTo(settings); !connected)
+    if (const Status connected = db->m_dataModule.connectTo(*settings); !connected)
         return Opened::failure(connected.error());
     if (!SubstancesLoader(db->m_dataModule, db->m_prompt).load(db->m_substances))
         return Opened::failure(QStringLiteral("Nie można odczytać listy wskaźników z bazy."));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/ConsolePrompt.h"
+#include "base/IniFile.h"
 #include "base/Result.h"
+#include "db/DatabaseSettings.h"
 #include "db/TDataM.h"
 #include "db/persons/TListaOsob.h"
 #include "db/study/ListaOsobPersons.h"
@@ -21,6 +23,11 @@ public:
     // must outlive the database), else in an environment of the database's own.
     static Result<std::unique_ptr<CliDatabase>> open(const QString& databasePath, QTextStream& err,
                                                      StudyEnvironment* env = nullptr);
+    // How the database at `databasePath` is reached: with the accounts and passwords of the
+    // database-location file, as the program reaches its own database. A local file that
+    // is not there fails here, before the engine's English account of it.
+    static Result<DatabaseSettings> settingsFor(const QString& databasePath,
+                                                const IniFile& locationFile);
 
     TDataM& dataModule() { return m_dataModule; }
     const TListaWskaznikow& substances() const { return m_substances; }
