@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -343,6 +344,22 @@ TEST_F(MainMenusFixture, TheListFollowsTheTypeSubstanceAndOwnChoiceAndMarksTheOp
         const int other = row == 0 ? 1 : 0;
         EXPECT_FALSE(list.data(list.index(other, 0), Qt::DecorationRole).isValid());
     }
+
+    // Under the cursor the open study's row keeps its colour.
+    window->show();
+    QTableView& view = *window->listView();
+    const int row = list.rowOfId(703);
+    window->setCurrentRow(row);
+    ASSERT_TRUE(view.selectionModel()->isRowSelected(row, {}));
+    const QRect cell = view.visualRect(list.index(row, StudyListModel::cSymbol));
+    const QImage shown = view.viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(cell.right() - 3, cell.center().y()), QColor(255, 255, 130));
+    // Another selected row shows the style's selection.
+    window->setCurrentRow(list.rowOfId(702));
+    const QRect otherCell = view.visualRect(list.index(list.rowOfId(702), StudyListModel::cSymbol));
+    EXPECT_EQ(
+        view.viewport()->grab().toImage().pixelColor(otherCell.right() - 3, otherCell.center().y()),
+        view.palette().color(QPalette::Active, QPalette::Highlight));
 }
 
 #include "MainWindowMenusTest.moc"

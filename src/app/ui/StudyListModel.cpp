@@ -108,8 +108,7 @@ int StudyListModel::rowOfId(int id) {
     }
 }
 
-int StudyListModel::firstRow(int start,
-                             const std::function<bool(const StudyListRow&)>& matches) {
+int StudyListModel::firstRow(int start, const std::function<bool(const StudyListRow&)>& matches) {
     for (int row = std::max(start, 0);; ++row) {
         if (row >= rowCount()) {
             if (!m_more)
@@ -205,6 +204,8 @@ QVariant StudyListModel::data(const QModelIndex& index, int role) const {
         if (open && index.column() == cData)
             return m_foreign && m_foreign(row->idOsoby) ? m_orangeLed : m_greenLed;
         return {};
+    case kOpenStudyRole:
+        return open;
     default:
         return {};
     }
@@ -234,6 +235,13 @@ QVariant StudyListModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     return columnTitle(section);
+}
+
+void StudyListDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                        const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.data(StudyListModel::kOpenStudyRole).toBool())
+        option->state &= ~QStyle::State_Selected;
 }
 
 } // namespace lomira

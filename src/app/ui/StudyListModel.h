@@ -1,12 +1,13 @@
 #pragma once
 
-#include "base/Result.h"
 #include "app/core/StudyListQuery.h"
+#include "base/Result.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
 #include <QIcon>
 #include <QSqlQuery>
+#include <QStyledItemDelegate>
 #include <functional>
 #include <vector>
 
@@ -41,6 +42,8 @@ class StudyListModel : public QAbstractTableModel {
 
 public:
     static constexpr int kPageRows = 256;
+    // True for the cells of the open study's row.
+    static constexpr int kOpenStudyRole = Qt::UserRole + 1;
     enum Column { cData, cSubstancja, cSymbol, cAnalityk, cId, cCount };
 
     explicit StudyListModel(QObject* parent = nullptr);
@@ -89,6 +92,15 @@ private:
     std::function<bool(int)> m_foreign;
     QIcon m_greenLed;
     QIcon m_orangeLed;
+};
+
+// Paints the open study's row in its own colour also while it is selected.
+class StudyListDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 
 } // namespace lomira

@@ -39,6 +39,7 @@ void TfrmLomira::buildCentre() {
     m_list = new QTableView(centre);
     m_list->setObjectName(QStringLiteral("SesjeDbg"));
     m_list->setModel(m_model);
+    m_list->setItemDelegate(new StudyListDelegate(m_list));
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
