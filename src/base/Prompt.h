@@ -43,6 +43,11 @@ public:
     void warning(const QString& caption, const QString& text) {
         showMessage(MessageIcon::Warning, caption, text);
     }
+    // Told once by the action whose settings could not be written to `settingsFile`.
+    void settingsNotWritten(const QString& settingsFile) {
+        error(QStringLiteral("Błąd zapisu ustawień"),
+              QStringLiteral("Nie można zapisać pliku %1").arg(settingsFile));
+    }
 };
 
 } // namespace lomira

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -722,6 +723,22 @@ TEST_F(DataEntryStoredValues, TheAutomaticCountSettingIsWrittenOnOkOnly) {
     EXPECT_FALSE(stored());
     TfrmDane window(context, *s);
     EXPECT_FALSE(window.autoCount().isChecked());
+}
+
+// The study is stored all the same; only the choice is not remembered, and the window says so.
+TEST_F(DataEntryStoredValues, AnAutomaticCountSettingThatCannotBeWrittenIsTold) {
+    auto s = study(cShewhart, 91);
+    // A folder where the settings file should be: nothing can write the file.
+    ASSERT_TRUE(QDir().mkpath(context.userSettingsFile()));
+    TfrmDane window(context, *s);
+    typeGrid(window, 2);
+    window.autoCount().setChecked(false);
+    window.countEdit().setValue(2);
+    const std::size_t shown = prompt.shown().size();
+    ASSERT_TRUE(accepted(window));
+    ASSERT_EQ(prompt.shown().size(), shown + 1);
+    EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Błąd zapisu ustawień"));
+    EXPECT_EQ(readBack(91)->ile(), 2);
 }
 
 // Sample numbers typed in their column and rows copied and pasted further down go

@@ -415,6 +415,30 @@ TEST_F(BrowserFixture, TheWallpaperIsStoredShownAgainAndDroppedWhenItsFileIsGone
             .isEmpty());
 }
 
+TEST_F(BrowserFixture, AWallpaperThatCannotBeStoredKeepsTheDialogOpenAndChangesNothing) {
+    const QString picture = app.filePath(QStringLiteral("tapeta.png"));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(picture));
+    // A folder where the settings file should be: nothing can write the file.
+    ASSERT_TRUE(QDir().mkpath(context.userSettingsFile()));
+    TfrmLomira window(context, [](int) {}, {});
+    bool keptOpen = false;
+    whenModal<WallpaperDialog>([&](WallpaperDialog& dialog) {
+        dialog.fileEdit()->setText(picture);
+        dialog.accept();
+        keptOpen = dialog.isVisible();
+        EXPECT_EQ(dialog.file(), picture);
+        dialog.reject();
+    });
+    window.chooseWallpaper();
+    EXPECT_TRUE(keptOpen);
+    ASSERT_FALSE(prompt.shown().empty());
+    EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Błąd zapisu ustawień"));
+    EXPECT_FALSE(window.wallpaperArea()->hasWallpaper());
+    EXPECT_TRUE(context.startupSettings().wallpaperFile.isEmpty());
+}
+
 TEST_F(BrowserFixture, TheHistoryListsStoredStudiesWithTheirColumnsNewestFirst) {
     ASSERT_NE(context.dataModule(), nullptr);
     TfrmLomira window(

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +99,21 @@ TEST_F(PersonsWindowFixture, LoginAcceptsRefusesAndRemembersTheName) {
     EXPECT_EQ(
         runLogin(dialog, QStringLiteral("ewa"), QStringLiteral("Ewa-1"), QStringLiteral("&Anuluj")),
         TfrmLogin::kCancelled);
+}
+
+TEST_F(PersonsWindowFixture, ANameThatCannotBeRememberedIsToldAndTheLoginGoesOn) {
+    addPerson("ewa", RightsLevel::Editing, "Ewa-1");
+    persons.setPersons(store.loadPersons());
+    TfrmLogin dialog(persons, {}, store, userSettings, prompt);
+    // A folder where the settings file should be: nothing can write the file.
+    ASSERT_TRUE(QDir().mkpath(userSettings.path()));
+    EXPECT_EQ(
+        runLogin(dialog, QStringLiteral("ewa"), QStringLiteral("Ewa-1"), QStringLiteral("&OK")),
+        TfrmLogin::kAccepted);
+    ASSERT_EQ(prompt.shown().size(), 1U);
+    EXPECT_EQ(prompt.shown().front().caption, QStringLiteral("Błąd zapisu ustawień"));
+    EXPECT_EQ(prompt.shown().front().text,
+              QStringLiteral("Nie można zapisać pliku ") + userSettings.path());
 }
 
 TEST_F(PersonsWindowFixture, PasswordChangeFromTheLoginDialog) {

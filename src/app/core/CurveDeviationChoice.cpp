@@ -14,9 +14,7 @@ CurveDeviationOptions CurrentCurveDeviationOptions(AppContext& context) {
 bool StoreCurveDeviationOptions(AppContext& context, const CurveDeviationOptions& options) {
     IniFile settings(context.userSettingsFile());
     if (!WriteCurveDeviationOptions(settings, options.source, options.calibrationOnly)) {
-        context.prompt().error(
-            QStringLiteral("Błąd zapisu ustawień"),
-            QStringLiteral("Nie można zapisać pliku %1").arg(context.userSettingsFile()));
+        context.prompt().settingsNotWritten(context.userSettingsFile());
         return false;
     }
     context.changeSettings([&options](StartupSettings& s) {

@@ -88,8 +88,7 @@ RepeatedCardOptions TfrmOpcjeKPP::options() const {
 void TfrmOpcjeKPP::accept() {
     IniFile settings(m_userSettingsFile);
     if (!WriteRepeatedCardOptions(settings, options())) {
-        m_prompt.error(QStringLiteral("Błąd zapisu ustawień"),
-                       QStringLiteral("Nie można zapisać pliku %1").arg(m_userSettingsFile));
+        m_prompt.settingsNotWritten(m_userSettingsFile);
         return;
     }
     QDialog::accept();

@@ -119,9 +119,7 @@ void TfrmWstepne::accept() {
     const DomyslneNapisy chosen = napisy();
     IniFile settings(m_context.userSettingsFile());
     if (!ZapiszNapisy(settings, chosen)) {
-        m_context.prompt().error(
-            QStringLiteral("Błąd zapisu ustawień"),
-            QStringLiteral("Nie można zapisać pliku %1").arg(m_context.userSettingsFile()));
+        m_context.prompt().settingsNotWritten(m_context.userSettingsFile());
         return;
     }
     m_context.changeSettings([&chosen](StartupSettings& s) { s.napisy = chosen; });

@@ -1,8 +1,8 @@
 #include "app/ui/WallpaperDialog.h"
 
+#include "app/core/AppContext.h"
 #include "base/IniFile.h"
 #include "base/Prompt.h"
-#include "app/core/AppContext.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace lomira {
 
@@ -23,9 +24,10 @@ const QString kTitle = QStringLiteral("Tapeta");
 
 } // namespace
 
-WallpaperDialog::WallpaperDialog(const QString& file, bool stretched, Prompt& prompt,
-                                 QWidget* parent)
+WallpaperDialog::WallpaperDialog(const QString& file, bool stretched, QString userSettingsFile,
+                                 Prompt& prompt, QWidget* parent)
     : QDialog(parent)
+    , m_userSettingsFile(std::move(userSettingsFile))
     , m_prompt(prompt) {
     setWindowTitle(kTitle);
     auto* layout = new QVBoxLayout(this);
@@ -69,23 +71,30 @@ void WallpaperDialog::browse() {
         m_file->setText(*chosen);
 }
 
+void WallpaperDialog::accept() {
+    const QString chosen = file();
+    if (!chosen.isEmpty() && !(QFileInfo(chosen).isFile() && QImageReader(chosen).canRead())) {
+        m_prompt.warning(kTitle, QStringLiteral("Nie można odczytać obrazu z pliku ") + chosen +
+                                     QStringLiteral("\nTapeta została usunięta"));
+        m_file->clear();
+    }
+    IniFile ini(m_userSettingsFile);
+    if (!ini.writeString(kSection, QStringLiteral("PLIK"), file()) ||
+        !ini.writeBool(kSection, QStringLiteral("ROZCIAGNIETA"), stretched())) {
+        m_prompt.settingsNotWritten(m_userSettingsFile);
+        return;
+    }
+    QDialog::accept();
+}
+
 bool EditWallpaper(AppContext& context, QWidget* parent) {
     const StartupSettings& settings = context.startupSettings();
-    WallpaperDialog dialog(settings.wallpaperFile, settings.wallpaperStretched, context.prompt(),
-                           parent);
+    WallpaperDialog dialog(settings.wallpaperFile, settings.wallpaperStretched,
+                           context.userSettingsFile(), context.prompt(), parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    QString file = dialog.file();
-    if (!file.isEmpty() && !(QFileInfo(file).isFile() && QImageReader(file).canRead())) {
-        context.prompt().warning(kTitle, QStringLiteral("Nie można odczytać obrazu z pliku ") +
-                                             file + QStringLiteral("\nTapeta została usunięta"));
-        file.clear();
-    }
-    IniFile ini(context.userSettingsFile());
-    ini.writeString(kSection, QStringLiteral("PLIK"), file);
-    ini.writeBool(kSection, QStringLiteral("ROZCIAGNIETA"), dialog.stretched());
-    context.changeSettings([&](StartupSettings& s) {
-        s.wallpaperFile = file;
+    context.changeSettings([&dialog](StartupSettings& s) {
+        s.wallpaperFile = dialog.file();
         s.wallpaperStretched = dialog.stretched();
     });
     return true;

@@ -67,7 +67,9 @@ int TfrmLogin::run() {
 }
 
 void TfrmLogin::confirm() {
-    m_userSettings.writeString(QStringLiteral("USER"), QStringLiteral("NAME"), UserEd->text());
+    // Remembering the name only helps the next login, so a failure does not stop this one.
+    if (!m_userSettings.writeString(QStringLiteral("USER"), QStringLiteral("NAME"), UserEd->text()))
+        m_prompt.settingsNotWritten(m_userSettings.path());
     m_result = m_persons.checkCredentials(UserEd->text(), PasswordEd->text(), m_builtIn) ? kAccepted
                                                                                          : kRefused;
     PasswordEd->clear();

@@ -157,8 +157,7 @@ TestProbabilities TfrmTesty::probabilities() const {
 void TfrmTesty::accept() {
     IniFile settings(m_userSettingsFile);
     if (!WriteTestProbabilities(settings, probabilities())) {
-        m_prompt.error(QStringLiteral("Błąd zapisu ustawień"),
-                       QStringLiteral("Nie można zapisać pliku %1").arg(m_userSettingsFile));
+        m_prompt.settingsNotWritten(m_userSettingsFile);
         return;
     }
     QDialog::accept();

@@ -1,8 +1,5 @@
 #include "app/entry/ui/TfrmDane.h"
 
-#include "app/settings/ControlCardColumnOptions.h"
-#include "base/IniFile.h"
-#include "base/Prompt.h"
 #include "app/core/AppContext.h"
 #include "app/core/StudySave.h"
 #include "app/entry/ui/BlankCoefficientsPanel.h"
@@ -10,6 +7,9 @@
 #include "app/entry/ui/NormativeValuesPanel.h"
 #include "app/entry/ui/PreviousCardPanel.h"
 #include "app/help/ShowHelpPage.h"
+#include "app/settings/ControlCardColumnOptions.h"
+#include "base/IniFile.h"
+#include "base/Prompt.h"
 #include "db/DatabaseError.h"
 #include "db/persons/PersonsStore.h"
 #include "db/study/TLomira.h"
@@ -527,8 +527,10 @@ void TfrmDane::accept() {
         return;
     }
     m_study.TestujZaleznLogarytm();
+    // The study is stored by now, so a choice that cannot be remembered is only told.
     IniFile settings(m_context.userSettingsFile());
-    settings.writeBool(kSeriesSection, kSeriesKey, m_auto->isChecked());
+    if (!settings.writeBool(kSeriesSection, kSeriesKey, m_auto->isChecked()))
+        m_context.prompt().settingsNotWritten(settings.path());
     QDialog::accept();
 }
 

@@ -93,8 +93,7 @@ ControlCardColumnOptions TfrmOpcjeKart::options() const {
 void TfrmOpcjeKart::accept() {
     IniFile settings(m_userSettingsFile);
     if (!WriteControlCardColumnOptions(settings, options())) {
-        m_prompt.error(QStringLiteral("Błąd zapisu ustawień"),
-                       QStringLiteral("Nie można zapisać pliku %1").arg(m_userSettingsFile));
+        m_prompt.settingsNotWritten(m_userSettingsFile);
         return;
     }
     QDialog::accept();

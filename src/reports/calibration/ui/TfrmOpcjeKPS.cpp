@@ -87,8 +87,7 @@ void TfrmOpcjeKPS::accept() {
     if (!settings.writeFloat(kLimitsSection, kDetectionKey, chosen.mnoznikWykrywalnosci) ||
         !settings.writeFloat(kLimitsSection, kQuantificationKey, chosen.mnoznikOznaczalnosci) ||
         !settings.writeInteger(kBlankCardSection, kBlankCardKey, chosen.drukKPS)) {
-        m_prompt.error(QStringLiteral("Błąd zapisu ustawień"),
-                       QStringLiteral("Nie można zapisać pliku %1").arg(m_userSettingsFile));
+        m_prompt.settingsNotWritten(m_userSettingsFile);
         return;
     }
     QDialog::accept();

@@ -69,8 +69,7 @@ RegressionReportOptions TfrmOpcjeTabeliKrz::options() const {
 void TfrmOpcjeTabeliKrz::accept() {
     IniFile settings(m_userSettingsFile);
     if (!WriteRegressionReportOptions(settings, options())) {
-        m_prompt.error(QStringLiteral("Błąd zapisu ustawień"),
-                       QStringLiteral("Nie można zapisać pliku %1").arg(m_userSettingsFile));
+        m_prompt.settingsNotWritten(m_userSettingsFile);
         return;
     }
     QDialog::accept();
