@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 using namespace lomira;
@@ -103,6 +104,77 @@ TEST_P(ChartTitles, EmptyTitleStoresNoLines) {
     study.TytulWykrP = study.TytulWykr2 = {QStringLiteral("x")};
     page.store(study);
     EXPECT_TRUE(titlesOf(study, GetParam()).lines.isEmpty());
+}
+
+// The study's columns hold 120 characters of title lines joined by CR LF, 120 of a main chart's
+// axis title and 180 of a second chart's.
+TEST_P(ChartTitles, FieldsTakeNoMoreThanTheStudyStores) {
+    setTitles(study, GetParam(), {{}, QString(), QString(), false, false});
+    ChartTitlesPage page(GetParam());
+    page.fill(study);
+    QPlainTextEdit& title = page.titleEdit();
+    const auto storedLength = [&title] {
+        const QString text = title.toPlainText();
+        return text.size() + text.count(QLatin1Char('\n'));
+    };
+    const struct {
+        const char* what;
+        QString put; // set whole, or typed at the end when `typed`
+        bool typed;
+        QString shown;
+    } titles[] = {
+        {"set whole", QString(130, QLatin1Char('a')), false, QString(120, QLatin1Char('a'))},
+        {"lines set whole", QStringLiteral("abcd\n").repeated(30), false,
+         QStringLiteral("abcd\n").repeated(20)},
+        {"typed past the end", QString(118, QLatin1Char('a')) + QStringLiteral("XYZ"), true,
+         QString(118, QLatin1Char('a')) + QStringLiteral("XY")},
+        {"a line break that does not fit", QString(119, QLatin1Char('a')) + QStringLiteral("\nb"),
+         true, QString(119, QLatin1Char('a'))},
+    };
+    for (const auto& t : titles) {
+        title.clear();
+        if (t.typed)
+            title.insertPlainText(t.put);
+        else
+            title.setPlainText(t.put);
+        EXPECT_EQ(title.toPlainText(), t.shown) << t.what;
+        EXPECT_LE(storedLength(), 120) << t.what;
+    }
+    // Typed in the middle of a full title: nothing of it goes in.
+    title.setPlainText(QString(120, QLatin1Char('a')));
+    QTextCursor cursor = title.textCursor();
+    cursor.setPosition(3);
+    title.setTextCursor(cursor);
+    title.insertPlainText(QStringLiteral("XYZ"));
+    EXPECT_EQ(title.toPlainText(), QString(120, QLatin1Char('a')));
+
+    const int axisLength = GetParam() == ChartTitlesPage::mainChart ? 120 : 180;
+    for (const int axis : {kAxisX, kAxisY})
+        page.axisEdit(axis).setText(QString(200, QLatin1Char('x')));
+    page.store(study);
+    const Titles stored = titlesOf(study, GetParam());
+    EXPECT_EQ(stored.lines.join(QStringLiteral("\r\n")), QString(120, QLatin1Char('a')));
+    EXPECT_EQ(stored.x, QString(axisLength, QLatin1Char('x')));
+    EXPECT_EQ(stored.y, QString(axisLength, QLatin1Char('x')));
+}
+
+TEST_P(ChartTitles, AnAutomaticAxisTitleIsShownWholeAndTheLimitCutsOnlyTheUsersOwn) {
+    const QString automatic(190, QLatin1Char('a'));
+    for (TNapisyWykresu& record : env.napisy.rekordy)
+        record.osX = automatic;
+    setTitles(study, GetParam(), {{}, QString(200, QLatin1Char('u')), QString(), true, true});
+    ChartTitlesPage page(GetParam());
+    page.fill(study);
+    QLineEdit& edit = page.axisEdit(kAxisX);
+    EXPECT_EQ(edit.text(), automatic);
+    const int axisLength = GetParam() == ChartTitlesPage::mainChart ? 120 : 180;
+    page.axisAuto(kAxisX).setChecked(false);
+    EXPECT_EQ(edit.text(), QString(axisLength, QLatin1Char('u')));
+    page.axisAuto(kAxisX).setChecked(true);
+    EXPECT_EQ(edit.text(), automatic);
+    page.store(study);
+    EXPECT_EQ(titlesOf(study, GetParam()).x, QString(axisLength, QLatin1Char('u')))
+        << "the automatic title does not become the user's";
 }
 
 TEST_P(ChartTitles, AutomaticBoxShowsTheTypesTitleGreyedAndKeepsTheUsersText) {

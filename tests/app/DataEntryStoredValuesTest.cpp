@@ -725,6 +725,31 @@ TEST_F(DataEntryStoredValues, TheAutomaticCountSettingIsWrittenOnOkOnly) {
     EXPECT_FALSE(window.autoCount().isChecked());
 }
 
+// The main chart's title and axis titles come back as the fields showed them: the fields take
+// no more than the study's columns hold.
+TEST_F(DataEntryStoredValues, ChartTitlesAreStoredAsTheFieldsShowThem) {
+    auto s = study(cShewhart, 92);
+    QString shownTitle;
+    QString shownAxis;
+    {
+        TfrmDane window(context, *s);
+        typeGrid(window, 2);
+        ChartTitlesPage& titles = window.mainChartTitles();
+        titles.titleEdit().clear();
+        titles.titleEdit().insertPlainText(QStringLiteral("Karta kontrolna\n") +
+                                           QString(130, QLatin1Char('t')));
+        titles.axisAuto(ChartTitlesPage::axisX).setChecked(false);
+        titles.axisEdit(ChartTitlesPage::axisX).setText(QString(150, QLatin1Char('x')));
+        shownTitle = titles.titleEdit().toPlainText();
+        shownAxis = titles.axisEdit(ChartTitlesPage::axisX).text();
+        ASSERT_TRUE(accepted(window));
+    }
+    auto back = readBack(92);
+    EXPECT_EQ(back->TytulWykrP.join(QLatin1Char('\n')), shownTitle);
+    EXPECT_EQ(back->Ftytul_osi_x, shownAxis);
+    EXPECT_TRUE(shownTitle.startsWith(QStringLiteral("Karta kontrolna\nttt")));
+}
+
 // The study is stored all the same; only the choice is not remembered, and the window says so.
 TEST_F(DataEntryStoredValues, AnAutomaticCountSettingThatCannotBeWrittenIsTold) {
     auto s = study(cShewhart, 91);

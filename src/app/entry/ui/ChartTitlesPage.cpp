@@ -10,12 +10,47 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextCursor>
 
 namespace lomira {
 
 namespace {
 
-constexpr int kAxisTitleLength = 180;
+// What the study's columns hold: the title lines of either chart joined by CR LF in 120
+// characters, the main chart's axis titles in 120, the second chart's in 180. The fields take
+// no more, so that nothing typed is cut off unseen when the study is stored.
+constexpr int kTitleLength = 120;
+constexpr int kMainAxisTitleLength = 120;
+constexpr int kSecondAxisTitleLength = 180;
+// While an axis shows its automatic title, which is never stored, the edit limits nothing.
+constexpr int kUnlimited = 32767;
+
+// The length of the title once its line breaks are stored as CR LF.
+qsizetype storedTitleLength(const QString& text) {
+    return text.size() + text.count(QLatin1Char('\n'));
+}
+
+// Like a line edit's length limit: what does not fit is taken off the text just typed or
+// pasted, before the cursor, or off the end when the text was put in whole.
+void keepTitleWithinLength(QPlainTextEdit& edit) {
+    const QString text = edit.toPlainText();
+    qsizetype excess = storedTitleLength(text) - kTitleLength;
+    if (excess <= 0)
+        return;
+    QTextCursor cursor = edit.textCursor();
+    qsizetype end = cursor.position();
+    if (end == 0)
+        end = text.size();
+    qsizetype start = end;
+    while (excess > 0 && start > 0) {
+        --start;
+        excess -= text.at(start) == QLatin1Char('\n') ? 2 : 1;
+    }
+    cursor.setPosition(static_cast<int>(start));
+    cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    edit.setTextCursor(cursor);
+}
 
 // One chart's texts as the study keeps them.
 struct ChartTexts {
@@ -82,6 +117,8 @@ ChartTitlesPage::ChartTitlesPage(Chart chart, QWidget* parent)
     auto* form = new QFormLayout(this);
     m_title = new QPlainTextEdit(this);
     m_title->setTabChangesFocus(true);
+    connect(m_title, &QPlainTextEdit::textChanged, this,
+            [this] { keepTitleWithinLength(*m_title); });
     form->addRow(QStringLiteral("Tytuł wykresu"), m_title);
     addAxisRow(*form, QStringLiteral("Tytuł osi X"), m_axes[axisX]);
     addAxisRow(*form, QStringLiteral("Tytuł osi Y"), m_axes[axisY]);
@@ -110,7 +147,6 @@ ChartTitlesPage::ChartTitlesPage(Chart chart, QWidget* parent)
 
 void ChartTitlesPage::addAxisRow(QFormLayout& form, const QString& label, Axis& axis) {
     axis.edit = new QLineEdit(this);
-    axis.edit->setMaxLength(kAxisTitleLength);
     axis.autom = new QCheckBox(QStringLiteral("autom. "), this);
     auto* row = new QHBoxLayout;
     row->addWidget(axis.edit, 1);
@@ -124,9 +160,21 @@ void ChartTitlesPage::addAxisRow(QFormLayout& form, const QString& label, Axis& 
     connect(axis.autom, &QCheckBox::toggled, this, [this, &axis] { showAxis(axis); });
 }
 
+int ChartTitlesPage::axisTitleLength() const {
+    return m_chart == mainChart ? kMainAxisTitleLength : kSecondAxisTitleLength;
+}
+
 void ChartTitlesPage::showAxis(Axis& axis) {
     const bool automatic = axis.autom->isChecked();
-    axis.edit->setText(automatic ? axis.automatic : axis.manual);
+    // The limit is lifted before the automatic title comes in and set after the user's
+    // own, so that it cuts only the user's text.
+    if (automatic) {
+        axis.edit->setMaxLength(kUnlimited);
+        axis.edit->setText(axis.automatic);
+    } else {
+        axis.edit->setText(axis.manual);
+        axis.edit->setMaxLength(axisTitleLength());
+    }
     axis.edit->setEnabled(!automatic && !m_readOnly);
 }
 
@@ -173,7 +221,7 @@ void ChartTitlesPage::store(TLomiraV& study) const {
     if (!title.isEmpty())
         texts.lines = title.split(QLatin1Char('\n'));
     for (std::size_t a = 0; a < m_axes.size(); ++a) {
-        texts.axes.at(a) = m_axes.at(a).manual.left(kAxisTitleLength);
+        texts.axes.at(a) = m_axes.at(a).manual.left(axisTitleLength());
         texts.automatic.at(a) = m_axes.at(a).autom->isChecked();
     }
     setTexts(study, m_chart, texts);

@@ -67,6 +67,7 @@ private:
     };
 
     void addAxisRow(QFormLayout& form, const QString& label, Axis& axis);
+    int axisTitleLength() const;
     void showAxis(Axis& axis);
     void insertDefaults();
     void editOwnOptions();
