@@ -109,6 +109,21 @@ TEST_F(ExchangeCommands, StudiesTravelThroughFilesUnchanged) {
     EXPECT_EQ(targetStudies(), 2);
 }
 
+TEST_F(ExchangeCommands, EveryStudyGoesToAFileNamedByItsNumber) {
+    const QString output = folder.filePath(QStringLiteral("wszystkie.xml"));
+    const Outcome exported = RunCli({QStringLiteral("eksport"), QStringLiteral("--baza"),
+                                     sourceDatabase.path(), QStringLiteral("--wszystkie"), output});
+    ASSERT_EQ(exported.code, 0) << exported.err.toStdString();
+    QString expected;
+    for (const int id : {1, 2, 3, 4}) {
+        const QString file = folder.filePath(QStringLiteral("wszystkie_%1.xml").arg(id));
+        expected += QStringLiteral("Badanie nr %1 zapisano w pliku %2\n").arg(id).arg(file);
+        EXPECT_TRUE(QFile::exists(file)) << id;
+    }
+    EXPECT_EQ(exported.out, expected);
+    EXPECT_FALSE(QFile::exists(output));
+}
+
 TEST_F(ExchangeCommands, RefusedFilesLeaveTheDatabaseUnchanged) {
     const QString file = folder.filePath(QStringLiteral("b.xml"));
     ASSERT_EQ(RunCli({QStringLiteral("eksport"), QStringLiteral("--baza"), sourceDatabase.path(),

@@ -52,6 +52,21 @@ TEST(KrzywaCommand, ReproducesTheCertifiedStraightLines) {
     EXPECT_EQ(z[QStringLiteral("a")].toDouble(), 0);
 }
 
+TEST(KrzywaCommand, JsonCarriesEveryKeyScriptsReadAsANumber) {
+    const QStringList args{QStringLiteral("--wzor"), QStringLiteral("1"),   QStringLiteral("--x"),
+                           QStringLiteral("5"),      QStringLiteral("--m"), QStringLiteral("2"),
+                           QStringLiteral("--json"), QStringLiteral("-")};
+    const Outcome run =
+        Krzywa(args, QStringLiteral("1 2,1 2,0\n2 3,9 4,1\n3 6,2 6,0\n4 7,8 8,1\n"));
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QJsonObject json = run.json();
+    for (const char* key : {"wzor", "n", "a", "b", "c", "d", "r", "rsd", "wariancja", "rss", "sa",
+                            "sb", "ci_a", "ci_b", "x", "u", "U"})
+        EXPECT_TRUE(json.value(QString::fromUtf8(key)).isDouble()) << key;
+    EXPECT_TRUE(json.value(QStringLiteral("rownanie")).isString());
+    EXPECT_EQ(json.size(), 18);
+}
+
 TEST(KrzywaCommand, FitsEveryFormulaToItsOwnCurve) {
     struct Case {
         int wzor;
