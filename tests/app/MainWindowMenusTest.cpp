@@ -5,6 +5,7 @@
 #include "TestCurveStore.h"
 #include "TestLogins.h"
 #include "app/core/AppContext.h"
+#include "app/core/StudySave.h"
 #include "app/ui/ReportTools.h"
 #include "app/ui/SelectionPanel.h"
 #include "app/ui/StudyListModel.h"
@@ -74,10 +75,11 @@ struct MainMenusFixture : lomira::test::MainWindowFixture {
         return id ? *id : 0;
     }
 
-    // "Wybierz" on the list row of study `id`.
-    void chooseOnList(int id) {
-        window->setCurrentRow(window->listModel()->rowOfId(id));
-        for (QPushButton* button : window->findChildren<QPushButton*>())
+    // "Wybierz" on the list row of study `id` in `on` (the fixture's window unless told).
+    void chooseOnList(int id, TfrmLomira* on = nullptr) {
+        TfrmLomira& list = on ? *on : *window;
+        list.setCurrentRow(list.listModel()->rowOfId(id));
+        for (QPushButton* button : list.findChildren<QPushButton*>())
             if (button->text() == QStringLiteral("Wybierz"))
                 button->click();
         ASSERT_EQ(context.openStudyId(), id);
@@ -243,6 +245,53 @@ TEST_F(MainMenusFixture, ACardReadWithItsPreviousCardOffersTheComparisonWithIt) 
     ASSERT_NO_FATAL_FAILURE(chooseOnList(previous));
     EXPECT_FALSE(comparison->isEnabled());
     EXPECT_TRUE(comparison->isVisible());
+}
+
+TEST_F(MainMenusFixture, ANewCardWithGivenLimitsFromTheNewDropDownIsEnteredStoredAndOpen) {
+    lomira::test::AddTestNames(*context.dataModule());
+    TDaneOsoby nowak;
+    nowak.id = 2;
+    context.persons().setPersons({nowak});
+    context.persons().workWithoutLogin();
+    const int old = storeCard({10.0, 10.1, 9.9, 10.05, 9.95, 10.0}, 0);
+    int entries = 0;
+    TfrmLomira browser(
+        context, [](int) {}, [] {},
+        [&entries](AppContext& entered, TLomira& study, QWidget*) {
+            ++entries;
+            return SaveEnteredStudy(entered, study);
+        });
+    browser.startBrowsing();
+    browser.selectionPanel()->setChosenType(cShewhart);
+    browser.refreshList();
+    ASSERT_NO_FATAL_FAILURE(chooseOnList(old, &browser));
+    // The files menu keeps the command's full caption.
+    QMenu* files = browser.menuBar()->actions().front()->menu();
+    EXPECT_TRUE(files->actions().contains(
+        actionNamed(browser, QStringLiteral("Nowa karta kontrolna z zadanymi granicami"))));
+    QAction* fromDropDown = actionNamed(browser, QStringLiteral("Nowa karta z zadanymi granicami"));
+    ASSERT_NE(fromDropDown, nullptr);
+    ASSERT_TRUE(fromDropDown->isEnabled());
+
+    // Declining to start from this card without a previous one leaves everything as it was.
+    prompt.answer(false);
+    fromDropDown->trigger();
+    EXPECT_EQ(entries, 0);
+    EXPECT_EQ(context.openStudyId(), old);
+
+    prompt.answer(true);
+    fromDropDown->trigger();
+    EXPECT_EQ(entries, 1);
+    const int made = context.openStudyId();
+    EXPECT_NE(made, old);
+    const TLomira& card = *context.study();
+    EXPECT_EQ(card.typ_danych, cShewhart);
+    EXPECT_EQ(card.ile_porown_kart, 1);
+    EXPECT_EQ(card.Dodatkowe(1).id, old);
+    EXPECT_EQ(browser.selectionPanel()->chosenType(), cShewhart);
+    EXPECT_GE(browser.listModel()->rowOfId(made), 0);
+    EXPECT_EQ(browser.currentRow(), browser.listModel()->rowOfId(made));
+    EXPECT_TRUE(prompt.allAnswersUsed());
 }
 
 namespace {

@@ -61,8 +61,8 @@ void CardComparisonCommands::addPreviousCard(QMenu* tables) {
                      [this] { porownanieZPoprzednia(); });
 }
 
-void CardComparisonCommands::addNewCard(QMenu* menu) {
-    QAction* action = menu->addAction(QStringLiteral("Nowa karta kontrolna z zadanymi granicami"));
+void CardComparisonCommands::addNewCard(QMenu* menu, const QString& caption) {
+    QAction* action = menu->addAction(caption);
     QObject::connect(action, &QAction::triggered, m_parent, [this] { nowaKartaZGranicami(); });
     m_nowaKarta.push_back(action);
 }

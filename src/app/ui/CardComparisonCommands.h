@@ -6,6 +6,7 @@
 
 class QAction;
 class QMenu;
+class QString;
 class QWidget;
 
 namespace lomira {
@@ -29,8 +30,8 @@ public:
 
     void addTests(QMenu* tables);
     void addPreviousCard(QMenu* tables);
-    // The same command in the menu and in the drop-down.
-    void addNewCard(QMenu* menu);
+    // The same command in the menu and in the drop-down, each under its own caption.
+    void addNewCard(QMenu* menu, const QString& caption);
     void apply(const CommandEnabling& enabling) const;
     CardFTest cardFTest();
     // The compared card a test of two cards runs against, readied as for "Test &T": chosen

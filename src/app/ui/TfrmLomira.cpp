@@ -121,7 +121,7 @@ void TfrmLomira::buildMenus() {
             &QAction::triggered, this, [this] { saveRange(zDolny); });
     connect(m_saveRangeMenu->addAction(QStringLiteral("Próbki &górnego zakresu")),
             &QAction::triggered, this, [this] { saveRange(zGorny); });
-    m_cardComparison.addNewCard(files);
+    m_cardComparison.addNewCard(files, QStringLiteral("Nowa karta kontrolna z zadanymi granicami"));
     m_comparison.addChoice(files);
     m_groups.addTo(
         files, [this] { return m_panel->chosenType(); },
@@ -263,7 +263,7 @@ void TfrmLomira::buildToolBar() {
             connect(types->addAction(names.at(typ)), &QAction::triggered, this,
                     [this, typ] { newStudyOfType(typ); });
         types->addSeparator();
-        m_cardComparison.addNewCard(types);
+        m_cardComparison.addNewCard(types, QStringLiteral("Nowa karta z zadanymi granicami"));
         newButton->setMenu(types);
         connect(newButton, &QToolButton::clicked, this, &TfrmLomira::newStudy);
         bar->addWidget(newButton);
