@@ -1,6 +1,7 @@
 #include "XlsxSheet.h"
 #include "app/entry/EntryXlsx.h"
 
+#include <QFile>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -169,6 +170,36 @@ TEST_F(EntryXlsxTest, UnreadableNumbersAreZeroAndRowsStopAtTheLastFilled) {
     const QRegularExpression rowOf(QStringLiteral("[0-9]+$"));
     for (const QString& key : cells.keys())
         EXPECT_LE(rowOf.match(key).captured().toInt(), 3) << key.toStdString();
+}
+
+// A sample number as long as a cell holds is written whole; one character more gives up the
+// export with a message naming the cell, rather than a sheet without it passing for the grid.
+TEST_F(EntryXlsxTest, AValueTooLongForACellFailsTheExportInsteadOfVanishing) {
+    TLomiraV study(env);
+    study.typ_danych = cShewhart;
+    const auto columns = EntryColumns(study, 1, true);
+    ASSERT_EQ(columns.size(), 4U);
+    EntryRows rows = EntryRowsOf(study, columns, {});
+    rows[1][3] = QString(32767, QLatin1Char('x'));
+    const QJsonObject sheet = save(cShewhart, columns, rows);
+    EXPECT_EQ(sheet[QStringLiteral("cells")]
+                  .toObject()[QStringLiteral("D3")]
+                  .toObject()[QStringLiteral("value")]
+                  .toString()
+                  .size(),
+              32767);
+
+    rows[1][3] += QLatin1Char('x');
+    const QString path = dir.filePath(QStringLiteral("dane.xlsx"));
+    const Status refused =
+        SaveEntryXlsx(path, cShewhart, columns, rows, kHeaderHeight, QLatin1Char(','));
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(),
+              QStringLiteral("Nie można zapisać pliku ") + path +
+                  QStringLiteral(": wartość w wierszu 2, kolumnie „") +
+                  columns[3].header.simplified() +
+                  QStringLiteral("” jest dłuższa niż 32767 znaków, które mieści komórka arkusza."));
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 } // namespace

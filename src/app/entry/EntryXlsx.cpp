@@ -1,6 +1,7 @@
 #include "app/entry/EntryXlsx.h"
 
 #include "base/NumberParse.h"
+#include "tools/SheetText.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -42,9 +43,16 @@ Status SaveEntryXlsx(const QString& path, Ttyp_danych typ, const std::vector<Ent
             if (writesNumber(c)) {
                 worksheet_write_number(sheet, xr, xc,
                                        ParseNumber(row[c].trimmed(), decimalSeparator), nullptr);
-            } else {
-                const QByteArray text = row[c].toUtf8();
-                worksheet_write_string(sheet, xr, xc, text.constData(), nullptr);
+            } else if (!WriteSheetText(sheet, xr, xc, row[c])) {
+                GiveUpWorkbook(book, path);
+                const QString header =
+                    static_cast<std::size_t>(c) < columns.size()
+                        ? columns[static_cast<std::size_t>(c)].header.simplified()
+                        : QString::number(c);
+                return Status::failure(
+                    QStringLiteral("Nie można zapisać pliku ") + path + QStringLiteral(": ") +
+                    ValueTooLongForASheetCell(
+                        QStringLiteral("w wierszu %1, kolumnie „%2”").arg(r + 1).arg(header)));
             }
         }
     }

@@ -1,8 +1,8 @@
 #include "tools/sql/SqlResult.h"
 
 #include "base/Cp1250.h"
+#include "tools/SheetText.h"
 
-#include <QFile>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -15,8 +15,6 @@ namespace {
 
 // The engine's type code of a BLOB field, text or binary, as the driver reports it.
 constexpr int kFirebirdBlobType = 520;
-// What one cell of a spreadsheet holds at most.
-constexpr int kMaxSheetCellCharacters = 32767;
 
 // The driver hands every BLOB over as bytes: those of a text BLOB in the
 // connection's character set (UTF-8), which are shown as text; bytes that are
@@ -128,17 +126,13 @@ Status SaveResultXlsx(const SqlResult& result, const QString& path) {
                 worksheet_write_number(sheet, xr, xc, row.at(c).toDouble(), nullptr);
                 continue;
             }
-            const QByteArray text = SqlResult::cellText(row.at(c)).toUtf8();
-            if (worksheet_write_string(sheet, xr, xc, text.constData(), nullptr) != LXW_NO_ERROR) {
-                // A sheet without the cell would pass for the whole result.
-                workbook_close(book);
-                QFile::remove(path);
+            if (!WriteSheetText(sheet, xr, xc, SqlResult::cellText(row.at(c)))) {
+                GiveUpWorkbook(book, path);
                 return Status::failure(
-                    QStringLiteral("Błąd : wartość pola %1 w wierszu %2 jest dłuższa niż %3 "
-                                   "znaków, które mieści komórka arkusza.")
-                        .arg(result.fields.value(c))
-                        .arg(r + 1)
-                        .arg(kMaxSheetCellCharacters));
+                    QStringLiteral("Błąd : ") +
+                    ValueTooLongForASheetCell(QStringLiteral("pola %1 w wierszu %2")
+                                                  .arg(result.fields.value(c))
+                                                  .arg(r + 1)));
             }
         }
     }
