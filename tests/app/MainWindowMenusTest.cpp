@@ -221,7 +221,7 @@ TEST_F(MainMenusFixture, NewsOpensTheMakersPageOfChangesOverHttpsOnly) {
                              "http://lomira.example.org/nowosci"));
 }
 
-TEST_F(MainMenusFixture, ACardReadWithItsPreviousCardOffersTheComparisonWithIt) {
+TEST_F(MainMenusFixture, ACardReadWithItsPreviousCardIsComparedAndTestedAgainstIt) {
     lomira::test::AddTestNames(*context.dataModule());
     TDaneOsoby nowak;
     nowak.id = 2;
@@ -241,6 +241,25 @@ TEST_F(MainMenusFixture, ACardReadWithItsPreviousCardOffersTheComparisonWithIt) 
     EXPECT_TRUE(lomira::test::showsWindow<TfrmPodglad>([comparison] { comparison->trigger(); }));
     EXPECT_FALSE(
         Lines(window->reports().script()).filter(QStringLiteral("DATA WYDANIA ")).isEmpty());
+
+    // The tests of two cards compare it with that card too.
+    struct Case {
+        const char* command;
+        const char* line;
+    };
+    for (const Case& c : {Case{"Test &T", "Test T dla dwóch kart kontrolnych średniej"},
+                          Case{"Test &F", "Test F dla dwóch kart kontrolnych średniej"},
+                          Case{"Porównanie kart kontrolnych", "|n|6|6|"}}) {
+        SCOPED_TRACE(c.command);
+        QAction* test = command(c.command);
+        ASSERT_NE(test, nullptr);
+        ASSERT_TRUE(test->isEnabled());
+        window->reports().script().Clear();
+        EXPECT_TRUE(lomira::test::showsWindow<TfrmPodglad>([test] { test->trigger(); }));
+        const QStringList lines = Lines(window->reports().script());
+        EXPECT_FALSE(lines.filter(QString::fromUtf8(c.line)).isEmpty())
+            << lines.join(QLatin1Char('\n')).toStdString();
+    }
 
     ASSERT_NO_FATAL_FAILURE(chooseOnList(previous));
     EXPECT_FALSE(comparison->isEnabled());
