@@ -34,12 +34,14 @@ function(lomira_automoc_if_needed target)
 endfunction()
 
 # A clean build spends most of its time loading the precompiled headers and
-# parsing the project's own headers once per source file; compiling a target's
-# sources in batches pays that once per batch. Incremental builds would
-# recompile a whole batch for one edited file, so this is for clean builds.
+# parsing the project's own headers once per source file; compiling all of a
+# target's sources as one batch pays that once per target, and a name repeated
+# within the target fails at once instead of when a new file moves the batch
+# boundaries. Incremental builds would recompile the whole target for one edited
+# file, so this is for clean builds.
 function(lomira_unity_build_if_chosen target)
   if(LOMIRA_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
     # A test fixture in an anonymous namespace is fine in its own file but GCC
     # reports it once the file is included into a batch.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -145,7 +147,7 @@ endfunction()
 # whole program's static libraries and each of its sources pays for the shared
 # precompiled headers, so in batch builds the units of one folder and kind that need
 # nothing of their own become one executable, test_<folder>_suite[_widgets], whose
-# sources compile in batches like any target's. ctest still lists and runs every
+# sources compile as one batch like any target's. ctest still lists and runs every
 # test on its own.
 function(lomira_gather_tests)
   # Test executables are declared and discovered here, in the top folder.
