@@ -313,6 +313,42 @@ TEST_F(MainMenusFixture, ANewCardWithGivenLimitsFromTheNewDropDownIsEnteredStore
     EXPECT_TRUE(prompt.allAnswersUsed());
 }
 
+TEST_F(MainMenusFixture, EachDialogCommandOpensItsWindowForAnAdministrator) {
+    context.startSession([] { return 6; });
+    struct Case {
+        const char* menu;
+        const char* item;
+    };
+    const Case cases[] = {
+        {"&Pliki", "&Stronicowanie i podgląd"},
+        {"&Opcje", "Lista wskaźników"},
+        {"&Opcje", "Osoby, uprawnienia"},
+        {"&Opcje", "Wykaz badań dla osoby"},
+        {"&Opcje", "Dodatkowe kolumny w kartach kontr."},
+        {"&Opcje", "Karta &prób powtórzonych"},
+        {"&Opcje", "Testy"},
+        {"&Opcje", "&Czcionki"},
+        {"&Opcje", "Lokalizacja bazy danych"},
+        {"&Opcje", "Wykrywalność i oznaczalność"},
+        {"&Opcje", "Zawartość wydruku obliczeń"},
+        {"&Opcje", "Odchylenie stand. dla krzywej"},
+        {"&Opcje", "Karta &Shewharta"},
+        {"&Opcje", "Napisy"},
+        {"&Opcje", "Tapeta"},
+        {"Narzędzia", "&Archiwizacja"},
+        {"Narzędzia", "SQL"},
+        {"Narzędzia", "Kalkulator mas molowych"},
+        {"Narzędzia", "Obliczanie wyrażeń matematycznych"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        QAction* item = menuItem(QString::fromUtf8(c.menu), QString::fromUtf8(c.item));
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(opensAWindow(item));
+    }
+    EXPECT_TRUE(prompt.shown().empty()) << prompt.shown().front().text.toStdString();
+}
+
 namespace {
 
 // The symbols of the list's rows, top to bottom.
