@@ -2,6 +2,7 @@
 #include "RunCommand.h"
 #include "app/cli/CliDispatcher.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -285,6 +286,45 @@ TEST_F(StoredCard, GivesWhatItsValuesFileGives) {
     EXPECT_TRUE(both.err.contains(QStringLiteral("albo --baza i --id")));
 }
 
+TEST_F(StoredCard, WithoutTypeTheStoredCardsOwnTypeHolds) {
+    const QStringList stored{QStringLiteral("--baza"), database.path(), QStringLiteral("--id"),
+                             QStringLiteral("15"), QStringLiteral("--json")};
+    const Outcome named =
+        RunKarta(stored + QStringList{QStringLiteral("--typ"), QStringLiteral("zakres")});
+    const Outcome own = RunKarta(stored);
+    ASSERT_EQ(own.code, 0) << own.err.toStdString();
+    EXPECT_EQ(own.out, named.out);
+    EXPECT_EQ(own.json().value(QStringLiteral("typ")).toString(), QStringLiteral("zakres"));
+
+    struct Case {
+        QStringList args;
+        const char* message;
+    };
+    const Case refused[] = {
+        {stored + QStringList{QStringLiteral("--objetosci")},
+         "--objetosci dotyczy tylko badań odzysku\n"},
+        {{QStringLiteral("-")},
+         "Podaj typ karty: --typ shewhart|slepa|zakres|powtorzone|cusum|odzysk\n"},
+    };
+    for (const Case& c : refused) {
+        const Outcome o = RunKarta(c.args, QStringLiteral("1 9\n"));
+        EXPECT_EQ(o.code, kExitBadInput);
+        EXPECT_EQ(o.err, QString::fromUtf8(c.message));
+        EXPECT_TRUE(o.out.isEmpty());
+    }
+    // The document's settings are those of an empty configuration folder.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const QString html = QDir(database.folder()).filePath(QStringLiteral("karta.html"));
+    const Outcome document =
+        RunCommand(QStringLiteral("raport"),
+                   {QStringLiteral("karta"), QStringLiteral("--baza"), database.path(),
+                    QStringLiteral("--id"), QStringLiteral("15"), QStringLiteral("--html"), html});
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(document.code, 0) << document.err.toStdString();
+    EXPECT_TRUE(QFile::exists(html));
+}
+
 // The card documents of `raport`, saved with the settings of an empty configuration folder.
 class CardDocuments : public ::testing::Test {
 protected:
@@ -381,15 +421,16 @@ TEST_F(CardDocuments, RefusesWhatItCannotSave) {
 
 TEST_F(CardDocuments, CombinedReportPrintsTheChosenSectionsInTheirOrder) {
     const QString card = QStringLiteral("10,35\n9,75\n10,25\n9,85\n10,45\n9,65\n10,15\n9,95\n");
-    const QString previous =
-        ValuesFile(QStringLiteral("poprzednia.txt"), QStringLiteral("10\n10,1\n9,9\n10,05\n9,95\n"));
+    const QString previous = ValuesFile(QStringLiteral("poprzednia.txt"),
+                                        QStringLiteral("10\n10,1\n9,9\n10,05\n9,95\n"));
     const QStringList shewhart{QStringLiteral("laczony"), QStringLiteral("--typ"),
                                QStringLiteral("shewhart")};
     Outcome outcome{};
     const QString all =
         Html(shewhart + QStringList{QStringLiteral("--poprzednia"), previous}, card, outcome);
     ASSERT_EQ(outcome.code, 0) << outcome.err.toStdString();
-    const QStringList order{QStringLiteral("Karta Shewharta dla"), QStringLiteral("Test Dixona"),
+    const QStringList order{QStringLiteral("Karta Shewharta dla"),
+                            QStringLiteral("Test Dixona"),
                             QStringLiteral("Test Grubbsa"),
                             QStringLiteral("Test T dla dwóch kart kontrolnych średniej"),
                             QStringLiteral("Test F dla dwóch kart kontrolnych średniej"),
@@ -401,9 +442,9 @@ TEST_F(CardDocuments, CombinedReportPrintsTheChosenSectionsInTheirOrder) {
         last = at;
     }
 
-    const QString chosen = Html(shewhart + QStringList{QStringLiteral("--sekcje"),
-                                                      QStringLiteral("f,grubbs")},
-                                card, outcome);
+    const QString chosen =
+        Html(shewhart + QStringList{QStringLiteral("--sekcje"), QStringLiteral("f,grubbs")}, card,
+             outcome);
     ASSERT_EQ(outcome.code, 0) << outcome.err.toStdString();
     EXPECT_TRUE(chosen.contains(QStringLiteral("Test Grubbsa")));
     // A card from a file has no previous card unless one is named: the tests are left out.
@@ -423,6 +464,7 @@ TEST_F(CardDocuments, CombinedReportPrintsTheChosenSectionsInTheirOrder) {
     for (const Refusal& r : refusals) {
         EXPECT_TRUE(Html(r.args, card, outcome).isEmpty());
         EXPECT_EQ(outcome.code, kExitBadInput);
-        EXPECT_TRUE(outcome.err.contains(QString::fromUtf8(r.message))) << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.err.contains(QString::fromUtf8(r.message)))
+            << outcome.err.toStdString();
     }
 }

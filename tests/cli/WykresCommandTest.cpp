@@ -231,4 +231,27 @@ TEST_F(WykresZBazy, StoredCurveAndItsResiduals) {
     EXPECT_EQ(missing.code, kExitBadInput);
 }
 
+TEST_F(WykresZBazy, ACardChartOfAStoredCardTakesItsTypeAndACurveHasNone) {
+    QTemporaryDir folder;
+    const QString png = folder.filePath(QStringLiteral("karta.png"));
+    const QStringList args{QStringLiteral("--rodzaj"),
+                           QStringLiteral("karta"),
+                           QStringLiteral("--baza"),
+                           database.path(),
+                           QStringLiteral("--id"),
+                           QStringLiteral("15"),
+                           png};
+    const Outcome curve = lomira::test::RunCommand(QStringLiteral("wykres"), args);
+    EXPECT_EQ(curve.code, kExitBadInput);
+    EXPECT_EQ(curve.err,
+              QStringLiteral("Badanie numer 15 nie jest kartą kontrolną ani badaniem odzysku.\n"));
+    EXPECT_FALSE(QFile::exists(png));
+
+    krzywa->typ_danych = cShewhart;
+    ASSERT_TRUE(krzywa->Zapis_bad(15));
+    const Outcome card = lomira::test::RunCommand(QStringLiteral("wykres"), args);
+    ASSERT_EQ(card.code, kExitOk) << card.err.toStdString();
+    EXPECT_FALSE(QImage(png).isNull());
+}
+
 } // namespace

@@ -38,6 +38,20 @@ Status printCardReport(ReportScript& script, TLomiraV& karta, const CardRequest&
     }
 }
 
+// Whether the card's type has the document; the combined report's sections when it is one.
+Result<std::optional<SekcjeRaportuLaczonego>>
+documentOfType(const QString& document, const CliArguments& args, const CardRequest& request) {
+    using Fits = Result<std::optional<SekcjeRaportuLaczonego>>;
+    if (document == QLatin1String("sygnaly") && request.typ == cCusum)
+        return Fits::failure(QStringLiteral("Sygnały ostrzegawcze są tylko dla kart z granicami"));
+    if (document != QLatin1String("laczony"))
+        return std::optional<SekcjeRaportuLaczonego>();
+    const Result<SekcjeRaportuLaczonego> chosen = CombinedDocumentSections(args, request);
+    if (!chosen)
+        return Fits::failure(chosen.error());
+    return std::optional<SekcjeRaportuLaczonego>(*chosen);
+}
+
 } // namespace
 
 bool IsCardDocument(const QString& name) {
@@ -47,6 +61,7 @@ bool IsCardDocument(const QString& name) {
 QString CardDocumentsHelp() {
     return QStringLiteral(
         "raport karta|cusum|sygnaly --typ TYP [opcje polecenia karta]\n"
+        "       (bez --typ karta z bazy ma swój własny typ)\n"
         "       (PLIK | --baza PLIK_BAZY --id N) (--rtf|--html|--pdf WYJSCIE)\n"
         "  karta      raport karty jej typu (karta cusum: tabela CUSUM)\n"
         "  cusum      tabela CUSUM: ri, xi, ich odchylenie względne i suma skumulowana\n"
@@ -76,19 +91,18 @@ int RunCardDocument(const QStringList& args, CliContext& context) {
     if (!parsedRequest)
         return badInput(context, parsedRequest.error());
     CardRequest request = *parsedRequest;
-    if (document == QLatin1String("sygnaly") && request.typ == cCusum)
-        return badInput(context,
-                        QStringLiteral("Sygnały ostrzegawcze są tylko dla kart z granicami"));
-    std::optional<SekcjeRaportuLaczonego> sekcje;
-    if (document == QLatin1String("laczony")) {
-        const Result<SekcjeRaportuLaczonego> chosen = CombinedDocumentSections(*parsed, request);
-        if (!chosen)
-            return badInput(context, chosen.error());
-        sekcje = *chosen;
-    }
+    if (!request.typZBadania)
+        if (const auto fits = documentOfType(document, *parsed, request); !fits)
+            return badInput(context, fits.error());
     CardSource source;
     if (const Status opened = source.open(*parsed, request, context); !opened)
         return badInput(context, opened.error());
+    // Again for the stored card's own type, when --typ was left out.
+    const Result<std::optional<SekcjeRaportuLaczonego>> fits =
+        documentOfType(document, *parsed, request);
+    if (!fits)
+        return badInput(context, fits.error());
+    const std::optional<SekcjeRaportuLaczonego> sekcje = *fits;
 
     const QString settingsFile = AppFolders::forThisProcess().UserSettingsFile();
     IniFile userSettings(settingsFile);

@@ -34,6 +34,24 @@ std::optional<Ttyp_danych> cardType(const QString& name) {
     return std::nullopt;
 }
 
+std::optional<QString> cardTypeName(Ttyp_danych typ) {
+    for (const CardTypeName& t : kCardTypes)
+        if (typ == t.typ)
+            return QString::fromLatin1(t.name);
+    return std::nullopt;
+}
+
+// The options that only some card types take.
+Status optionsFitType(const CardRequest& r) {
+    if (r.objetosci && r.typ != cKartaOdzysku)
+        return Status::failure(QStringLiteral("--objetosci dotyczy tylko badań odzysku"));
+    if (r.norm && r.typ == cCusum)
+        return Status::failure(QStringLiteral("Karta CUSUM nie ma wartości normatywnych"));
+    if (r.wzorzec && r.typ != cShewhart && r.typ != cKartaZakresu)
+        return Status::failure(QStringLiteral("--wzorzec dotyczy tylko kart shewhart i zakres"));
+    return success();
+}
+
 // Runs `read` on the text of the file, or of standard input for "-".
 template <typename Read>
 auto readText(const QString& path, CliContext& context, Read read) -> decltype(read(context.in)) {
@@ -66,15 +84,17 @@ Result<std::pair<double, double>> parseNorm(const QString& text) {
 Result<CardRequest> ParseCardRequest(const CliArguments& args, CliContext& context) {
     using Parsed = Result<CardRequest>;
     CardRequest r;
-    r.typName = args.value(QStringLiteral("--typ")).value_or(QString());
-    const std::optional<Ttyp_danych> typ = cardType(r.typName);
-    if (!typ)
-        return Parsed::failure(
-            QStringLiteral("Podaj typ karty: --typ shewhart|slepa|zakres|powtorzone|cusum|odzysk"));
-    r.typ = *typ;
+    const std::optional<QString> typName = args.value(QStringLiteral("--typ"));
+    r.typZBadania = !typName && args.value(QStringLiteral("--baza"));
+    if (!r.typZBadania) {
+        r.typName = typName.value_or(QString());
+        const std::optional<Ttyp_danych> typ = cardType(r.typName);
+        if (!typ)
+            return Parsed::failure(QStringLiteral(
+                "Podaj typ karty: --typ shewhart|slepa|zakres|powtorzone|cusum|odzysk"));
+        r.typ = *typ;
+    }
     r.objetosci = args.has(QStringLiteral("--objetosci"));
-    if (r.objetosci && r.typ != cKartaOdzysku)
-        return Parsed::failure(QStringLiteral("--objetosci dotyczy tylko badań odzysku"));
     const QString zakres = args.value(QStringLiteral("--zakres")).value_or(QStringLiteral("dolny"));
     if (zakres != QLatin1String("dolny") && zakres != QLatin1String("gorny"))
         return Parsed::failure(QStringLiteral("--zakres przyjmuje dolny albo gorny"));
@@ -90,17 +110,12 @@ Result<CardRequest> ParseCardRequest(const CliArguments& args, CliContext& conte
         return Parsed::failure(poziom.error());
     r.poziom = *poziom;
     if (const auto norm = args.value(QStringLiteral("--norm"))) {
-        if (r.typ == cCusum)
-            return Parsed::failure(QStringLiteral("Karta CUSUM nie ma wartości normatywnych"));
         const auto pair = parseNorm(*norm);
         if (!pair)
             return Parsed::failure(pair.error());
         r.norm = *pair;
     }
     if (const auto wzorzec = args.value(QStringLiteral("--wzorzec"))) {
-        if (r.typ != cShewhart && r.typ != cKartaZakresu)
-            return Parsed::failure(
-                QStringLiteral("--wzorzec dotyczy tylko kart shewhart i zakres"));
         if (r.norm)
             return Parsed::failure(QStringLiteral("Podaj --norm albo --wzorzec, nie oba"));
         const Result<double> p = ParseNumberChecked(*wzorzec, context.decimalSeparator);
@@ -108,6 +123,9 @@ Result<CardRequest> ParseCardRequest(const CliArguments& args, CliContext& conte
             return Parsed::failure(p.error());
         r.wzorzec = *p;
     }
+    if (!r.typZBadania)
+        if (const Status fits = optionsFitType(r); !fits)
+            return Parsed::failure(fits.error());
     return r;
 }
 
@@ -187,6 +205,18 @@ Status CardSource::fromDatabase(const QString& path, const QString& idText, Card
     } catch (const DatabaseError& error) {
         return Status::failure(
             QStringLiteral("Błąd odczytu badania %1:\n%2").arg(*id).arg(error.message()));
+    }
+    if (r.typZBadania) {
+        const std::optional<QString> name = cardTypeName(study.typ_danych);
+        if (!name)
+            return Status::failure(
+                QStringLiteral("Badanie numer %1 nie jest kartą kontrolną ani badaniem odzysku.")
+                    .arg(*id));
+        r.typ = study.typ_danych;
+        r.typName = *name;
+        r.typZBadania = false;
+        if (const Status fits = optionsFitType(r); !fits)
+            return fits;
     }
     if (study.typ_danych != r.typ)
         return Status::failure(

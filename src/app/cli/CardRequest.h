@@ -17,6 +17,8 @@ namespace lomira::cli {
 struct CardRequest {
     Ttyp_danych typ = cShewhart;
     QString typName;
+    // No --typ for a stored card: the card's own type, known once it is read.
+    bool typZBadania = false;
     TZakresy zakres = zDolny;
     OpcjeKart opcje;
     // Percentage or absolute ranges; a stored card keeps its own unless told.
@@ -41,6 +43,7 @@ Result<CardRequest> ParseCardRequest(const CliArguments& args, CliContext& conte
 // value, range kind and t level applied.
 class CardSource {
 public:
+    // A request of the card's own type gets the type of the stored card.
     Status open(const CliArguments& args, CardRequest& request, CliContext& context);
     TLomiraVD& card() { return m_database ? m_database->study() : *m_fileCard; }
     // Reads a stored card's compared cards whole; a card from a file has none.

@@ -214,6 +214,7 @@ QString KartaCommand::help() const {
         "liczby rozdzielone odstępami, tabulatorami lub średnikami, z przecinkiem albo\n"
         "kropką dziesiętną. Wypisuje linię centralną, granice 1, 2 i 3 SD, sumy CUSUM [%]\n"
         "i osiem testów sygnałów ostrzegawczych PN-ISO 8258 z numerami punktów.\n"
+        "  --typ       typ karty; bez niego karta z bazy ma swój własny typ\n"
         "  --norm      przyjęte wartości normatywne (kropka dziesiętna); karta zakresu:\n"
         "              dla zakresu z --zakres; SD 0 zostawia odchylenie karty\n"
         "  --wzorzec   wartość odniesienia P (shewhart, zakres): test t średniej\n"

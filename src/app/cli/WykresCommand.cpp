@@ -153,10 +153,14 @@ private:
         if (!request)
             return zle(request.error());
         m_request = *request;
-        if (const QString blad = zgodnoscTypu(m_rodzaj, m_request.typ); !blad.isEmpty())
-            return zle(blad);
+        if (!m_request.typZBadania)
+            if (const QString blad = zgodnoscTypu(m_rodzaj, m_request.typ); !blad.isEmpty())
+                return zle(blad);
         if (const Status opened = m_karta.open(parsed, m_request, m_context); !opened)
             return zle(opened.error());
+        // Again for the stored card's own type, when --typ was left out.
+        if (const QString blad = zgodnoscTypu(m_rodzaj, m_request.typ); !blad.isEmpty())
+            return zle(blad);
         TLomiraV& karta = m_karta.card();
         // A card read from a values file has no title pages of its own: its type's defaults.
         if (!parsed.value(QStringLiteral("--baza")))
@@ -209,7 +213,8 @@ QString WykresCommand::help() const {
         "             powtorzone, odzysk); cusum: sumy skumulowane odchyleń;\n"
         "             rozstep: karta rozstępów (typ powtorzone); odzysk: wykres odzysku\n"
         "  --typ      typ karty jak w poleceniu karta (z jego opcjami --norm, --zakres,\n"
-        "             --rozstep, --sygnal, --objetosci)\n"
+        "             --rozstep, --sygnal, --objetosci); bez niego karta z bazy ma swój\n"
+        "             własny typ\n"
         "  --wzor N   wzór regresji krzywej lub reszt (0..6), domyślnie wzór badania\n"
         "  --log      punkty krzywej z pliku dopasowane względem log10 X\n"
         "  --szer, --wys  rozmiar obrazu PNG lub SVG w pikselach\n"
