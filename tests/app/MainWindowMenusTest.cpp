@@ -61,6 +61,26 @@ struct MainMenusFixture : lomira::test::MainWindowFixture {
         return nullptr;
     }
 
+    // Substance 3, method 4 and person 2 in the database, and work without a login.
+    void addStudyNames() {
+        lomira::test::AddTestNames(*context.dataModule());
+        TDaneOsoby nowak;
+        nowak.id = 2;
+        context.persons().setPersons({nowak});
+        context.persons().workWithoutLogin();
+    }
+
+    // A main window with data entry that stores what it is given, as its OK does;
+    // `entries` counts its runs.
+    std::unique_ptr<TfrmLomira> windowWithEntry(int& entries) {
+        return std::make_unique<TfrmLomira>(
+            context, [](int) {}, [] {},
+            [&entries](AppContext& entered, TLomira& study, QWidget*) {
+                ++entries;
+                return SaveEnteredStudy(entered, study);
+            });
+    }
+
     // A mean card of the values stored under a new id, continuing card `previous` (0: none).
     int storeCard(const std::vector<double>& values, int previous) {
         TLomira& s = *context.study();
@@ -222,10 +242,7 @@ TEST_F(MainMenusFixture, NewsOpensTheMakersPageOfChangesOverHttpsOnly) {
 }
 
 TEST_F(MainMenusFixture, ACardReadWithItsPreviousCardIsComparedAndTestedAgainstIt) {
-    lomira::test::AddTestNames(*context.dataModule());
-    TDaneOsoby nowak;
-    nowak.id = 2;
-    context.persons().setPersons({nowak});
+    addStudyNames();
     const int previous = storeCard({10.0, 10.1, 9.9, 10.05, 9.95, 10.0}, 0);
     const int current = storeCard({10.35, 9.75, 10.25, 9.85, 10.45, 9.65}, previous);
     context.setOpenStudyId(0);
@@ -267,19 +284,11 @@ TEST_F(MainMenusFixture, ACardReadWithItsPreviousCardIsComparedAndTestedAgainstI
 }
 
 TEST_F(MainMenusFixture, ANewCardWithGivenLimitsFromTheNewDropDownIsEnteredStoredAndOpen) {
-    lomira::test::AddTestNames(*context.dataModule());
-    TDaneOsoby nowak;
-    nowak.id = 2;
-    context.persons().setPersons({nowak});
-    context.persons().workWithoutLogin();
+    addStudyNames();
     const int old = storeCard({10.0, 10.1, 9.9, 10.05, 9.95, 10.0}, 0);
     int entries = 0;
-    TfrmLomira browser(
-        context, [](int) {}, [] {},
-        [&entries](AppContext& entered, TLomira& study, QWidget*) {
-            ++entries;
-            return SaveEnteredStudy(entered, study);
-        });
+    const std::unique_ptr<TfrmLomira> owned = windowWithEntry(entries);
+    TfrmLomira& browser = *owned;
     browser.startBrowsing();
     browser.selectionPanel()->setChosenType(cShewhart);
     browser.refreshList();
@@ -347,6 +356,58 @@ TEST_F(MainMenusFixture, EachDialogCommandOpensItsWindowForAnAdministrator) {
         EXPECT_TRUE(opensAWindow(item));
     }
     EXPECT_TRUE(prompt.shown().empty()) << prompt.shown().front().text.toStdString();
+}
+
+TEST_F(MainMenusFixture, CloneAndSaveARangeFromTheFilesMenuStoreNewStudiesAndKeepTheOpenCard) {
+    addStudyNames();
+    const std::vector<std::pair<double, double>> ranges{{1.0, 9.1}, {1.2, 8.9}, {0.9, 9.0}};
+    TLomira& s = *context.study();
+    s.Clear();
+    s.typ_danych = cKartaZakresu;
+    s.id_substan = 3;
+    s.id_metody = 4;
+    s.id_osoby = 2;
+    s.Setile(static_cast<int>(ranges.size()));
+    for (int i = 1; i <= s.ile(); ++i)
+        std::tie(s.Punkt(i).wart_x, s.Punkt(i).wart_y) = ranges.at(static_cast<std::size_t>(i - 1));
+    const int rangeCard = 900;
+    ASSERT_TRUE(s.Zapis_bad(rangeCard));
+    int entries = 0;
+    const std::unique_ptr<TfrmLomira> owned = windowWithEntry(entries);
+    TfrmLomira& browser = *owned;
+    browser.startBrowsing();
+    browser.selectionPanel()->setChosenType(cKartaZakresu);
+    browser.refreshList();
+    ASSERT_NO_FATAL_FAILURE(chooseOnList(rangeCard, &browser));
+
+    prompt.answer(true);
+    actionNamed(browser, QStringLiteral("Klonuj"))->trigger();
+    const int copy = context.openStudyId();
+    EXPECT_NE(copy, rangeCard);
+    EXPECT_GE(browser.listModel()->rowOfId(copy), 0);
+    EXPECT_EQ(browser.listModel()->rowCount(), 2);
+
+    ASSERT_NO_FATAL_FAILURE(chooseOnList(rangeCard, &browser));
+    QAction* upper = actionNamed(browser, QStringLiteral("Próbki &górnego zakresu"));
+    ASSERT_NE(upper, nullptr);
+    EXPECT_TRUE(actionNamed(browser, QStringLiteral("Zapisz jako kartę Shewharta"))->isEnabled());
+    upper->trigger();
+    EXPECT_EQ(context.openStudyId(), rangeCard);
+    EXPECT_EQ(context.study()->typ_danych, cKartaZakresu);
+    // The mean card holds the upper range's results.
+    browser.selectionPanel()->setChosenType(cShewhart);
+    browser.refreshList();
+    ASSERT_EQ(browser.listModel()->rowCount(), 1);
+    const int meanCard = browser.listModel()->rowAt(0)->id;
+    bool absoluteR = false;
+    TLomira stored(context.studyEnvironment(), *context.dataModule(), context.studyPersons(),
+                   absoluteR);
+    ASSERT_TRUE(stored.Odczyt_bad(meanCard));
+    ASSERT_EQ(stored.ile(), 3);
+    for (int i = 1; i <= stored.ile(); ++i)
+        EXPECT_DOUBLE_EQ(stored.Punkt(i).wart_y, ranges.at(static_cast<std::size_t>(i - 1)).second);
+    EXPECT_TRUE(prompt.allAnswersUsed());
+    EXPECT_EQ(entries, 0);
 }
 
 namespace {
