@@ -95,6 +95,13 @@ struct MainMenusFixture : lomira::test::MainWindowFixture {
         return id ? *id : 0;
     }
 
+    // The list of studies of type `typ` in `on`, as after the start and a click on the type.
+    static void browseType(TfrmLomira& on, int typ) {
+        on.startBrowsing();
+        on.selectionPanel()->setChosenType(typ);
+        on.refreshList();
+    }
+
     // "Wybierz" on the list row of study `id` in `on` (the fixture's window unless told).
     void chooseOnList(int id, TfrmLomira* on = nullptr) {
         TfrmLomira& list = on ? *on : *window;
@@ -246,9 +253,7 @@ TEST_F(MainMenusFixture, ACardReadWithItsPreviousCardIsComparedAndTestedAgainstI
     const int previous = storeCard({10.0, 10.1, 9.9, 10.05, 9.95, 10.0}, 0);
     const int current = storeCard({10.35, 9.75, 10.25, 9.85, 10.45, 9.65}, previous);
     context.setOpenStudyId(0);
-    window->startBrowsing();
-    window->selectionPanel()->setChosenType(cShewhart);
-    window->refreshList();
+    browseType(*window, cShewhart);
     QAction* comparison = command("Porównanie z poprzednią kartą");
     ASSERT_NE(comparison, nullptr);
 
@@ -289,9 +294,7 @@ TEST_F(MainMenusFixture, ANewCardWithGivenLimitsFromTheNewDropDownIsEnteredStore
     int entries = 0;
     const std::unique_ptr<TfrmLomira> owned = windowWithEntry(entries);
     TfrmLomira& browser = *owned;
-    browser.startBrowsing();
-    browser.selectionPanel()->setChosenType(cShewhart);
-    browser.refreshList();
+    browseType(browser, cShewhart);
     ASSERT_NO_FATAL_FAILURE(chooseOnList(old, &browser));
     // The files menu keeps the command's full caption.
     QMenu* files = browser.menuBar()->actions().front()->menu();
@@ -375,9 +378,7 @@ TEST_F(MainMenusFixture, CloneAndSaveARangeFromTheFilesMenuStoreNewStudiesAndKee
     int entries = 0;
     const std::unique_ptr<TfrmLomira> owned = windowWithEntry(entries);
     TfrmLomira& browser = *owned;
-    browser.startBrowsing();
-    browser.selectionPanel()->setChosenType(cKartaZakresu);
-    browser.refreshList();
+    browseType(browser, cKartaZakresu);
     ASSERT_NO_FATAL_FAILURE(chooseOnList(rangeCard, &browser));
 
     prompt.answer(true);
