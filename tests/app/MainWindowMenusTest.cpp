@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
@@ -409,6 +410,20 @@ TEST_F(MainMenusFixture, CloneAndSaveARangeFromTheFilesMenuStoreNewStudiesAndKee
         EXPECT_DOUBLE_EQ(stored.Punkt(i).wart_y, ranges.at(static_cast<std::size_t>(i - 1)).second);
     EXPECT_TRUE(prompt.allAnswersUsed());
     EXPECT_EQ(entries, 0);
+}
+
+TEST_F(MainMenusFixture, KoniecInTheMenuAndOnTheToolBarClosesTheWindowWritingItsSettings) {
+    for (QAction* quit :
+         {menuItem(QStringLiteral("&Pliki"), QStringLiteral("&Koniec")), command("Koniec")}) {
+        ASSERT_NE(quit, nullptr);
+        QFile::remove(context.userSettingsFile());
+        window->show();
+        quit->trigger();
+        EXPECT_FALSE(window->isVisible()) << quit->text().toStdString();
+        EXPECT_EQ(IniFile(context.userSettingsFile())
+                      .readString(QStringLiteral("SORT"), QStringLiteral("FIELD"), QString()),
+                  QStringLiteral("DATA"));
+    }
 }
 
 namespace {
