@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
@@ -28,17 +29,24 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTimer>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 using namespace lomira;
 
-// Stands in for the browser: QDesktopServices hands it every https address.
+// Stands in for the browser: QDesktopServices hands it every address of the scheme.
 class BrowsedPages : public QObject {
     Q_OBJECT
 public:
-    BrowsedPages() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "browse"); }
-    ~BrowsedPages() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    explicit BrowsedPages(QString scheme = QStringLiteral("https"))
+        : m_scheme(std::move(scheme)) {
+        QDesktopServices::setUrlHandler(m_scheme, this, "browse");
+    }
+    ~BrowsedPages() override { QDesktopServices::unsetUrlHandler(m_scheme); }
     QList<QUrl> pages;
+
+private:
+    QString m_scheme;
 public Q_SLOTS:
     void browse(const QUrl& page) { pages << page; }
 };
@@ -424,6 +432,25 @@ TEST_F(MainMenusFixture, KoniecInTheMenuAndOnTheToolBarClosesTheWindowWritingIts
                       .readString(QStringLiteral("SORT"), QStringLiteral("FIELD"), QString()),
                   QStringLiteral("DATA"));
     }
+}
+
+TEST_F(MainMenusFixture, HelpFromTheMenuAndTheToolBarOpensTheIndexPage) {
+    BrowsedPages browser(QStringLiteral("file"));
+    QAction* onToolBar = nullptr;
+    for (QAction* button : window->findChild<QToolBar*>()->actions())
+        if (button->text() == QStringLiteral("Pomoc"))
+            onToolBar = button;
+    for (QAction* help :
+         {menuItem(QStringLiteral("Pomoc"), QStringLiteral("&Indeks pomocy")), onToolBar}) {
+        ASSERT_NE(help, nullptr);
+        browser.pages.clear();
+        help->trigger();
+        ASSERT_EQ(browser.pages.size(), 1) << help->text().toStdString();
+        EXPECT_EQ(QFileInfo(browser.pages.front().toLocalFile()).fileName(),
+                  QStringLiteral("index.html"));
+        EXPECT_TRUE(QFileInfo::exists(browser.pages.front().toLocalFile()));
+    }
+    EXPECT_TRUE(prompt.shown().empty());
 }
 
 namespace {
