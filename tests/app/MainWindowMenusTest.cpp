@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -451,6 +452,54 @@ TEST_F(MainMenusFixture, HelpFromTheMenuAndTheToolBarOpensTheIndexPage) {
         EXPECT_TRUE(QFileInfo::exists(browser.pages.front().toLocalFile()));
     }
     EXPECT_TRUE(prompt.shown().empty());
+}
+
+TEST_F(MainMenusFixture, TheListButtonsAndDoubleClickOpenEditDropAndDeleteStudies) {
+    addStudyNames();
+    const int first = storeCard({10.0, 10.1, 9.9}, 0);
+    const int second = storeCard({10.2, 10.3, 9.8}, 0);
+    context.setOpenStudyId(0);
+    int entries = 0;
+    const std::unique_ptr<TfrmLomira> owned = windowWithEntry(entries);
+    TfrmLomira& browser = *owned;
+    browser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+    browseType(browser, cShewhart);
+    const auto button = [&browser](const char* text) {
+        for (QPushButton* b : browser.findChildren<QPushButton*>())
+            if (b->text() == QString::fromUtf8(text))
+                return b;
+        ADD_FAILURE() << "no button " << text;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    StudyListModel& list = *browser.listModel();
+    QTableView& view = *browser.listView();
+
+    const QRect cell = view.visualRect(list.index(list.rowOfId(second), StudyListModel::cSymbol));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(context.openStudyId(), second);
+    EXPECT_FALSE(button("Usuń")->isEnabled());
+    EXPECT_TRUE(button("Porzuć")->isEnabled());
+
+    button("Porzuć")->click();
+    EXPECT_EQ(context.openStudyId(), 0);
+    EXPECT_TRUE(button("Usuń")->isEnabled());
+    EXPECT_FALSE(button("Porzuć")->isEnabled());
+
+    browser.setCurrentRow(list.rowOfId(first));
+    button("Odczyt i edycja")->click();
+    EXPECT_EQ(context.openStudyId(), first);
+    EXPECT_EQ(entries, 1);
+
+    button("Porzuć")->click();
+    browser.setCurrentRow(list.rowOfId(second));
+    prompt.answer(true);
+    button("Usuń")->click();
+    EXPECT_EQ(list.rowOfId(second), -1);
+    EXPECT_GE(list.rowOfId(first), 0);
+    EXPECT_EQ(list.rowCount(), 1);
+    EXPECT_TRUE(prompt.allAnswersUsed());
 }
 
 namespace {
