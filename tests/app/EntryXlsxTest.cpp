@@ -1,6 +1,8 @@
-#include "XlsxSheet.h"
 #include "app/entry/EntryXlsx.h"
 
+#include "XlsxSheet.h"
+
+#include <QDir>
 #include <QFile>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -12,6 +14,11 @@ using namespace lomira;
 using lomira::test::DescribeXlsxSheet;
 
 namespace {
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QString columnLetter(std::size_t col) {
     return QString(QChar(u'A' + static_cast<char16_t>(col)));
@@ -189,8 +196,11 @@ TEST_F(EntryXlsxTest, AValueTooLongForACellFailsTheExportInsteadOfVanishing) {
                   .size(),
               32767);
 
+    // The file of the first export is there; the refused one leaves it byte for byte.
     rows[1][3] += QLatin1Char('x');
     const QString path = dir.filePath(QStringLiteral("dane.xlsx"));
+    const QByteArray before = FileBytes(path);
+    ASSERT_FALSE(before.isEmpty());
     const Status refused =
         SaveEntryXlsx(path, cShewhart, columns, rows, kHeaderHeight, QLatin1Char(','));
     ASSERT_FALSE(refused);
@@ -199,7 +209,8 @@ TEST_F(EntryXlsxTest, AValueTooLongForACellFailsTheExportInsteadOfVanishing) {
                   QStringLiteral(": wartość w wierszu 2, kolumnie „") +
                   columns[3].header.simplified() +
                   QStringLiteral("” jest dłuższa niż 32767 znaków, które mieści komórka arkusza."));
-    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("dane.xlsx")});
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "tools/sql/SqlGuard.h"
 #include "tools/sql/SqlHistory.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -265,12 +266,20 @@ TEST(SqlResultExport, AValueTooLongForACellFailsTheExportInsteadOfVanishing) {
                   .size(),
               32767);
 
+    // The file of the first export is there; the refused one leaves it byte for byte.
+    QFile first(path);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    const QByteArray before = first.readAll();
+    first.close();
     result.rows.back().back() = QString(32768, QLatin1Char('x'));
     const Status refused = SaveResultXlsx(result, path);
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error(), QStringLiteral("Błąd : wartość pola UWAGI w wierszu 2 jest dłuższa "
                                               "niż 32767 znaków, które mieści komórka arkusza."));
-    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("wynik.xlsx")});
 }
 
 } // namespace

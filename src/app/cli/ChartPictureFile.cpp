@@ -3,10 +3,11 @@
 #include "charts/DrawingExport.h"
 #include "charts/TRealDrawing.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <algorithm>
 
 namespace lomira::cli {
@@ -23,10 +24,12 @@ Status written(bool ok, const QString& path) {
     return Status::failure(QStringLiteral("Nie udało się zapisać wykresu do pliku %1").arg(path));
 }
 
+// Through a file saved whole or not at all, so that a picture that fails leaves an existing
+// file as it was.
 Status writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
+    QSaveFile file(path);
     const bool ok = !bytes.isEmpty() && file.open(QIODevice::WriteOnly) &&
-                    file.write(bytes) == bytes.size() && file.flush();
+                    file.write(bytes) == bytes.size() && file.commit();
     return written(ok, path);
 }
 
@@ -51,7 +54,11 @@ Status sizedPng(DrawingExport& exporter, const QString& path, QSize size) {
         painter.drawImage((size.width() - fitted.width()) / 2,
                           (size.height() - fitted.height()) / 2, fitted);
     }
-    return written(picture.save(path, "PNG"), path);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        return written(false, path);
+    return writeBytes(path, png);
 }
 
 // The SVG keeps its view box; only the size it asks to be shown at changes.

@@ -11,8 +11,8 @@ namespace lomira {
 
 Status SaveEntryXlsx(const QString& path, Ttyp_danych typ, const std::vector<EntryColumn>& columns,
                      const EntryRows& rows, int headerHeight, QChar decimalSeparator) {
-    const QByteArray file = path.toLocal8Bit();
-    lxw_workbook* book = workbook_new(file.constData());
+    SheetWorkbook workbook(path);
+    lxw_workbook* book = workbook.book();
     if (book == nullptr)
         return Status::failure(QStringLiteral("Nie można utworzyć pliku ") + path);
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
@@ -44,7 +44,6 @@ Status SaveEntryXlsx(const QString& path, Ttyp_danych typ, const std::vector<Ent
                 worksheet_write_number(sheet, xr, xc,
                                        ParseNumber(row[c].trimmed(), decimalSeparator), nullptr);
             } else if (!WriteSheetText(sheet, xr, xc, row[c])) {
-                GiveUpWorkbook(book, path);
                 const QString header =
                     static_cast<std::size_t>(c) < columns.size()
                         ? columns[static_cast<std::size_t>(c)].header.simplified()
@@ -56,10 +55,10 @@ Status SaveEntryXlsx(const QString& path, Ttyp_danych typ, const std::vector<Ent
             }
         }
     }
-    const lxw_error error = workbook_close(book);
-    if (error != LXW_NO_ERROR)
+    const Status finished = workbook.finish();
+    if (!finished)
         return Status::failure(QStringLiteral("Nie można zapisać pliku ") + path +
-                               QStringLiteral(": ") + QString::fromUtf8(lxw_strerror(error)));
+                               QStringLiteral(": ") + finished.error());
     return success();
 }
 

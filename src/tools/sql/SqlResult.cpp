@@ -100,8 +100,8 @@ QString ResultAsText(const SqlResult& result, bool withNames) {
 }
 
 Status SaveResultXlsx(const SqlResult& result, const QString& path) {
-    const QByteArray file = path.toLocal8Bit();
-    lxw_workbook* book = workbook_new(file.constData());
+    SheetWorkbook workbook(path);
+    lxw_workbook* book = workbook.book();
     if (book == nullptr)
         return Status::failure(QStringLiteral("Błąd : nie można utworzyć pliku ") + path);
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
@@ -127,7 +127,6 @@ Status SaveResultXlsx(const SqlResult& result, const QString& path) {
                 continue;
             }
             if (!WriteSheetText(sheet, xr, xc, SqlResult::cellText(row.at(c)))) {
-                GiveUpWorkbook(book, path);
                 return Status::failure(
                     QStringLiteral("Błąd : ") +
                     ValueTooLongForASheetCell(QStringLiteral("pola %1 w wierszu %2")
@@ -136,9 +135,9 @@ Status SaveResultXlsx(const SqlResult& result, const QString& path) {
             }
         }
     }
-    const lxw_error error = workbook_close(book);
-    if (error != LXW_NO_ERROR)
-        return Status::failure(QStringLiteral("Błąd : ") + QString::fromUtf8(lxw_strerror(error)));
+    const Status finished = workbook.finish();
+    if (!finished)
+        return Status::failure(QStringLiteral("Błąd : ") + finished.error());
     return success();
 }
 
