@@ -352,6 +352,51 @@ TEST_F(StoredPersons, StudiesCountTheStudyPersonAndTheAnalystsOfMeasurements) {
         EXPECT_EQ(store.countStudies(c.person), c.studies) << "person " << c.person;
 }
 
+// The delete itself counts the references, so a reference added after the window's own count
+// (from another workstation) still keeps the person.
+TEST_F(StoredPersons, ADeleteIsRefusedWhileAnythingStillNamesThePerson) {
+    const auto run = [this](const char* sql) {
+        WriteTransaction write(*db);
+        db->execute(SqlStatement(QString::fromUtf8(sql)));
+        write.commit();
+    };
+    for (const char* sql :
+         {"INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (1, 'Azotany')",
+          "INSERT INTO METODYKI (ID, ID_WSK) VALUES (1, 1)",
+          "INSERT INTO OSOBY (ID, IMIE) VALUES (1, 'Ewa')",
+          "INSERT INTO OSOBY (ID, IMIE, NAZWISKO) VALUES (5, 'Ola', 'Nowak')",
+          "INSERT INTO BADANIA (ID, ID_WSK, ID_METODY, ID_OSOBY) VALUES (1, 1, 1, 1)",
+          "INSERT INTO GRUPY (ID, ID_WSK) VALUES (1, 1)"})
+        run(sql);
+    const QString inStudy = QStringLiteral("Ola Nowak uczestniczył(a) w 1 badaniach");
+    const struct {
+        const char* add;
+        const char* remove;
+        QString refusal;
+    } cases[] = {
+        {"INSERT INTO OBLICZX (ID, ID_BAD, ID_OSOBY) VALUES (1, 1, 5)", "DELETE FROM OBLICZX",
+         inStudy},
+        {"INSERT INTO SKLADN_GRUP (ID_GRUPY, ID_WSK, ID_KARTY, ID_OSOBY) VALUES (1, 1, 1, 5)",
+         "DELETE FROM SKLADN_GRUP", inStudy},
+        {"INSERT INTO OZNACZENIA (ID_BAD, NR, ID_OSOBY) VALUES (1, 1, 5)", "DELETE FROM OZNACZENIA",
+         inStudy},
+        {"INSERT INTO AKCJE (KOD, OPIS, ID_OSOBY) VALUES (900, 'Zmiana', 5)",
+         "DELETE FROM AKCJE WHERE KOD = 900",
+         QStringLiteral("Ola Nowak jest zapisany(a) w dzienniku zmian bazy danych")},
+    };
+    for (const auto& c : cases) {
+        run(c.add);
+        const Status refused = store.deletePerson(5);
+        ASSERT_FALSE(refused) << c.add;
+        EXPECT_EQ(refused.error(), c.refusal) << c.add;
+        EXPECT_EQ(store.loadPersons().size(), 2u) << c.add;
+        run(c.remove);
+    }
+    EXPECT_EQ(store.countStudies(5), 0);
+    ASSERT_TRUE(store.deletePerson(5));
+    EXPECT_EQ(store.loadPersons().size(), 1u);
+}
+
 TEST_F(StoredPersons, PasswordChangeAndAFailedWriteKeepingTheOldPassword) {
     const int id =
         *store.addPerson({QStringLiteral("Jan"), QStringLiteral("Kos"), QString(),

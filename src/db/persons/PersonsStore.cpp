@@ -147,19 +147,48 @@ Status PersonsStore::updatePerson(int id, const PersonEdit& person) {
     return success();
 }
 
+QString PersonTakesPartInStudies(const QString& name, int studies) {
+    return name + QStringLiteral(" uczestniczył(a) w ") + QString::number(studies) +
+           QStringLiteral(" badaniach");
+}
+
 int PersonsStore::countStudies(int personId) {
     QSqlQuery row = m_dataModule.select(
         SqlStatement(QStringLiteral("SELECT COUNT(*) FROM BADANIA\nWHERE BADANIA.ID_OSOBY = :ID"
                                     "\nOR EXISTS (SELECT 1 FROM OZNACZENIA O"
-                                    " WHERE O.ID_BAD = BADANIA.ID AND O.ID_OSOBY = :ID)"))
+                                    " WHERE O.ID_BAD = BADANIA.ID AND O.ID_OSOBY = :ID)"
+                                    "\nOR EXISTS (SELECT 1 FROM OBLICZX X"
+                                    " WHERE X.ID_BAD = BADANIA.ID AND X.ID_OSOBY = :ID)"
+                                    "\nOR EXISTS (SELECT 1 FROM SKLADN_GRUP G"
+                                    " WHERE G.ID_KARTY = BADANIA.ID AND G.ID_OSOBY = :ID)"))
             .bind(QStringLiteral("ID"), personId));
     return row.next() ? row.value(0).toInt() : 0;
+}
+
+Status PersonsStore::nothingNames(int id) {
+    QSqlQuery person = m_dataModule.select(
+        SqlStatement(QStringLiteral("SELECT IMIE, NAZWISKO FROM OSOBY WHERE ID = :ID"))
+            .bind(QStringLiteral("ID"), id));
+    const QString name =
+        person.next() ? person.value(0).toString() + QLatin1Char(' ') + person.value(1).toString()
+                      : QString::number(id);
+    if (const int studies = countStudies(id); studies > 0)
+        return Status::failure(PersonTakesPartInStudies(name, studies));
+    QSqlQuery journal = m_dataModule.select(
+        SqlStatement(QStringLiteral("SELECT COUNT(*) FROM AKCJE WHERE ID_OSOBY = :ID"))
+            .bind(QStringLiteral("ID"), id));
+    if (journal.next() && journal.value(0).toInt() > 0)
+        return Status::failure(name + QStringLiteral(" jest zapisany(a) w dzienniku zmian "
+                                                     "bazy danych"));
+    return success();
 }
 
 Status PersonsStore::deletePerson(int id) {
     WriteTransaction write(m_dataModule);
     if (Status kept = keepsAnAdministrator(id); !kept)
         return kept;
+    if (Status unnamed = nothingNames(id); !unnamed)
+        return unnamed;
     m_dataModule.execute(SqlStatement(QStringLiteral("DELETE FROM OSOBY WHERE ID = :ID"))
                              .bind(QStringLiteral("ID"), id));
     write.commit();

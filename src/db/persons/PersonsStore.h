@@ -10,6 +10,9 @@ namespace lomira {
 
 class TDataM;
 
+// Why a person named in `studies` studies cannot be deleted; `name` is "IMIE NAZWISKO".
+QString PersonTakesPartInStudies(const QString& name, int studies);
+
 // What the person editor hands back. Without a new password the stored hash stays.
 struct PersonEdit {
     QString imie;
@@ -36,9 +39,12 @@ public:
     // Returns the new person's id.
     Result<int> addPerson(const PersonEdit& person);
     Status updatePerson(int id, const PersonEdit& person);
-    // Studies the person is named in, as the study's person or as the analyst
-    // of one of its measurements: either keeps the person from being deleted.
+    // Studies the person is named in, as the study's person, as the analyst of one of its
+    // measurements, as the person of one of its calculation sets or as the person of a card
+    // kept in a group: any of them keeps the person from being deleted.
     int countStudies(int personId);
+    // Refused, writing nothing, while anything still names the person; the references are
+    // counted within the delete's own transaction.
     Status deletePerson(int id);
     // The password is written as a hash, which is returned; a failed write
     // leaves a dump with the secret masked.
@@ -46,6 +52,9 @@ public:
 
 private:
     QString storedLoginData(int id);
+    // Why the person cannot be deleted: studies or the database's journal of one-time
+    // upgrade actions still name them.
+    Status nothingNames(int id);
     // While login is on, the person must not be the only administrator with
     // a password: without one nobody could administer the program, and
     // without any the login would silently stop being asked for.

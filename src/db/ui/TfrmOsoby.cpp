@@ -168,9 +168,7 @@ void TfrmOsoby::deletePerson() {
     const QString notDeleted = QStringLiteral("Nie można usunąć danych tej osoby");
     try {
         if (const int studies = m_store.countStudies(person.id); studies > 0) {
-            m_prompt.warning(notDeleted, name + QStringLiteral(" uczestniczył(a) w ") +
-                                             QString::number(studies) +
-                                             QStringLiteral(" badaniach"));
+            m_prompt.warning(notDeleted, PersonTakesPartInStudies(name, studies));
             return;
         }
         if (!m_prompt.askYesNo(QStringLiteral("Potwierdzenie"),
