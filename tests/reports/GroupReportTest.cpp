@@ -21,7 +21,15 @@ TLomiraP Card(int id, int n, double mean, double sd) {
     return k;
 }
 
-TEST(GroupReport, MembersWithTheirTestsAndTheNormativeValues) {
+// The numbers follow the decimal separator of the settings; the level labels of the critical
+// values are the report's own text and keep their comma.
+class GroupReportSeparator : public ::testing::TestWithParam<QChar> {};
+
+TEST_P(GroupReportSeparator, MembersWithTheirTestsAndTheNormativeValues) {
+    const QChar sep = GetParam();
+    const auto n = [sep](const char* number) {
+        return QString::fromLatin1(number).replace(QLatin1Char('.'), sep);
+    };
     Toblicz_grupe g;
     g.Dodaj_pocz(cShewhart, 10, 1, 20);
     g.opis = QStringLiteral("Grupa roczna");
@@ -32,7 +40,7 @@ TEST(GroupReport, MembersWithTheirTestsAndTheNormativeValues) {
     g.Dodaj_karte(Card(2, 10, 10.0, 2));
     ASSERT_TRUE(g.Oblicz().ok());
     ReportScript script;
-    PrintGroupReport(script, g, CardReportSettings{});
+    PrintGroupReport(script, g, CardReportSettings{}, sep);
     const QStringList lines = test::Lines(script);
     const QString all = lines.join(QLatin1Char('\n'));
     EXPECT_TRUE(all.contains(QStringLiteral("Wyniki obliczeń wartości normatywnych")));
@@ -40,8 +48,10 @@ TEST(GroupReport, MembersWithTheirTestsAndTheNormativeValues) {
         all.contains(QStringLiteral("Substancja/wskaźnik: Azotany, metoda: UV, data: 2026-02-01")));
     EXPECT_TRUE(
         all.contains(QStringLiteral("Przyjęte wartości początkowe: X&*śr& = 10 s = 1 n = 20")));
-    EXPECT_TRUE(lines.contains(QStringLiteral(
-        "|1|2026-01-01|K1|10|10,1|1|1,00 / 2,95&*(0,05;19,9)&|0,26 / 2,05&*(0,05;28)&|")))
+    EXPECT_TRUE(lines.contains(QStringLiteral("|1|2026-01-01|K1|10|") + n("10.1") +
+                               QStringLiteral("|1|") + n("1.00") + QStringLiteral(" / ") +
+                               n("2.95") + QStringLiteral("&*(0,05;19,9)&|") + n("0.26") +
+                               QStringLiteral(" / ") + n("2.05") + QStringLiteral("&*(0,05;28)&|")))
         << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("odchylenie std.: 1  z 1 kart.")));
     EXPECT_TRUE(all.contains(QStringLiteral("średnia: ")));
@@ -55,13 +65,16 @@ TEST(GroupReport, MembersWithTheirTestsAndTheNormativeValues) {
     EXPECT_TRUE(struck);
 }
 
+INSTANTIATE_TEST_SUITE_P(Settings, GroupReportSeparator,
+                         ::testing::Values(QLatin1Char(','), QLatin1Char('.')));
+
 TEST(GroupReport, NoCommonValueCallsForCorrectiveAction) {
     Toblicz_grupe g;
     g.Dodaj_pocz(cShewhart, 10, 1, 20);
     g.Dodaj_karte(Card(1, 10, 15, 4));
     ASSERT_TRUE(g.Oblicz().ok());
     ReportScript script;
-    PrintGroupReport(script, g, CardReportSettings{});
+    PrintGroupReport(script, g, CardReportSettings{}, QLatin1Char(','));
     const QString all = test::Lines(script).join(QLatin1Char('\n'));
     EXPECT_TRUE(all.contains(QStringLiteral("Należy podjąć działania korygujące.")));
     EXPECT_FALSE(all.contains(QStringLiteral("Obliczone wartości normatywne")));

@@ -472,6 +472,7 @@ void TfrmGrupowanie::showReport() {
     PrintGroupReport(script, m_wynik->obliczenie,
                      CardReportSettingsZUstawien(m_context.startupSettings(),
                                                  ReadProgramFonts(m_reports.userSettings())),
+                     m_context.studyEnvironment().regresja.decimalSeparator,
                      m_wynik->gorny ? &*m_wynik->gorny : nullptr);
     ShowReport(script, m_reports.preview());
 }

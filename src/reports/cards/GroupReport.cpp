@@ -100,8 +100,7 @@ void rangeHeading(ReportScript& script, const CardReportSettings& settings, cons
 } // namespace
 
 void PrintGroupReport(ReportScript& script, const Toblicz_grupe& g,
-                      const CardReportSettings& settings, const Toblicz_grupe* gorny) {
-    const QChar sep = QLatin1Char(',');
+                      const CardReportSettings& settings, QChar sep, const Toblicz_grupe* gorny) {
     script.Clear();
     script.SetReportFont(settings.fonts.times, 12, 0);
     script.ReportCentredLine(QStringLiteral("Wyniki obliczeń wartości normatywnych"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QChar>
+
 namespace lomira {
 
 class ReportScript;
@@ -12,8 +14,9 @@ struct CardReportSettings;
 // or the call for corrective action, and the call for preventive action when a card was
 // left out. A group of analytical-range cards computed for both ranges gives the block of
 // each range, the lower first, when `gorny` is the upper range's pass. The script is cleared
-// first.
+// first. Numbers are written with `separator`, the settings' decimal separator.
 void PrintGroupReport(ReportScript& script, const Toblicz_grupe& grupa,
-                      const CardReportSettings& settings, const Toblicz_grupe* gorny = nullptr);
+                      const CardReportSettings& settings, QChar separator,
+                      const Toblicz_grupe* gorny = nullptr);
 
 } // namespace lomira
