@@ -2,6 +2,7 @@
 
 #include "stats/GrubbsTable.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <limits>
@@ -150,6 +151,118 @@ TEST(Grubbs, ValueThatIsNotANumberIsReported) {
     EXPECT_FALSE(tested.ok());
     EXPECT_EQ(tested.error(), QStringLiteral("W zbiorze są wartości, które nie są liczbami."));
     EXPECT_EQ(test.count(), 4);
+}
+
+// Ratios and outcomes worked out by hand in exact fractions: r11 for n = 9 and
+// r22 for n = 13, each rejecting one end and passing in the next round.
+TEST(Dixon, RatiosOfTheLargerSetsAndWhatTheyReject) {
+    struct Case {
+        std::vector<double> values;
+        QString firstRound;
+        QString secondRound;
+        double rejected;
+        double keptMean;
+    };
+    const Case cases[] = {
+        {{5.1, 5.3, 5.2, 5.25, 5.15, 5.22, 5.18, 5.8, 4.9},
+         QStringLiteral("n = 9  1 iteracja   Qmin =   0,500 Qmax =   0,714 Qkryt =   0,564"),
+         QStringLiteral("n = 8  2 iteracja   Qmin =   0,571 Qmax =   0,250 Qkryt =   0,608  OK"),
+         5.8,
+         5.1625},
+        {{7.0, 7.1, 7.05, 7.2, 7.15, 7.12, 7.08, 7.3, 7.02, 7.11, 7.09, 6.1, 7.14},
+         QStringLiteral("n = 13  1 iteracja   Qmin =   0,876 Qmax =   0,536 Qkryt =   0,611"),
+         QStringLiteral("n = 12  2 iteracja   Qmin =   0,100 Qmax =   0,357 Qkryt =   0,479  OK"),
+         6.1,
+         85.36 / 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstRound.toStdString());
+        TOutLiersTest test;
+        int nr = 1;
+        for (const double v : c.values)
+            test.Add(v, nr++);
+        QStringList lines;
+        ASSERT_TRUE(test.ObliczDixona(lines, kComma));
+        EXPECT_TRUE(lines.contains(c.firstRound));
+        EXPECT_TRUE(lines.contains(c.secondRound));
+        EXPECT_EQ(valuesOf(test.odrzuc()), (std::vector<double>{c.rejected}));
+        EXPECT_NEAR(test.SredniaPrzyj(), c.keptMean, 1e-12);
+    }
+}
+
+// Every Grubbs statistic against values worked out by hand in exact fractions
+// (relative tolerance 1e-9), with the value or values each set gives up.
+TEST(Grubbs, StatisticsOfSetsWorkedOutByHand) {
+    struct Case {
+        std::vector<double> values;
+        double mean, s, gDolny, gGorny, gObustronny, sn2d, sn2g, g3Dolny, g3Gorny;
+        TWynGrubbsa worst;
+        std::vector<double> rejected;
+    };
+    const Case cases[] = {
+        {{10.0, 10.1, 10.2, 9.9, 10.05, 9.95, 10.15, 9.85, 20, 20.1},
+         12.03,
+         4.228356654777362,
+         0.5155667267416885,
+         1.9085428829382687,
+         2.4241096096799573,
+         21.328526785714285,
+         0.015,
+         0.07215984301881165,
+         0.9993474653690549,
+         podwojny_gorny,
+         {20.1, 20}},
+        {{4.1, 3.2, 4.0, 4.3, 4.2, 4.4, 4.15},
+         4.05,
+         0.3968626966596886,
+         2.141798680385621,
+         0.8819171036881968,
+         3.0237157840738176,
+         0.0145,
+         0.172,
+         0.9386243386243386,
+         0.27195767195767195,
+         dolny,
+         {3.2}},
+        {{12.5, 12.1, 11.9, 12.3, 12.0, 14.9},
+         12.616666666666667,
+         1.1391517311871437,
+         0.6291230983951603,
+         2.004415453026441,
+         2.6335385514216014,
+         1.7166666666666666,
+         0.029166666666666667,
+         0.2062676599023889,
+         0.9865142563575648,
+         gorny,
+         {14.9}},
+    };
+    const auto near = [](double actual, double expected) {
+        EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-9);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mean);
+        TOutLiersTest test;
+        int nr = 1;
+        for (const double v : c.values)
+            test.Add(v, nr++);
+        ASSERT_TRUE(test.ObliczGrubbsa(Tprawd_testu::p95));
+        near(test.srednia(), c.mean);
+        near(test.odchyl(), c.s);
+        near(test.Gobl(dolny), c.gDolny);
+        near(test.Gobl(gorny), c.gGorny);
+        near(test.Gobl(obustronny), c.gObustronny);
+        near(test.sn_2d(), c.sn2d);
+        near(test.sn_2g(), c.sn2g);
+        near(test.Gobl(podwojny_dolny), c.g3Dolny);
+        near(test.Gobl(podwojny_gorny), c.g3Gorny);
+        const int n = static_cast<int>(c.values.size());
+        EXPECT_EQ(test.Gkryt(dolny), GrubbsKryt(Tprawd_testu::p95, n, 1));
+        EXPECT_EQ(test.Gkryt(obustronny), GrubbsKryt(Tprawd_testu::p95, n, 2));
+        EXPECT_EQ(test.Gkryt(podwojny_gorny), GrubbsKryt(Tprawd_testu::p95, n, 3));
+        EXPECT_EQ(test.NajgorszyGrubbs(), c.worst);
+        EXPECT_EQ(valuesOf(test.odrzuc()), c.rejected);
+    }
 }
 
 TEST(OutliersSet, CountClearAndMean) {
