@@ -16,6 +16,18 @@ namespace {
 const QString kZaMaloDanych = QStringLiteral("za mała liczba danych");
 const QString kBladObliczen = QStringLiteral("błąd w czasie obliczeń");
 
+} // namespace
+
+QString BladObliczenRegresji() {
+    return kBladObliczen;
+}
+
+QString BladDanychRegresji() {
+    return QStringLiteral("wystąpił błąd podczas obliczeń - proszę sprawdzić dane");
+}
+
+namespace {
+
 // Replaces an exact zero by a tiny value so that the sums of the straight lines never meet a
 // zero X or Y (the through-zero line keeps Σx² positive that way).
 long double NonZero(double v) {

@@ -7,6 +7,13 @@
 
 namespace lomira {
 
+// The reason a fit or a read-back gives when the data led it into an infinity or NaN (a
+// division by zero, the logarithm or root of a negative number).
+QString BladObliczenRegresji();
+
+// What the user is told of such a fault: the data are to be checked.
+QString BladDanychRegresji();
+
 // The coefficients and statistics of the last fit, kept apart from the behaviour so that a
 // failed fit can put the previous values back and a study copy can take them over whole.
 struct TRegresjaPola {

@@ -92,8 +92,7 @@ Result<RegresjaOdzysku> Oblicz_regresje_odzysku(const TLomiraV& karta) {
     if (!punkty.Oblicz())
         return Result<RegresjaOdzysku>::failure(punkty.errorstr);
     if (!std::isfinite(punkty.AX) || !std::isfinite(punkty.BX))
-        return Result<RegresjaOdzysku>::failure(
-            QStringLiteral("wystąpił błąd podczas obliczeń - proszę sprawdzić dane"));
+        return Result<RegresjaOdzysku>::failure(BladDanychRegresji());
     return RegresjaOdzysku{punkty.AX, punkty.BX, punkty.R, punkty.nn};
 }
 

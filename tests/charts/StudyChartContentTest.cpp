@@ -133,6 +133,35 @@ TEST_F(CalibrationChart, FailedFitGivesTheStudysText) {
     EXPECT_FALSE(t.error().isEmpty());
     EXPECT_EQ(TytulBleduKrzywej(RodzajWykresu::Krzywa),
               QStringLiteral("Nie można wykonać obliczeń"));
+    EXPECT_EQ(TytulBleduWykresu(TytulBleduKrzywej(RodzajWykresu::Krzywa), t.error()),
+              QStringLiteral("Nie można wykonać obliczeń"));
+}
+
+// Readings so large that the sums of the fit overflow: the data are at fault, which the user
+// reads under "Błąd" rather than as the fit's own reason.
+TEST_F(CalibrationChart, AnArithmeticFaultOfTheFitAsksToCheckTheData) {
+    for (int i = 1; i <= 5; ++i)
+        study.Punkt(i).wart_y = i * 1e200;
+    const Result<TrescWykresu> krzywa = TrescKrzywej(study, kLiniowa, pary, false);
+    ASSERT_FALSE(krzywa);
+    EXPECT_EQ(krzywa.error(),
+              QStringLiteral("wystąpił błąd podczas obliczeń - proszę sprawdzić dane"));
+    EXPECT_EQ(TytulBleduWykresu(TytulBleduKrzywej(RodzajWykresu::Krzywa), krzywa.error()),
+              QStringLiteral("Błąd"));
+
+    study.typ_danych = cKartaOdzysku;
+    study.Setile_powt(1);
+    study.Setile(4);
+    for (int i = 1; i <= 4; ++i) {
+        study.Punkt(i).wart_x = 1;
+        study.Punkt(i).wart_y = i;
+        study.Punkt(i).odczyty[1] = i % 2 == 0 ? 1e200 : -1e200;
+    }
+    const Result<TrescWykresu> odzysk = TrescOdzysku(study, false);
+    ASSERT_FALSE(odzysk);
+    EXPECT_EQ(odzysk.error(), krzywa.error());
+    EXPECT_EQ(TytulBleduWykresu(TytulBleduKrzywej(RodzajWykresu::Odzysk), odzysk.error()),
+              QStringLiteral("Błąd"));
 }
 
 TEST_F(CalibrationChart, ValuesTableOfSingleReadingsAndOfReplicates) {

@@ -99,7 +99,8 @@ public:
         if (m_zleDane)
             return badInput(m_context, wynik.error());
         if (!wynik) {
-            m_context.err << m_tytulBledu << QStringLiteral(": ") << wynik.error() << Qt::endl;
+            m_context.err << TytulBleduWykresu(m_tytulBledu, wynik.error()) << QStringLiteral(": ")
+                          << wynik.error() << Qt::endl;
             return kExitFailed;
         }
         tresc = std::move(wynik).value();

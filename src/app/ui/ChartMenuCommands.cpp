@@ -151,7 +151,8 @@ void ChartMenuCommands::show(const Builder& builder, int minimum, const QString&
     m_context.studyEnvironment().opcjeWykrShew = CzytajOpcjeWykrShew(m_userSettings());
     const Result<TrescWykresu> content = builder(*study);
     if (!content) {
-        m_context.prompt().error(failureCaption, content.error());
+        m_context.prompt().error(TytulBleduWykresu(failureCaption, content.error()),
+                                 content.error());
         return;
     }
     const TopcjeWykrShew& options = study->nietypowe_opcje_shewh

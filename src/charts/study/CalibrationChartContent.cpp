@@ -1,5 +1,6 @@
 #include "charts/study/CalibrationChartContent.h"
 
+#include "calc/TRegresja.h"
 #include "charts/study/StudyChartTexts.h"
 #include "model/TLomiraV.h"
 #include "stats/StudentT.h"
@@ -100,6 +101,11 @@ TabelaWartosci tabelaRegresji(const TLomiraV& badanie, const QString& tytulX, co
     return tabela;
 }
 
+Result<TrescWykresu> nieobliczona(const TLomiraV& badanie) {
+    return Result<TrescWykresu>::failure(
+        badanie.errorstr == BladObliczenRegresji() ? BladDanychRegresji() : badanie.errorstr);
+}
+
 TrescWykresu trescRegresji(RodzajWykresu rodzaj, const TLomiraV& badanie) {
     TrescWykresu tresc;
     tresc.rodzaj = rodzaj;
@@ -117,11 +123,15 @@ QString TytulBleduKrzywej(RodzajWykresu rodzaj) {
                                            : QStringLiteral("Nie można wykonać obliczeń");
 }
 
+QString TytulBleduWykresu(const QString& tytul, const QString& blad) {
+    return blad == BladDanychRegresji() ? QStringLiteral("Błąd") : tytul;
+}
+
 Result<TrescWykresu> TrescKrzywej(TLomiraV& badanie, TWariantWzoru wariant,
                                   const std::vector<ParaKorytarza>& paryKorytarza,
                                   bool zWartosciami) {
     if (!badanie.Obliczenie_krzywej(wariant))
-        return Result<TrescWykresu>::failure(badanie.errorstr);
+        return nieobliczona(badanie);
     TrescWykresu tresc = trescRegresji(RodzajWykresu::Krzywa, badanie);
     tresc.plikUstawien = plikKrzywej();
     SeriaWykresu seria{QStringLiteral("Podstawowa"), {}, true, std::nullopt, 1};
@@ -157,7 +167,7 @@ Result<TrescWykresu> TrescKrzywej(TLomiraV& badanie, TWariantWzoru wariant,
 Result<TrescWykresu> TrescOdzysku(TLomiraV& badanie, bool zWartosciami) {
     // Found against added is a straight line whatever formula the study keeps.
     if (!badanie.Obliczenie_krzywej(kLiniowa))
-        return Result<TrescWykresu>::failure(badanie.errorstr);
+        return nieobliczona(badanie);
     TrescWykresu tresc = trescRegresji(RodzajWykresu::Odzysk, badanie);
     tresc.plikUstawien = plikKrzywej();
     tresc.edytorKorytarz = false;
