@@ -9,6 +9,10 @@ bool KPS_na_wykresie_absorb(const TLomiraV& karta, const OpcjeKart& opcje) {
     return karta.jak_KPS == jWpisBezposrednio || opcje.jakOdchyleniaKPS == 1;
 }
 
+bool KPS_statystyka_sygnalu(const TLomiraV& karta, const OpcjeKart& opcje) {
+    return karta.jak_KPS == jStezzAbsorb && opcje.jakOdchyleniaKPS == 1;
+}
+
 Status Oblicz_KPS(TLomiraV& karta, const OpcjeKart& opcje) {
     karta.srednia = 0;
     karta.odchyl = 0;
@@ -31,11 +35,11 @@ Status Oblicz_KPS(TLomiraV& karta, const OpcjeKart& opcje) {
     if (karta.jak_KPS == jStezzAbsorb) {
         karta.srednie_stez = stez->srednia;
         karta.odchyl_stez = stez->odchyl;
-        if (opcje.jakOdchyleniaKPS == 1) {
-            karta.srednia = sygnal.srednia;
-            karta.odchyl = sygnal.odchyl;
-            karta.wariancja = sygnal.wariancja;
-        }
+    }
+    if (KPS_statystyka_sygnalu(karta, opcje)) {
+        karta.srednia = sygnal.srednia;
+        karta.odchyl = sygnal.odchyl;
+        karta.wariancja = sygnal.wariancja;
     }
     if (KPS_na_wykresie_absorb(karta, opcje))
         Ustal_graniceU(karta, zDolny, karta.SD_absorb, karta.srednia_absorb);

@@ -1,5 +1,6 @@
 #include "cards/CardsStatistics.h"
 
+#include "cards/BlankCard.h"
 #include "cards/CardComputation.h"
 #include "stats/FisherF.h"
 #include "stats/StudentT.h"
@@ -11,19 +12,22 @@ namespace lomira {
 
 namespace {
 
-// The value the card charts, the concentration of a blank-sample card.
-double wartosc(const TLomiraV& karta, int i) {
-    return karta.typ_danych == cKartaProbSlepych ? karta.wartX(i) : karta.wartY(i);
+// The value the card charts, the concentration of a blank-sample card unless its mean and SD
+// are the signal's: the standardised values must come from the series of that mean and SD.
+double wartosc(const TLomiraV& karta, int i, const OpcjeKart& opcje) {
+    const bool stezenie =
+        karta.typ_danych == cKartaProbSlepych && !KPS_statystyka_sygnalu(karta, opcje);
+    return stezenie ? karta.wartX(i) : karta.wartY(i);
 }
 
-void ksztalt(const TLomiraV& karta, StatystykaKarty& k) {
+void ksztalt(const TLomiraV& karta, const OpcjeKart& opcje, StatystykaKarty& k) {
     const long double n = k.n;
     if (k.odchyl <= 0)
         return;
     long double z3 = 0;
     long double z4 = 0;
     for (int i = 1; i <= k.n; ++i) {
-        const long double z = (wartosc(karta, i) - k.srednia) / k.odchyl;
+        const long double z = (wartosc(karta, i, opcje) - k.srednia) / k.odchyl;
         z3 += z * z * z;
         z4 += z * z * z * z;
     }
@@ -51,7 +55,7 @@ StatystykaKarty kolumna(TLomiraV& karta, const OpcjeKart& opcje, const TestProba
     if (k.odchyl > 0)
         k.bladSystematyczny =
             std::sqrt(static_cast<double>(k.n)) * std::fabs(k.srednia - k.wzorzec) / k.odchyl;
-    ksztalt(karta, k);
+    ksztalt(karta, opcje, k);
     return k;
 }
 

@@ -3,6 +3,7 @@
 #include "CardTestSupport.h"
 #include "base/IniFile.h"
 #include "base/NumberFormat.h"
+#include "cards/CardsStatistics.h"
 #include "cards/NewCardFromCurrent.h"
 #include "cards/NextCardDecision.h"
 
@@ -309,4 +310,81 @@ TEST(NewCardFromCurrent, TheOldCardBecomesThePreviousOne) {
     EXPECT_EQ(karta.PoprzedniaKarta().symbol, QStringLiteral("K/7"));
     EXPECT_EQ(karta.PoprzedniaKarta().ile(), 3);
     EXPECT_EQ(karta.Dodatkowe(2).id, 0);
+}
+
+// Skewness, excess kurtosis, coefficient of variation, confidence interval and the bias
+// test of skewed cards, worked out by hand (relative tolerance 1e-9). A blank-sample card
+// whose mean and SD are those of the signal takes its shape from the signal too.
+TEST(CardsStatistics, ShapeAndBiasOfSkewedCards) {
+    struct Case {
+        const char* name;
+        Ttyp_danych typ;
+        std::vector<double> y, x;
+        int jakOdchyleniaKPS;
+        double wzorzec;
+        double srednia, odchyl, zmiennosc, skosnosc, kurtoza, bladSystematyczny, tKryt;
+    };
+    const std::vector<double> prawoskosna{2, 3, 3, 4, 8, 10};
+    const std::vector<double> zOgonem{1.2, 1.5, 1.1, 1.9, 1.3, 3.0, 1.4};
+    const std::vector<double> stezenia{1.2, 1.5, 1.1, 1.9, 1.3, 3.0};
+    const Case cases[] = {
+        {"mean card of six",
+         cShewhart,
+         prawoskosna,
+         {},
+         0,
+         4.0,
+         5.0,
+         3.22490309931942,
+         64.4980619863884,
+         0.9660397597813348,
+         -0.9430473372781085,
+         0.7595545253127498,
+         2.5706},
+        {"mean card of seven",
+         cShewhart,
+         zOgonem,
+         {},
+         0,
+         1.5,
+         1.6285714285714286,
+         0.6575568054403759,
+         40.37629507090028,
+         1.906838489354445,
+         3.7593093209648956,
+         0.5173211240365595,
+         2.4469},
+        {"blank card by its concentrations", cKartaProbSlepych, prawoskosna, stezenia, 0, 1.5,
+         1.6666666666666667, 0.7118052168020874, 42.708313008125245, 1.7015669201860837,
+         2.838002077562324, 0.5735393346764046, 2.5706},
+        {"blank card by its signals", cKartaProbSlepych, prawoskosna, stezenia, 1, 4.0, 5.0,
+         3.22490309931942, 64.4980619863884, 0.9660397597813348, -0.9430473372781085,
+         0.7595545253127498, 2.5706},
+    };
+    const auto near = [](double actual, double expected) {
+        EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-9);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StudyEnvironment env;
+        TLomiraV karta(env);
+        FillCard(karta, c.typ, c.y, c.x);
+        if (c.typ == cKartaProbSlepych)
+            karta.jak_KPS = jStezzAbsorb;
+        karta.WartNorm.srednia1 = c.wzorzec;
+        OpcjeKart opcje;
+        opcje.jakOdchyleniaKPS = c.jakOdchyleniaKPS;
+        const auto kolumny = StatystykiKart({&karta}, opcje, k95);
+        ASSERT_TRUE(kolumny);
+        const StatystykaKarty& k = kolumny->front();
+        ASSERT_TRUE(k.obliczona);
+        near(k.srednia, c.srednia);
+        near(k.odchyl, c.odchyl);
+        near(k.zmiennosc, c.zmiennosc);
+        near(k.skosnosc, c.skosnosc);
+        near(k.kurtoza, c.kurtoza);
+        near(k.bladSystematyczny, c.bladSystematyczny);
+        EXPECT_DOUBLE_EQ(k.tKrytWlasne, c.tKryt);
+        near(k.przedzialUfnosci, c.tKryt * c.odchyl / std::sqrt(static_cast<double>(k.n)));
+    }
 }
