@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -26,12 +27,22 @@ const QString kCount = QStringLiteral("SELECT COUNT(*) FROM WSKAZNIKI WHERE ID =
 // "KIEROWNIK" (administrator, password "szef-1") logged in; "LABORANT" enters data.
 TListaOsob loggedIn(const QString& login, const QString& password) {
     TListaOsob persons;
-    TDaneOsoby boss{QStringLiteral("Kowalska"), QStringLiteral("Anna"), QString(),
-                    QStringLiteral("KIEROWNIK"), hashPassword(QStringLiteral("szef-1")), 1,
-                    RightsLevel::Administrator, true};
-    TDaneOsoby worker{QStringLiteral("Lis"), QStringLiteral("Jan"), QString(),
-                      QStringLiteral("LABORANT"), hashPassword(QStringLiteral("lab-1")), 2,
-                      RightsLevel::Editing, true};
+    TDaneOsoby boss{QStringLiteral("Kowalska"),
+                    QStringLiteral("Anna"),
+                    QString(),
+                    QStringLiteral("KIEROWNIK"),
+                    hashPassword(QStringLiteral("szef-1")),
+                    1,
+                    RightsLevel::Administrator,
+                    true};
+    TDaneOsoby worker{QStringLiteral("Lis"),
+                      QStringLiteral("Jan"),
+                      QString(),
+                      QStringLiteral("LABORANT"),
+                      hashPassword(QStringLiteral("lab-1")),
+                      2,
+                      RightsLevel::Editing,
+                      true};
     persons.setPersons({boss, worker});
     EXPECT_TRUE(persons.checkCredentials(login, password, {}));
     return persons;
@@ -92,14 +103,16 @@ TEST_F(SqlConsole, OnlyAnAdministratorsPasswordUnlocksModifying) {
 TEST_F(SqlConsole, ScriptListRunsEachNonBlankPiece) {
     SqlConsoleSession console(prompt, database.settings());
     ASSERT_TRUE(console.open().ok());
-    ASSERT_TRUE(console.unlockModifying(loggedIn(QStringLiteral("kierownik"), QStringLiteral("szef-1")),
-                                        {}, QStringLiteral("szef-1")));
+    ASSERT_TRUE(
+        console.unlockModifying(loggedIn(QStringLiteral("kierownik"), QStringLiteral("szef-1")), {},
+                                QStringLiteral("szef-1")));
     QList<int> done;
-    ASSERT_TRUE(console
-                    .runScript(kInsert + QStringLiteral(";\n ;") +
-                                   QStringLiteral("UPDATE WSKAZNIKI SET NAZWA = 'P' WHERE ID = 31;"),
-                               true, [&done](int n) { done << n; })
-                    .ok());
+    ASSERT_TRUE(
+        console
+            .runScript(kInsert + QStringLiteral(";\n ;") +
+                           QStringLiteral("UPDATE WSKAZNIKI SET NAZWA = 'P' WHERE ID = 31;"),
+                       true, [&done](int n) { done << n; })
+            .ok());
     EXPECT_EQ(done, (QList<int>{1, 2}));
     const Status failed = console.runScript(
         QStringLiteral("DELETE FROM WSKAZNIKI WHERE ID = 31; SELEKT 1; ") + kInsert, true, {});
@@ -113,14 +126,84 @@ TEST_F(SqlConsole, QueriesHoldingAChangingWordAreRefused) {
     const Result<SqlResult> refused =
         console.query(QStringLiteral("SELECT * FROM BADANIA WHERE SYMBOL = 'XDROPX'"));
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.error(), QStringLiteral("skrypt zawiera słowo modyfikujące bazę danych :DROP"));
+    EXPECT_EQ(refused.error(),
+              QStringLiteral("skrypt zawiera słowo modyfikujące bazę danych :DROP"));
     const Result<SqlResult> failed = console.query(QStringLiteral("SELECT * FROM NIEMA"));
     ASSERT_FALSE(failed.ok());
     EXPECT_FALSE(failed.error().isEmpty());
-    const Result<SqlResult> tables = console.query(QStringLiteral("// lista\n") + TableListStatement());
+    const Result<SqlResult> tables =
+        console.query(QStringLiteral("// lista\n") + TableListStatement());
     ASSERT_TRUE(tables.ok()) << tables.error().toStdString();
     EXPECT_EQ(tables->fields, QStringList{QStringLiteral("TABLES")});
     EXPECT_FALSE(tables->rows.isEmpty());
+}
+
+// Statements free of the blocked words whose effect outlasts a rollback: the
+// engine keeps them after the transaction they ran in is rolled back, so the
+// console refuses them while it stays a reading tool.
+TEST_F(SqlConsole, WhatARollbackCannotUndoIsRefused) {
+    const QString generator = QStringLiteral("SELECT GEN_ID(G_BADANIA, 0) FROM RDB$DATABASE");
+    const QString autonomous =
+        QStringLiteral("EXECUTE BLOCK AS BEGIN IN AUTONOMOUS TRANSACTION DO EXECUTE STATEMENT "
+                       "'INS'||'ERT INTO WSKAZNIKI (ID, NAZWA) VALUES (31, ''Fosforany'')'; END");
+    const QString moveGenerator = QStringLiteral("SELECT GEN_ID(G_BADANIA, 500) FROM RDB$DATABASE");
+    const int generatorBefore = firstInteger(*program, generator);
+
+    ASSERT_TRUE(program->OpenWrite().ok());
+    program->execute(SqlStatement(autonomous));
+    QSqlQuery moved = program->select(SqlStatement(moveGenerator));
+    ASSERT_TRUE(moved.next());
+    moved.finish();
+    program->RollbackWrite();
+    EXPECT_EQ(programSees(), 1);
+    EXPECT_EQ(firstInteger(*program, generator), generatorBefore + 500);
+    program->execute(SqlStatement(QStringLiteral("DELETE FROM WSKAZNIKI WHERE ID = 31")));
+
+    {
+        SqlConsoleSession console(prompt, database.settings());
+        ASSERT_TRUE(console.open().ok());
+        const QString refusal = QStringLiteral(
+            "skrypt zawiera polecenie, którego skutków nie cofa wycofanie transakcji konsoli :");
+        EXPECT_EQ(console.query(autonomous).error(),
+                  refusal + QStringLiteral("AUTONOMOUS TRANSACTION"));
+        EXPECT_EQ(console.query(moveGenerator).error(), refusal + QStringLiteral("GEN_ID"));
+        EXPECT_EQ(console.query(QStringLiteral("COMMIT")).error(),
+                  refusal + QStringLiteral("COMMIT"));
+        const Result<SqlResult> reading = console.query(generator);
+        ASSERT_TRUE(reading.ok()) << reading.error().toStdString();
+        EXPECT_EQ(reading->rows.front().front().toInt(), generatorBefore + 500);
+    }
+    EXPECT_EQ(programSees(), 0);
+    EXPECT_EQ(firstInteger(*program, generator), generatorBefore + 500);
+}
+
+TEST(SqlGuardLasting, NamesWhatOutlastsTheRollback) {
+    const struct {
+        const char* text;
+        const char* construct;
+    } cases[] = {
+        {"SELECT GEN_ID(G_BADANIA, 0) FROM RDB$DATABASE", nullptr},
+        {"select gen_id ( g_osoby ,\n 00 ) from rdb$database", nullptr},
+        {"SELECT GEN_ID(G_BADANIA, 0), GEN_ID(G_OSOBY, 1) FROM RDB$DATABASE", "GEN_ID"},
+        {"SELECT GEN_ID(G_BADANIA, -0 + 1) FROM RDB$DATABASE", "GEN_ID"},
+        {"SELECT GEN_ID /* 0) */ (G_BADANIA, 7) FROM RDB$DATABASE", "GEN_ID"},
+        {"SELECT NEXT /* x */ VALUE FOR G_BADANIA FROM RDB$DATABASE", "NEXT VALUE FOR"},
+        {"set\ngenerator G_BADANIA to 9", "SET GENERATOR"},
+        {"EXECUTE BLOCK AS BEGIN IN -- x\n AUTONOMOUS TRANSACTION DO BEGIN END END",
+         "AUTONOMOUS TRANSACTION"},
+        {"EXECUTE BLOCK AS BEGIN EXECUTE  STATEMENT 'SELECT 1 FROM RDB$DATABASE'; END",
+         "EXECUTE STATEMENT"},
+        {"commit retain", "COMMIT"},
+        {"SELECT COMMITTED, NEXT_VALUE, XGEN_ID FROM T", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> construct = LastingEffect(QString::fromUtf8(c.text));
+        if (c.construct == nullptr) {
+            EXPECT_FALSE(construct.has_value()) << c.text;
+        } else {
+            EXPECT_EQ(construct.value_or(QString()), QString::fromUtf8(c.construct)) << c.text;
+        }
+    }
 }
 
 TEST_F(SqlConsole, TableStructureBindsTheName) {
@@ -228,7 +311,8 @@ TEST(SqlResultExport, ClipboardTextAndWorkbook) {
     result.fields = {QStringLiteral("ID"), QStringLiteral("NAZWA"), QStringLiteral("WYNIK")};
     result.types = {QMetaType(QMetaType::Int), QMetaType(QMetaType::QString),
                     QMetaType(QMetaType::Double)};
-    result.rows = {{1, QStringLiteral("Azot\r\nany"), 0.25}, {2, QStringLiteral("Łój"), QVariant()}};
+    result.rows = {{1, QStringLiteral("Azot\r\nany"), 0.25},
+                   {2, QStringLiteral("Łój"), QVariant()}};
     EXPECT_EQ(ResultAsText(result, false), QStringLiteral("1\tAzotany\t0.25\r\n2\tŁój\t\r\n"));
     EXPECT_EQ(ResultAsText(result, true),
               QStringLiteral("ID\tNAZWA\tWYNIK\t\r\n1\tAzotany\t0.25\r\n2\tŁój\t\r\n"));

@@ -49,9 +49,8 @@ Status SqlConsoleSession::open() {
 }
 
 Result<SqlResult> SqlConsoleSession::query(const QString& editorText) {
-    if (const std::optional<QString> word = BlockedWord(editorText))
-        return Result<SqlResult>::failure(
-            QStringLiteral("skrypt zawiera słowo modyfikujące bazę danych :") + *word);
+    if (const std::optional<QString> refusal = QueryRefusal(editorText))
+        return Result<SqlResult>::failure(*refusal);
     try {
         QSqlQuery query = m_connection.select(SqlStatement(WithoutLeadingComments(editorText)));
         return SqlResult::read(query);

@@ -26,7 +26,8 @@ public:
     Status open();
 
     // "Otwórz": a reading statement; refused when a line holds a word that
-    // changes the database. Leading "//" lines are left out.
+    // changes the database or the text holds something the rollback would not
+    // undo (see QueryRefusal). Leading "//" lines are left out.
     Result<SqlResult> query(const QString& editorText);
     // "Informacje o strukturze tabeli": the fields of a table, its name bound.
     Result<SqlResult> tableStructure(const QString& table);

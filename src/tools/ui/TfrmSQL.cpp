@@ -172,9 +172,8 @@ void TfrmSQL::otworz() {
     m_grid->setRowCount(0);
     m_grid->setColumnCount(0);
     const QString text = m_editor->toPlainText();
-    if (const std::optional<QString> word = BlockedWord(text)) {
-        m_prompt.warning(QStringLiteral("Niebiezpieczna składnia zapytania"),
-                         QStringLiteral("skrypt zawiera słowo modyfikujące bazę danych :") + *word);
+    if (const std::optional<QString> refusal = QueryRefusal(text)) {
+        m_prompt.warning(QStringLiteral("Niebiezpieczna składnia zapytania"), *refusal);
         return;
     }
     const Result<SqlResult> result = m_session.query(text);
