@@ -104,12 +104,14 @@ TEST_F(ArchiwumCommand, BadInputIsRefusedWithoutWriting) {
     EXPECT_TRUE(recordedDate().isEmpty());
 }
 
+// A missing database is told in Polish, not in the engine's English.
 TEST_F(ArchiwumCommand, AFailedBackupRecordsNoDate) {
-    const CommandOutcome outcome = RunCommand(
-        QStringLiteral("archiwum"),
-        {QStringLiteral("--baza"), database.folder() + QStringLiteral("/brak.baza"), archive()});
+    const QString missing = database.folder() + QStringLiteral("/brak.baza");
+    const CommandOutcome outcome = RunCommand(QStringLiteral("archiwum"),
+                                              {QStringLiteral("--baza"), missing, archive()});
     EXPECT_EQ(outcome.code, 1);
-    EXPECT_FALSE(outcome.err.isEmpty());
+    EXPECT_EQ(outcome.err, QStringLiteral("Nie można otworzyć bazy danych %1: plik nie istnieje\n")
+                               .arg(missing));
     EXPECT_FALSE(QFile::exists(archive()));
     EXPECT_TRUE(recordedDate().isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "app/cli/ArchiwumCommand.h"
 
 #include "app/cli/CliArguments.h"
+#include "app/cli/CliDatabase.h"
 #include "base/AppFolders.h"
 #include "base/ConsolePrompt.h"
 #include "base/IniFile.h"
@@ -85,10 +86,15 @@ int ArchiwumCommand::run(const QStringList& args, CliContext& context) {
     settings.path = WithoutQuotes(*baza);
     settings.useAdministratorAccount = true;
 
-    const BackupRequest request{settings.path, parsed->positional().front(),
+    const BackupRequest request{settings.path,
+                                parsed->positional().front(),
                                 {settings.userName(), settings.userPassword()}};
     if (const Status named = CheckArchiveName(request); !named)
         return badInput(context, named.error());
+    if (const Status exists = CliDatabase::localFileExists(settings.path); !exists) {
+        context.err << exists.error() << '\n';
+        return kExitFailed;
+    }
     if (const Status allowed = administratorAllowed(settings, locationFile, context); !allowed) {
         context.err << allowed.error() << '\n';
         return kExitFailed;
@@ -99,8 +105,8 @@ int ArchiwumCommand::run(const QStringList& args, CliContext& context) {
         return kExitFailed;
     }
     IniFile userSettings(folders.UserSettingsFile());
-    const bool recorded =
-        WriteConfirmedBackup(userSettings, made->archive, made->source, QDateTime::currentDateTime());
+    const bool recorded = WriteConfirmedBackup(userSettings, made->archive, made->source,
+                                               QDateTime::currentDateTime());
     if (parsed->has(QStringLiteral("--json"))) {
         const QJsonObject json{{QStringLiteral("archiwum"), made->archive},
                                {QStringLiteral("baza"), made->source},

@@ -19,14 +19,19 @@ CliDatabase::CliDatabase(QTextStream& err, StudyEnvironment* env)
     m_study.Srodowisko().nazwy = &m_names;
 }
 
+Status CliDatabase::localFileExists(const QString& databasePath) {
+    if (IsServerDatabasePath(databasePath) || QFileInfo(databasePath).isFile())
+        return success();
+    return Status::failure(QStringLiteral("Nie można otworzyć bazy danych %1: %2")
+                               .arg(databasePath, QFileInfo(databasePath).isDir()
+                                                      ? QStringLiteral("to jest folder, nie plik")
+                                                      : QStringLiteral("plik nie istnieje")));
+}
+
 Result<DatabaseSettings> CliDatabase::settingsFor(const QString& databasePath,
                                                   const IniFile& locationFile) {
-    if (!IsServerDatabasePath(databasePath) && !QFileInfo(databasePath).isFile())
-        return Result<DatabaseSettings>::failure(
-            QStringLiteral("Nie można otworzyć bazy danych %1: %2")
-                .arg(databasePath, QFileInfo(databasePath).isDir()
-                                       ? QStringLiteral("to jest folder, nie plik")
-                                       : QStringLiteral("plik nie istnieje")));
+    if (const Status exists = localFileExists(databasePath); !exists)
+        return Result<DatabaseSettings>::failure(exists.error());
     const Result<DatabaseSettings> location = ReadDatabaseSettings(locationFile, databasePath);
     if (!location)
         return location;

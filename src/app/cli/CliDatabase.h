@@ -28,6 +28,9 @@ public:
     // is not there fails here, before the engine's English account of it.
     static Result<DatabaseSettings> settingsFor(const QString& databasePath,
                                                 const IniFile& locationFile);
+    // Fails with the Polish reason when `databasePath` names a local file that is not there
+    // (or a folder); a path on a server passes, the server alone knows it.
+    static Status localFileExists(const QString& databasePath);
 
     TDataM& dataModule() { return m_dataModule; }
     const TListaWskaznikow& substances() const { return m_substances; }
