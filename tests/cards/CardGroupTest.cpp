@@ -65,6 +65,62 @@ TEST(CardGroup, ThreeCardsOneRefusedByF) {
         << g.TabelaPosrednia().toStdString();
 }
 
+// Four cards of different spreads against start values 10 / 0.5 / 12, worked out by hand
+// (relative tolerance 1e-9): the pooled SD changes with each admitted card, and each t test
+// uses the SD pooled before its own card. The third card's mean and the fourth card's SD are
+// refused (T = 4.32 > t(39), F = 6.25 > F(9, 37)).
+TEST(CardGroup, PooledSdAndCommonMeanWorkedOutByHand) {
+    struct Expected {
+        double F;
+        int nu1, nu2, fsum;
+        double T;
+        int tsum;
+        bool sd, mean;
+        double sAfter, mAfter;
+    };
+    const Expected expected[] = {
+        {1.44, 7, 11, 11, 1.214710591717997, 18, true, true, 0.5410894360249309, 10.12},
+        {1.8298611111111105, 18, 14, 18, 1.9266770943640805, 33, true, true, 0.48444555937690253,
+         9.982857142857142},
+        {1.1589506172839505, 32, 5, 32, 4.322767524509927, 39, true, false, 0.4799352433796021,
+         9.982857142857142},
+        {6.251686711645643, 9, 37, 37, 0.469823823921892, 43, false, true, 0.4799352433796021,
+         10.008888888888889},
+    };
+    Toblicz_grupe g = Group(10, 0.5, 12,
+                            {Card(1, 8, 10.3, 0.6), Card(2, 15, 9.8, 0.4), Card(3, 6, 10.9, 0.45),
+                             Card(4, 10, 10.1, 1.2)});
+    ASSERT_TRUE(g.Oblicz().ok());
+    const auto near = [](double actual, double value) {
+        EXPECT_NEAR(actual, value, std::fabs(value) * 1e-9);
+    };
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const Expected& e = expected[i - 1];
+        const TLomiraP& k = g.karta(i);
+        near(k.FNarast, e.F);
+        EXPECT_EQ(k.nu1, e.nu1);
+        EXPECT_EQ(k.nu2, e.nu2);
+        EXPECT_EQ(k.fsum, e.fsum);
+        EXPECT_DOUBLE_EQ(k.Fkryt, FKryt(Tprawd_testu::p95, e.nu1, e.nu2).value());
+        near(k.TNarast, e.T);
+        EXPECT_EQ(k.tsum, e.tsum);
+        EXPECT_DOUBLE_EQ(k.TKryt, TKrytT(Tprawd_testu::p95, e.tsum));
+        EXPECT_EQ(k.przyjete_odchyl, e.sd);
+        EXPECT_EQ(k.przyjeta_sr, e.mean);
+        if (i < 4) {
+            near(g.karta(i + 1).odchyl_przed, e.sAfter);
+            near(g.karta(i + 1).srednia_przed, e.mAfter);
+        }
+    }
+    near(g.wspolne_odchyl, expected[3].sAfter);
+    near(g.wspolna_srednia, expected[3].mAfter);
+    EXPECT_EQ(g.n_odchyl - 1, 3);
+    EXPECT_EQ(g.n_srednia - 1, 3);
+    EXPECT_FALSE(g.wszystkie_odchyl());
+    EXPECT_FALSE(g.wszystkie_srednie());
+}
+
 TEST(CardGroup, AMeanFarOffIsRefusedByTAndTheOrderMatters) {
     // 10.9 is too far from the start mean 10, but not from 10.2 once 10.6 has joined.
     const TLomiraP near = Card(1, 10, 10.6, 1);
