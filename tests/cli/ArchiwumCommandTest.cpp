@@ -1,13 +1,12 @@
 #include "RunCommand.h"
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
-#include "base/AppFolders.h"
+#include "TempUserFolders.h"
 #include "base/IniFile.h"
 #include "db/WriteTransaction.h"
 #include "db/persons/PersonsStore.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace lomira;
@@ -20,7 +19,6 @@ namespace {
 class ArchiwumCommand : public ::testing::Test {
 protected:
     void SetUp() override {
-        qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
         db = database.connect(prompt);
         WriteTransaction write(*db);
         db->execute(SqlStatement(QStringLiteral("INSERT INTO WSKAZNIKI (ID, NAZWA) VALUES (3, 'Azotany')")));
@@ -33,7 +31,7 @@ protected:
 
     QString archive() const { return database.folder() + QStringLiteral("/kopia.fbk"); }
     QString recordedDate() const {
-        return IniFile(AppFolders::forThisProcess().UserSettingsFile())
+        return IniFile(userFolders.folders().UserSettingsFile())
             .readString(QStringLiteral("BACKUP"), QStringLiteral("DATE"), QString());
     }
     // An administrator "KIEROWNIK" with a password and "LABORANT" with data entry
@@ -51,7 +49,7 @@ protected:
         store.saveSecurityOptions(SecurityOptions{true, false, false});
     }
 
-    QTemporaryDir configHome;
+    TempUserFolders userFolders;
     ScriptedPrompt prompt;
     TempDatabase database;
     std::unique_ptr<TDataM> db;
@@ -68,6 +66,7 @@ TEST_F(ArchiwumCommand, BacksUpTheOpenDatabaseAndRecordsTheDateAfterward) {
     EXPECT_EQ(outcome.json().value(QStringLiteral("badania")).toInt(), 1);
     EXPECT_TRUE(QFile::exists(archive()));
     EXPECT_FALSE(recordedDate().isEmpty());
+    EXPECT_TRUE(userFolders.folders().UserSettingsFile().startsWith(userFolders.root()));
 
     const CommandOutcome text = RunCommand(
         QStringLiteral("archiwum"),

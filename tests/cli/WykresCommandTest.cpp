@@ -1,6 +1,6 @@
 #include "../app/StoredCurveFixture.h"
 #include "RunCommand.h"
-#include "base/AppFolders.h"
+#include "TempUserFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,17 +26,15 @@ const QString kOdzysk = QStringLiteral("1 1 1,98\n1 2 3,05\n1 3 3,96\n1 4 5,02\n
 // their own.
 class WykresCommand : public ::testing::Test {
 protected:
-    WykresCommand() { qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8()); }
-    ~WykresCommand() override { qunsetenv("XDG_CONFIG_HOME"); }
-
     QString out(const QString& name) const { return m_out.filePath(name); }
 
     Outcome Wykres(const QStringList& args, const QString& input = QString()) {
         return lomira::test::RunCommand(QStringLiteral("wykres"), args, input);
     }
 
+    lomira::test::TempUserFolders m_userFolders;
+
 private:
-    QTemporaryDir m_config;
     QTemporaryDir m_out;
 };
 
@@ -108,7 +106,8 @@ TEST_F(WykresCommand, PictureOfTheSizeAsked) {
 
 // The chart's own settings file of the user shapes the picture, as in the program.
 TEST_F(WykresCommand, UsesTheUsersChartSettings) {
-    QFile ini(AppFolders::forThisProcess().UserSettingsFolder() + QStringLiteral("wykrshew.ini"));
+    ASSERT_TRUE(m_userFolders.folders().UserSettingsFolder().startsWith(m_userFolders.root()));
+    QFile ini(m_userFolders.folders().UserSettingsFolder() + QStringLiteral("wykrshew.ini"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[PANEL]\r\nBACKGROUND_COLOR=65535\r\n"); // yellow, as the platform writes it
     ini.close();
@@ -210,7 +209,10 @@ TEST_F(WykresCommand, APictureForAMissingFolderFailsWithThePolishReasonAndNoFile
     }
 }
 
-class WykresZBazy : public lomira::test::StoredCurveFixture {};
+class WykresZBazy : public lomira::test::StoredCurveFixture {
+protected:
+    lomira::test::TempUserFolders m_userFolders;
+};
 
 TEST_F(WykresZBazy, StoredCurveAndItsResiduals) {
     QTemporaryDir folder;
