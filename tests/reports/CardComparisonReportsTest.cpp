@@ -102,6 +102,30 @@ TEST_F(CardComparisonReports, FAndTReportsOfTwoCards) {
     EXPECT_TRUE(lines.contains(QStringLiteral("Odczyt z tabeli Fkryt&*(19,14; 0,95)&= 2,40")));
 }
 
+// Two cards whose variances (2.5 and 3.5) and means (3 and 4.5) agree: the F report gives
+// the pooled SD sqrt((4 * 2.5 + 5 * 3.5) / 9) = 1.748, the t report t = 1.417 and the
+// common mean 42 / 11, all worked out by hand.
+TEST_F(CardComparisonReports, PassingTestsGiveThePooledSdAndTheCommonMean) {
+    FillCard(open, cShewhart, {1, 2, 3, 4, 5});
+    FillCard(open.Dodatkowe(1), cShewhart, {2, 3, 4, 5, 6, 7});
+    ASSERT_TRUE(PrintTestFKart(script, open, 1, settings, poziomy));
+    QStringList lines = Simplified(script);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Stosunek wariancji F = s2&^2&/s1&^2& = 1,40")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Odczyt z tabeli Fkryt&*(5,4; 0,95)&= 6,26")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("F < Fkryt")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Średnie odchylenie dla nowej karty wynosi: 1,748")))
+        << lines.join(QLatin1Char('\n')).toStdString();
+
+    script.Clear();
+    ASSERT_TRUE(PrintTestTKart(script, open, 1, settings, poziomy));
+    lines = Simplified(script);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Tobl =1,42 Tkr&*(9; 0,95)&= 2,26")))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Tobl < Tkr")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("x&*3& = 3,8182")))
+        << lines.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(CardComparisonReports, RefusalsOfTheTwoCardReports) {
     FillCard(open.Dodatkowe(1), cShewhart, {10, 10, 10});
     const Status zero = PrintTestFKart(script, open, 1, settings, poziomy);
