@@ -2,6 +2,7 @@
 
 #include "cards/BlankCard.h"
 #include "cards/CardComputation.h"
+#include "cards/RepeatedSamplesCard.h"
 #include "stats/FisherF.h"
 #include "stats/StudentT.h"
 #include "stats/VarianceTests.h"
@@ -12,12 +13,18 @@ namespace lomira {
 
 namespace {
 
-// The value the card charts, the concentration of a blank-sample card unless its mean and SD
-// are the signal's: the standardised values must come from the series of that mean and SD.
+// The value the card charts, from the series of the card's mean and SD, so that the
+// standardised values are those of that mean and SD: the concentration of a blank-sample card
+// unless its statistics are the signal's, the mean of the valid repeats of a repeated sample.
 double wartosc(const TLomiraV& karta, int i, const OpcjeKart& opcje) {
-    const bool stezenie =
-        karta.typ_danych == cKartaProbSlepych && !KPS_statystyka_sygnalu(karta, opcje);
-    return stezenie ? karta.wartX(i) : karta.wartY(i);
+    switch (karta.typ_danych) {
+    case cKartaProbSlepych:
+        return KPS_statystyka_sygnalu(karta, opcje) ? karta.wartY(i) : karta.wartX(i);
+    case cKartaProbPowtorz:
+        return SredniaPowtorzen(karta, i);
+    default:
+        return karta.wartY(i);
+    }
 }
 
 void ksztalt(const TLomiraV& karta, const OpcjeKart& opcje, StatystykaKarty& k) {

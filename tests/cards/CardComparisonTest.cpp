@@ -388,3 +388,23 @@ TEST(CardsStatistics, ShapeAndBiasOfSkewedCards) {
         near(k.przedzialUfnosci, c.tKryt * c.odchyl / std::sqrt(static_cast<double>(k.n)));
     }
 }
+
+// The shape of a repeated-samples card comes from the means of each point's valid repeats,
+// the values its mean, chart and warning signals use: a rejected second repeat of 30 leaves
+// the last point at 10, giving the skewed series 2, 3, 3, 4, 8, 10 worked out by hand.
+TEST(CardsStatistics, RepeatedSamplesShapeLeavesRejectedRepeatsOut) {
+    StudyEnvironment env;
+    TLomiraV karta(env);
+    FillCard(karta, cKartaProbPowtorz, {2, 3, 3, 4, 8, 30}, {2, 3, 3, 4, 8, 10});
+    karta.Setile_powt(2);
+    karta.JedenPoziomRozstepu = true;
+    karta.Punkt(6).odrzuc_odczyt[2] = true;
+    const auto kolumny = StatystykiKart({&karta}, OpcjeKart{}, k95);
+    ASSERT_TRUE(kolumny);
+    const StatystykaKarty& k = kolumny->front();
+    ASSERT_TRUE(k.obliczona);
+    EXPECT_NEAR(k.srednia, 5.0, 1e-12);
+    EXPECT_NEAR(k.odchyl, 3.22490309931942, 1e-9);
+    EXPECT_NEAR(k.skosnosc, 0.9660397597813348, 1e-9);
+    EXPECT_NEAR(k.kurtoza, -0.9430473372781085, 1e-9);
+}
