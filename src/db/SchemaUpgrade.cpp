@@ -35,16 +35,38 @@ SqlStatement actionRecord(int code, const QString& description) {
 
 constexpr int kReadingTypeAction = 103;
 
-// A step the upgrade tries after the essential ones: when it is needed it runs
-// in its own write and a failure is reported without stopping the upgrade.
-struct OptionalStep {
-    std::function<bool()> needed;
-    std::function<std::vector<SqlStatement>()> statements;
-    QString caption;
-    QString messagePrefix;
-};
+// Nobody but these may change the structure of a Firebird database unless
+// granted it one statement at a time, which the program never does.
+const QString kServerAdministrator = QStringLiteral("SYSDBA");
+const QString kAdministratorRole = QStringLiteral("RDB$ADMIN");
+
+QString noStructureRightsMessage(const QString& user, const QString& databasePath) {
+    return QStringLiteral(
+               "Struktura bazy danych wymaga uaktualnienia do tej wersji programu, a użytkownik "
+               "bazy %1 nie ma prawa zmieniać struktury bazy.\n\n"
+               "Administrator serwera bazy danych musi ją uaktualnić jeden raz: uruchomić "
+               "program z kontem administratora bazy (SYSDBA lub właściciela bazy), a potem "
+               "nadać użytkownikowi prawa do nowych tabel poleceniem\n"
+               "lomira-makedb --uzytkownik %1 --tylko-uzytkownik %2\n\n"
+               "Baza danych nie została zmieniona.")
+        .arg(user, databasePath);
+}
 
 } // namespace
+
+// One change of the structure: whether this file needs it, and the statements
+// that make it in one write. A failed essential step stops the upgrade; a
+// failed optional one is reported (caption, prefix + the engine's text) and the
+// rest goes on.
+struct SchemaUpgrade::Step {
+    std::function<bool()> needed;
+    std::function<std::vector<SqlStatement>()> statements;
+    QString caption = {};
+    QString messagePrefix = {};
+    QString failureDump = {}; // the file that receives the failed statement
+};
+
+namespace {} // namespace
 
 QString normaliseDefinitionLine(const QString& line) {
     QString text = line;
@@ -95,16 +117,68 @@ SchemaUpgrade::SchemaUpgrade(TDataM& dataModule)
     : m_dataModule(dataModule) {}
 
 Status SchemaUpgrade::run() {
+    const std::vector<Step> essential = essentialSteps();
+    const std::vector<Step> optional = optionalSteps();
+    // Checked before the first change, so a user who may not make them all
+    // leaves the file as it was instead of half brought up to date.
+    if (const std::optional<QString> user = userWithoutStructureRights();
+        user && (anyNeeded(essential) || anyNeeded(optional)))
+        return Status::failure(noStructureRightsMessage(*user, m_dataModule.databasePath()));
     try {
-        addMissingStudyColumns();
-        addMissingMethodColumns();
-        addMissingPointColumns();
+        for (const Step& step : essential)
+            runEssential(step);
     } catch (const DatabaseError& error) {
         return Status::failure(
             QStringLiteral("Nie można uaktualnić struktury bazy danych:\n%1").arg(error.message()));
     }
-    runOptionalSteps();
+    for (const Step& step : optional)
+        runOptional(step);
     return success();
+}
+
+bool SchemaUpgrade::anyNeeded(const std::vector<Step>& steps) {
+    return std::any_of(steps.begin(), steps.end(), [](const Step& step) { return step.needed(); });
+}
+
+std::optional<QString> SchemaUpgrade::userWithoutStructureRights() {
+    try {
+        QSqlQuery query = m_dataModule.select(
+            statement("SELECT CURRENT_USER, CURRENT_ROLE, MON$OWNER FROM MON$DATABASE"));
+        if (!query.next())
+            return std::nullopt;
+        const QString user = query.value(0).toString().trimmed();
+        const QString role = query.value(1).toString().trimmed();
+        const QString owner = query.value(2).toString().trimmed();
+        if (user == kServerAdministrator || user == owner || role == kAdministratorRole)
+            return std::nullopt;
+        return user;
+    } catch (const DatabaseError&) {
+        // Without an answer the engine itself is left to refuse what the user may not do.
+        return std::nullopt;
+    }
+}
+
+void SchemaUpgrade::runEssential(const Step& step) {
+    if (!step.needed())
+        return;
+    const std::vector<SqlStatement> statements = step.statements();
+    try {
+        write(statements);
+    } catch (const DatabaseError&) {
+        if (!step.failureDump.isEmpty())
+            m_dataModule.DumpStatementWithParams(statements.front(), step.failureDump);
+        throw;
+    }
+}
+
+void SchemaUpgrade::runOptional(const Step& step) {
+    if (!step.needed())
+        return;
+    try {
+        write(step.statements());
+    } catch (const DatabaseError& error) {
+        m_dataModule.prompt().warning(step.caption, step.messagePrefix + error.message());
+    }
 }
 
 void SchemaUpgrade::write(const std::vector<SqlStatement>& statements) {
@@ -126,34 +200,33 @@ QStringList SchemaUpgrade::studyColumnNames() {
     return names;
 }
 
-void SchemaUpgrade::addMissingStudyColumns() {
-    const QString alter =
-        missingColumnsStatement(resourceText(schema::kTworzBadania), studyColumnNames());
-    if (alter.isEmpty())
-        return;
-    const SqlStatement alterStatement(alter);
-    try {
-        write({alterStatement});
-    } catch (const DatabaseError&) {
-        m_dataModule.DumpStatementWithParams(alterStatement, kStudyTableFailureDump);
-        throw;
-    }
+QString SchemaUpgrade::missingStudyColumns() {
+    return missingColumnsStatement(resourceText(schema::kTworzBadania), studyColumnNames());
 }
 
-void SchemaUpgrade::addMissingMethodColumns() {
-    if (!m_dataModule.ColumnExists(QStringLiteral("METODYKI"), QStringLiteral("LOG")))
-        write({statement("ALTER TABLE METODYKI\nADD LOG T_BOOL")});
-    if (!m_dataModule.ColumnExists(QStringLiteral("METODYKI"), QStringLiteral("TYP_ODZYSK")))
-        write({statement("ALTER TABLE METODYKI\nADD TYP_ODZYSK SMALLINT")});
-}
-
-void SchemaUpgrade::addMissingPointColumns() {
-    if (!m_dataModule.ColumnExists(QStringLiteral("OZNACZENIA"), QStringLiteral("V1"))) {
-        write({statement("ALTER TABLE OZNACZENIA\nADD V1 T_FLOAT,\nADD V2 T_FLOAT,\n"
-                         "ADD V3 T_FLOAT,\nADD ID_OSOBY INTEGER")});
-    }
-    if (!m_dataModule.ColumnExists(QStringLiteral("OZNACZENIA"), QStringLiteral("NR_PROBY")))
-        write({statement("ALTER TABLE OZNACZENIA\nADD NR_PROBY  VARCHAR(60)")});
+std::vector<SchemaUpgrade::Step> SchemaUpgrade::essentialSteps() {
+    const auto columnMissing = [this](const char* table, const char* column) {
+        return [this, table, column] {
+            return !m_dataModule.ColumnExists(QString::fromLatin1(table),
+                                              QString::fromLatin1(column));
+        };
+    };
+    const auto alone = [](const char* text) {
+        return [text] { return std::vector{statement(text)}; };
+    };
+    return {
+        {[this] { return !missingStudyColumns().isEmpty(); },
+         [this] { return std::vector{SqlStatement(missingStudyColumns())}; }, QString(), QString(),
+         kStudyTableFailureDump},
+        {columnMissing("METODYKI", "LOG"), alone("ALTER TABLE METODYKI\nADD LOG T_BOOL")},
+        {columnMissing("METODYKI", "TYP_ODZYSK"),
+         alone("ALTER TABLE METODYKI\nADD TYP_ODZYSK SMALLINT")},
+        {columnMissing("OZNACZENIA", "V1"),
+         alone("ALTER TABLE OZNACZENIA\nADD V1 T_FLOAT,\nADD V2 T_FLOAT,\n"
+               "ADD V3 T_FLOAT,\nADD ID_OSOBY INTEGER")},
+        {columnMissing("OZNACZENIA", "NR_PROBY"),
+         alone("ALTER TABLE OZNACZENIA\nADD NR_PROBY  VARCHAR(60)")},
+    };
 }
 
 bool SchemaUpgrade::actionRecorded(int code) {
@@ -223,9 +296,9 @@ std::vector<SqlStatement> SchemaUpgrade::readingTypeChange() {
     return statements;
 }
 
-void SchemaUpgrade::runOptionalSteps() {
+std::vector<SchemaUpgrade::Step> SchemaUpgrade::optionalSteps() {
     TDataM& db = m_dataModule;
-    const std::vector<OptionalStep> steps = {
+    return {
         {[&db] { return db.ColumnLength(QStringLiteral("OSOBY"), QStringLiteral("DANE")) < 100; },
          [] {
              return std::vector{
@@ -290,15 +363,6 @@ void SchemaUpgrade::runOptionalSteps() {
          },
          QStringLiteral("Błąd przy rozszerzaniu tabeli GRUPY"), QString()},
     };
-    for (const OptionalStep& step : steps) {
-        if (!step.needed())
-            continue;
-        try {
-            write(step.statements());
-        } catch (const DatabaseError& error) {
-            m_dataModule.prompt().warning(step.caption, step.messagePrefix + error.message());
-        }
-    }
 }
 
 } // namespace lomira

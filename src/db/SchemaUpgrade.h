@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace lomira {
@@ -19,14 +20,23 @@ public:
     explicit SchemaUpgrade(TDataM& dataModule);
 
     // Steps 1-3 stop the upgrade on failure (their change is rolled back);
-    // the later steps tell the user and go on.
+    // the later steps tell the user and go on. When the file needs a change and
+    // the connection's user may not change the structure, nothing is changed and
+    // the failure says how the server administrator brings the file up to date.
     Status run();
 
 private:
-    void addMissingStudyColumns();
-    void addMissingMethodColumns();
-    void addMissingPointColumns();
-    void runOptionalSteps();
+    struct Step;
+
+    std::vector<Step> essentialSteps();
+    std::vector<Step> optionalSteps();
+    static bool anyNeeded(const std::vector<Step>& steps);
+    // The user's name when neither the server administrator, the owner of the
+    // file nor in the administrator role.
+    std::optional<QString> userWithoutStructureRights();
+    void runEssential(const Step& step);
+    void runOptional(const Step& step);
+    QString missingStudyColumns();
 
     void write(const std::vector<SqlStatement>& statements);
     bool actionRecorded(int code);

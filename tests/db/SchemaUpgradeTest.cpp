@@ -1,5 +1,6 @@
 #include "db/SchemaUpgrade.h"
 
+#include "QStringPrinter.h"
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
 #include "db/SchemaResources.h"
@@ -250,4 +251,66 @@ TEST(SchemaUpgrade, ReadingsTooLargeForTheExactColumnStayAsTheyWere) {
     ASSERT_EQ(stored.size(), 3u);
     EXPECT_EQ(stored[1], 2.5);
     EXPECT_EQ(stored[2], 1e12);
+}
+
+namespace {
+
+// The laboratory's own user as the database tool leaves it: reading and writing
+// on every table and the use of every generator, no right over the structure.
+void grantLaboratoryUser(TDataM& db, const QString& user) {
+    QStringList grants;
+    for (const QString& table :
+         {QStringLiteral("BADANIA"), QStringLiteral("METODYKI"), QStringLiteral("OZNACZENIA"),
+          QStringLiteral("GRUPY"), QStringLiteral("AKCJE"), QStringLiteral("OSOBY")})
+        grants << QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON %1 TO USER %2")
+                      .arg(table, user);
+    makeOlder(db, grants);
+}
+
+} // namespace
+
+TEST(SchemaUpgrade, AUserWithoutStructureRightsIsToldAndNothingChanges) {
+    TempDatabase database;
+    ScriptedPrompt prompt;
+    auto owner = database.connect(prompt);
+    makeOlder(*owner, {QStringLiteral("ALTER TABLE METODYKI DROP TYP_ODZYSK"),
+                       QStringLiteral("ALTER TABLE GRUPY DROP P, DROP N_POCZ, DROP POWT_POCZ"),
+                       QStringLiteral("DELETE FROM AKCJE WHERE KOD = 102")});
+    grantLaboratoryUser(*owner, QStringLiteral("LABORATORIUM"));
+    owner.reset();
+
+    DatabaseSettings settings = database.settings();
+    settings.useAdministratorAccount = false;
+    settings.login = QStringLiteral("laboratorium");
+    settings.password = QStringLiteral("lab-haslo");
+    TDataM laboratory(prompt, database.folder());
+    ASSERT_TRUE(laboratory.connectTo(settings));
+    const Status upgraded = laboratory.UpgradeSchema();
+    ASSERT_FALSE(upgraded.ok());
+    EXPECT_EQ(upgraded.error(),
+              QStringLiteral(
+                  "Struktura bazy danych wymaga uaktualnienia do tej wersji programu, a użytkownik "
+                  "bazy LABORATORIUM nie ma prawa zmieniać struktury bazy.\n\n"
+                  "Administrator serwera bazy danych musi ją uaktualnić jeden raz: uruchomić "
+                  "program z kontem administratora bazy (SYSDBA lub właściciela bazy), a potem "
+                  "nadać użytkownikowi prawa do nowych tabel poleceniem\n"
+                  "lomira-makedb --uzytkownik LABORATORIUM --tylko-uzytkownik %1\n\n"
+                  "Baza danych nie została zmieniona.")
+                  .arg(database.path()));
+    EXPECT_TRUE(prompt.shown().empty())
+        << prompt.messages().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_FALSE(laboratory.ColumnExists(QStringLiteral("METODYKI"), QStringLiteral("TYP_ODZYSK")));
+    EXPECT_FALSE(laboratory.ColumnExists(QStringLiteral("GRUPY"), QStringLiteral("P")));
+    EXPECT_EQ(
+        firstInteger(laboratory, QStringLiteral("SELECT COUNT(*) FROM AKCJE WHERE KOD = 102")), 0);
+
+    // Once the administrator has brought it up to date, the same user starts without a word.
+    auto administrator = database.connect(prompt);
+    ASSERT_TRUE(administrator->UpgradeSchema());
+    administrator.reset();
+    ASSERT_TRUE(laboratory.connectTo(settings));
+    ASSERT_TRUE(laboratory.UpgradeSchema());
+    EXPECT_TRUE(prompt.shown().empty())
+        << prompt.messages().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(laboratory.ColumnExists(QStringLiteral("METODYKI"), QStringLiteral("TYP_ODZYSK")));
 }
