@@ -27,22 +27,12 @@ const QString kCount = QStringLiteral("SELECT COUNT(*) FROM WSKAZNIKI WHERE ID =
 // "KIEROWNIK" (administrator, password "szef-1") logged in; "LABORANT" enters data.
 TListaOsob loggedIn(const QString& login, const QString& password) {
     TListaOsob persons;
-    TDaneOsoby boss{QStringLiteral("Kowalska"),
-                    QStringLiteral("Anna"),
-                    QString(),
-                    QStringLiteral("KIEROWNIK"),
-                    hashPassword(QStringLiteral("szef-1")),
-                    1,
-                    RightsLevel::Administrator,
-                    true};
-    TDaneOsoby worker{QStringLiteral("Lis"),
-                      QStringLiteral("Jan"),
-                      QString(),
-                      QStringLiteral("LABORANT"),
-                      hashPassword(QStringLiteral("lab-1")),
-                      2,
-                      RightsLevel::Editing,
-                      true};
+    TDaneOsoby boss{QStringLiteral("Kowalska"), QStringLiteral("Anna"), QString(),
+                    QStringLiteral("KIEROWNIK"), hashPassword(QStringLiteral("szef-1")), 1,
+                    RightsLevel::Administrator, true};
+    TDaneOsoby worker{QStringLiteral("Lis"), QStringLiteral("Jan"), QString(),
+                      QStringLiteral("LABORANT"), hashPassword(QStringLiteral("lab-1")), 2,
+                      RightsLevel::Editing, true};
     persons.setPersons({boss, worker});
     EXPECT_TRUE(persons.checkCredentials(login, password, {}));
     return persons;
@@ -103,16 +93,14 @@ TEST_F(SqlConsole, OnlyAnAdministratorsPasswordUnlocksModifying) {
 TEST_F(SqlConsole, ScriptListRunsEachNonBlankPiece) {
     SqlConsoleSession console(prompt, database.settings());
     ASSERT_TRUE(console.open().ok());
-    ASSERT_TRUE(
-        console.unlockModifying(loggedIn(QStringLiteral("kierownik"), QStringLiteral("szef-1")), {},
-                                QStringLiteral("szef-1")));
+    ASSERT_TRUE(console.unlockModifying(loggedIn(QStringLiteral("kierownik"), QStringLiteral("szef-1")),
+                                        {}, QStringLiteral("szef-1")));
     QList<int> done;
-    ASSERT_TRUE(
-        console
-            .runScript(kInsert + QStringLiteral(";\n ;") +
-                           QStringLiteral("UPDATE WSKAZNIKI SET NAZWA = 'P' WHERE ID = 31;"),
-                       true, [&done](int n) { done << n; })
-            .ok());
+    ASSERT_TRUE(console
+                    .runScript(kInsert + QStringLiteral(";\n ;") +
+                                   QStringLiteral("UPDATE WSKAZNIKI SET NAZWA = 'P' WHERE ID = 31;"),
+                               true, [&done](int n) { done << n; })
+                    .ok());
     EXPECT_EQ(done, (QList<int>{1, 2}));
     const Status failed = console.runScript(
         QStringLiteral("DELETE FROM WSKAZNIKI WHERE ID = 31; SELEKT 1; ") + kInsert, true, {});
@@ -126,13 +114,11 @@ TEST_F(SqlConsole, QueriesHoldingAChangingWordAreRefused) {
     const Result<SqlResult> refused =
         console.query(QStringLiteral("SELECT * FROM BADANIA WHERE SYMBOL = 'XDROPX'"));
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.error(),
-              QStringLiteral("skrypt zawiera słowo modyfikujące bazę danych :DROP"));
+    EXPECT_EQ(refused.error(), QStringLiteral("skrypt zawiera słowo modyfikujące bazę danych :DROP"));
     const Result<SqlResult> failed = console.query(QStringLiteral("SELECT * FROM NIEMA"));
     ASSERT_FALSE(failed.ok());
     EXPECT_FALSE(failed.error().isEmpty());
-    const Result<SqlResult> tables =
-        console.query(QStringLiteral("// lista\n") + TableListStatement());
+    const Result<SqlResult> tables = console.query(QStringLiteral("// lista\n") + TableListStatement());
     ASSERT_TRUE(tables.ok()) << tables.error().toStdString();
     EXPECT_EQ(tables->fields, QStringList{QStringLiteral("TABLES")});
     EXPECT_FALSE(tables->rows.isEmpty());
@@ -311,8 +297,7 @@ TEST(SqlResultExport, ClipboardTextAndWorkbook) {
     result.fields = {QStringLiteral("ID"), QStringLiteral("NAZWA"), QStringLiteral("WYNIK")};
     result.types = {QMetaType(QMetaType::Int), QMetaType(QMetaType::QString),
                     QMetaType(QMetaType::Double)};
-    result.rows = {{1, QStringLiteral("Azot\r\nany"), 0.25},
-                   {2, QStringLiteral("Łój"), QVariant()}};
+    result.rows = {{1, QStringLiteral("Azot\r\nany"), 0.25}, {2, QStringLiteral("Łój"), QVariant()}};
     EXPECT_EQ(ResultAsText(result, false), QStringLiteral("1\tAzotany\t0.25\r\n2\tŁój\t\r\n"));
     EXPECT_EQ(ResultAsText(result, true),
               QStringLiteral("ID\tNAZWA\tWYNIK\t\r\n1\tAzotany\t0.25\r\n2\tŁój\t\r\n"));

@@ -74,6 +74,14 @@ TEST_F(SqlConsoleWindow, QueryFillsTheGridAndTheHistoryOutlivesTheWindow) {
         EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Niebiezpieczna składnia zapytania"));
         EXPECT_EQ(prompt.shown().back().text,
                   QStringLiteral("skrypt zawiera słowo modyfikujące bazę danych :DELETE"));
+        window.Skrypt()->setPlainText(
+            QStringLiteral("SELECT NEXT VALUE FOR G_OSOBY FROM RDB$DATABASE"));
+        window.otworz();
+        EXPECT_EQ(prompt.shown().back().caption, QStringLiteral("Niebiezpieczna składnia zapytania"));
+        EXPECT_EQ(prompt.shown().back().text,
+                  QStringLiteral("skrypt zawiera polecenie, którego skutków nie cofa wycofanie "
+                                 "transakcji konsoli :NEXT VALUE FOR"));
+        EXPECT_EQ(window.Wynik()->columnCount(), 0);
         EXPECT_TRUE(window.PoprzedniBtn()->isEnabled());
         window.poprzedni();
         EXPECT_EQ(window.Skrypt()->toPlainText(),
