@@ -7,6 +7,7 @@
 #include "charts/ui/RealDrawingWidget.h"
 #include "charts/ui/TfrmEditGraph.h"
 #include "charts/ui/TfrmWykresEd.h"
+#include "model/ChartTitleLimits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,10 +17,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 
 namespace lomira {
@@ -360,6 +363,51 @@ TEST_F(ChartWindow, TitleChangesAreReportedAtClosing) {
     show([&] { window->RD().Axis[axLeft].Title.Text = QStringLiteral("Absorbancja"); },
          kCalibration);
     EXPECT_TRUE(window->titlesChanged());
+}
+
+// A study keeps 120 characters of title lines (a line break taking two) and 120 or 180 of an
+// axis title; a chart whose titles go back to one takes no more in its editor. A title the
+// chart came with longer than that is kept whole; the right axis, not stored, is not limited.
+TEST_F(ChartWindow, TitlesThatGoBackToAStudyTakeNoMoreThanItStores) {
+    const QString longBottom(200, QLatin1Char('b'));
+    for (const std::optional<int> axisLimit :
+         {std::optional<int>(120), std::optional<int>(180), std::optional<int>()}) {
+        window = std::make_unique<TfrmWykresEd>(prompt, settings, ChartFontNames{});
+        if (axisLimit)
+            window->editor()->limitTitlesToStudy(*axisLimit);
+        TRGraph& rd = window->RD();
+        rd.Title.Text = QStringList{QStringLiteral("Krzywa")};
+        rd.Axis[axBottom].Title.Text = longBottom;
+        const int typed = 300;
+        show(
+            [&] {
+                TfrmEditGraph& editor = *window->editor();
+                auto* axisTitle = editor.findChild<QLineEdit*>(QStringLiteral("axisTitle"));
+                editor.selectAxis(axLeft);
+                axisTitle->setText(QString(typed, QLatin1Char('y')));
+                Q_EMIT axisTitle->editingFinished();
+                editor.selectAxis(axRight);
+                EXPECT_EQ(axisTitle->maxLength(), 32767);
+                editor.selectAxis(axBottom);
+                EXPECT_EQ(axisTitle->text(), longBottom);
+                axisTitle->setText(longBottom + QStringLiteral("bbb"));
+                Q_EMIT axisTitle->editingFinished();
+                editor.findChild<QPlainTextEdit*>(QStringLiteral("titleText"))
+                    ->setPlainText(QStringLiteral("Krzywa\n") + QString(typed, QLatin1Char('t')));
+            },
+            kCalibration);
+        const qsizetype titleLength = StoredChartTitleLength(rd.Title.Text.join(QLatin1Char('\n')));
+        if (axisLimit) {
+            EXPECT_EQ(rd.Axis[axLeft].Title.Text.size(), *axisLimit);
+            EXPECT_EQ(rd.Axis[axBottom].Title.Text, longBottom);
+            EXPECT_EQ(titleLength, 120);
+            EXPECT_EQ(rd.Title.Text.value(0), QStringLiteral("Krzywa"));
+        } else {
+            EXPECT_EQ(rd.Axis[axLeft].Title.Text.size(), typed);
+            EXPECT_EQ(rd.Axis[axBottom].Title.Text.size(), 203);
+            EXPECT_EQ(titleLength, 8 + typed);
+        }
+    }
 }
 
 TEST_F(ChartWindow, RestoringDefaultsRecordsTheChartAgain) {

@@ -14,9 +14,11 @@
 #include "charts/study/MeanChartOptions.h"
 #include "charts/study/ui/StudyChartWindow.h"
 #include "charts/study/ui/TfrmOpcjeWykrShew.h"
+#include "charts/ui/TfrmEditGraph.h"
 #include "charts/ui/TfrmWykresEd.h"
 #include "db/DatabaseError.h"
 #include "db/study/TLomira.h"
+#include "model/ChartTitleLimits.h"
 #include "reports/script/ProgramFonts.h"
 
 #include <QAction>
@@ -160,6 +162,8 @@ void ChartMenuCommands::show(const Builder& builder, int minimum, const QString&
                                         : m_context.studyEnvironment().opcjeWykrShew;
     if (beforeChart)
         beforeChart();
+    window().editor()->limitTitlesToStudy(secondTitles ? kSecondAxisTitleLength
+                                                       : kMainAxisTitleLength);
     const TytulyPoWykresie after = PokazWykresBadania(
         window(), *content, m_context.folders().UserSettingsFolder(), m_userSettings(), options);
     if (!after.niezapisaneUstawienia.isEmpty())

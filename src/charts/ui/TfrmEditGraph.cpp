@@ -5,7 +5,9 @@
 #include "charts/QtCanvas.h"
 #include "charts/TRGraph.h"
 #include "charts/ui/ChartControls.h"
+#include "charts/ui/ChartTitleLength.h"
 #include "charts/ui/TfrmLineProp.h"
+#include "model/ChartTitleLimits.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -323,7 +325,13 @@ QWidget* TfrmEditGraph::axesPage() {
     auto* titles = new QWidget;
     auto* titleForm = new QFormLayout(titles);
     auto* titleText = new QLineEdit;
+    titleText->setObjectName(QStringLiteral("axisTitle"));
+    // The limit is lifted before the axis' title comes in and set after it, so that it keeps
+    // the user from typing past it without cutting the title shown.
+    m_fillers.emplace_back([titleText] { titleText->setMaxLength(kUnlimitedTitleLength); });
     bind<QLineEdit, QString>(titleText, [this]() -> QString& { return axis().Title.Text; });
+    m_fillers.emplace_back(
+        [this, titleText] { titleText->setMaxLength(axisTitleLimit(titleText->text())); });
     titleForm->addRow(QStringLiteral("Tytuł"), titleText);
     auto* titleDist = percentField(300);
     bind<QDoubleSpinBox, double>(titleDist, [this]() -> double& { return axis().Title.dist; });
@@ -422,10 +430,16 @@ QWidget* TfrmEditGraph::titlePage() {
     auto* form = new QFormLayout(page);
     auto* text = new QPlainTextEdit;
     text->setObjectName(QStringLiteral("titleText"));
-    m_fillers.emplace_back([this, text] { text->setPlainText(m_chart.Title.Text.join('\n')); });
+    m_fillers.emplace_back([this, text] {
+        text->setPlainText(m_chart.Title.Text.join('\n'));
+        m_titleLimit =
+            std::max<qsizetype>(kChartTitleLength, StoredChartTitleLength(text->toPlainText()));
+    });
     connect(text, &QPlainTextEdit::textChanged, this, [this, text] {
         if (m_filling)
             return;
+        if (m_studyAxisTitleLength)
+            KeepChartTitleWithin(*text, m_titleLimit);
         m_chart.Title.Text = text->toPlainText().split(QLatin1Char('\n'));
         touched(kRecord);
     });
@@ -661,6 +675,16 @@ void TfrmEditGraph::Wypeln() {
 void TfrmEditGraph::Zmiana_z_wykresu(int) {
     // Every tool bar change shows in one of the controls the editor fills.
     Wypeln();
+}
+
+void TfrmEditGraph::limitTitlesToStudy(int axisTitleLength) {
+    m_studyAxisTitleLength = axisTitleLength;
+}
+
+int TfrmEditGraph::axisTitleLimit(const QString& shown) const {
+    if (!m_studyAxisTitleLength || (m_axis != axLeft && m_axis != axBottom))
+        return kUnlimitedTitleLength;
+    return std::max(*m_studyAxisTitleLength, static_cast<int>(shown.size()));
 }
 
 void TfrmEditGraph::selectAxis(int side) {

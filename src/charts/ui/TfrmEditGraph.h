@@ -72,6 +72,12 @@ public:
     // "Przywróć domyślne ustawienia" after the question.
     void restoreDefaults();
 
+    // The chart's title and its bottom and left axis titles go back to a study: they take no
+    // more than the study stores, the axis titles `axisTitleLength`. A title the chart came
+    // with longer than that (one with its fields filled in) is not cut, only kept from
+    // growing.
+    void limitTitlesToStudy(int axisTitleLength);
+
 Q_SIGNALS:
     void changed(int code);
 
@@ -103,6 +109,8 @@ private:
     void fillLists();
     bool scaleValue(const QString& text, double& value);
     bool applyScaleEnd(int end, const QString& text); // 0 minimum, 1 maximum
+    // How long the selected axis' title, now `shown`, may grow.
+    int axisTitleLimit(const QString& shown) const;
 
     TRGraph& m_chart;
     Prompt& m_prompt;
@@ -112,6 +120,8 @@ private:
     int m_series = 0;
     int m_extraLine = -1;
     std::vector<std::function<void()>> m_fillers;
+    std::optional<int> m_studyAxisTitleLength;
+    qsizetype m_titleLimit = 0;
 
     QTabWidget* m_tabs = nullptr;
     QComboBox* m_axisChoice = nullptr;

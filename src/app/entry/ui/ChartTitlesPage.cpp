@@ -1,6 +1,8 @@
 #include "app/entry/ui/ChartTitlesPage.h"
 
 #include "charts/study/ui/TfrmOpcjeWykrShew.h"
+#include "charts/ui/ChartTitleLength.h"
+#include "model/ChartTitleLimits.h"
 #include "model/TLomiraV.h"
 
 #include <QCheckBox>
@@ -10,47 +12,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTextCursor>
 
 namespace lomira {
 
 namespace {
-
-// What the study's columns hold: the title lines of either chart joined by CR LF in 120
-// characters, the main chart's axis titles in 120, the second chart's in 180. The fields take
-// no more, so that nothing typed is cut off unseen when the study is stored.
-constexpr int kTitleLength = 120;
-constexpr int kMainAxisTitleLength = 120;
-constexpr int kSecondAxisTitleLength = 180;
-// While an axis shows its automatic title, which is never stored, the edit limits nothing.
-constexpr int kUnlimited = 32767;
-
-// The length of the title once its line breaks are stored as CR LF.
-qsizetype storedTitleLength(const QString& text) {
-    return text.size() + text.count(QLatin1Char('\n'));
-}
-
-// Like a line edit's length limit: what does not fit is taken off the text just typed or
-// pasted, before the cursor, or off the end when the text was put in whole.
-void keepTitleWithinLength(QPlainTextEdit& edit) {
-    const QString text = edit.toPlainText();
-    qsizetype excess = storedTitleLength(text) - kTitleLength;
-    if (excess <= 0)
-        return;
-    QTextCursor cursor = edit.textCursor();
-    qsizetype end = cursor.position();
-    if (end == 0)
-        end = text.size();
-    qsizetype start = end;
-    while (excess > 0 && start > 0) {
-        --start;
-        excess -= text.at(start) == QLatin1Char('\n') ? 2 : 1;
-    }
-    cursor.setPosition(static_cast<int>(start));
-    cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    edit.setTextCursor(cursor);
-}
 
 // One chart's texts as the study keeps them.
 struct ChartTexts {
@@ -118,7 +83,7 @@ ChartTitlesPage::ChartTitlesPage(Chart chart, QWidget* parent)
     m_title = new QPlainTextEdit(this);
     m_title->setTabChangesFocus(true);
     connect(m_title, &QPlainTextEdit::textChanged, this,
-            [this] { keepTitleWithinLength(*m_title); });
+            [this] { KeepChartTitleWithin(*m_title, kChartTitleLength); });
     form->addRow(QStringLiteral("Tytuł wykresu"), m_title);
     addAxisRow(*form, QStringLiteral("Tytuł osi X"), m_axes[axisX]);
     addAxisRow(*form, QStringLiteral("Tytuł osi Y"), m_axes[axisY]);
@@ -169,7 +134,7 @@ void ChartTitlesPage::showAxis(Axis& axis) {
     // The limit is lifted before the automatic title comes in and set after the user's
     // own, so that it cuts only the user's text.
     if (automatic) {
-        axis.edit->setMaxLength(kUnlimited);
+        axis.edit->setMaxLength(kUnlimitedTitleLength);
         axis.edit->setText(axis.automatic);
     } else {
         axis.edit->setText(axis.manual);
