@@ -7,10 +7,13 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -391,6 +394,34 @@ TEST(ListWindow, SearchIsCaseBlindAndFindNextSaysWhenDone) {
     prompt.answer(QStringLiteral("qq"));
     window.Szukaj();
     EXPECT_EQ(prompt.messages().last(), QStringLiteral("Nie znaleziono: \"qq\""));
+}
+
+// "Zapisz do pliku" replaces a file already there with the lines, leaving no temporary file; a
+// file that cannot be written is told.
+TEST(ListWindow, LinesAreSavedToAFileOrTheFailureIsTold) {
+    ScriptedPrompt prompt;
+    TfrmTLista window(prompt);
+    window.setLines({QStringLiteral("Azotany 1,5"), QStringLiteral("Żelazo")});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lista.txt"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(500, 'x'));
+    }
+    prompt.answer(path);
+    window.ZapiszDoPliku();
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), QStringLiteral("Azotany 1,5\nŻelazo\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("lista.txt")});
+
+    const QString nowhere = dir.filePath(QStringLiteral("brak/lista.txt"));
+    prompt.answer(nowhere);
+    window.ZapiszDoPliku();
+    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Nie można zapisać pliku ") + nowhere});
+    EXPECT_FALSE(QFile::exists(nowhere));
 }
 
 TEST(ListWindow, RemovedLinesAreKept) {

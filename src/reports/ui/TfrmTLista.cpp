@@ -6,11 +6,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTextStream>
 #include <QVBoxLayout>
 
@@ -239,15 +239,19 @@ void TfrmTLista::ZapiszDoPliku() {
                                 QStringLiteral("Pliki tekstowe|*.TXT"), QStringLiteral("TXT"));
     if (!path)
         return;
-    QFile file(*path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    // Saved whole or not at all: a file the user chose to overwrite survives a failed write.
+    QSaveFile file(*path);
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Text);
+    if (written) {
+        QTextStream out(&file);
+        for (const QString& line : lines())
+            out << line << '\n';
+        out.flush();
+        written = out.status() == QTextStream::Ok && file.commit();
+    }
+    if (!written)
         m_prompt.error(QStringLiteral("Błąd zapisu pliku"),
                        QStringLiteral("Nie można zapisać pliku ") + *path);
-        return;
-    }
-    QTextStream out(&file);
-    for (const QString& line : lines())
-        out << line << '\n';
 }
 
 bool WyborZListy(Prompt& prompt, QWidget* parent, const QString& title, const QStringList& lines,
