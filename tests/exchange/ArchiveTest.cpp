@@ -283,6 +283,11 @@ TEST(SettingsFileCopy, ReplacesATargetAndLeavesTheFileItselfWhole) {
         EXPECT_EQ(read(settings), QByteArray("[BACKUP]\nFILENAME=/usb/kopia.fbk\n"));
     }
     EXPECT_FALSE(CopySettingsFileTo(folder.filePath(QStringLiteral("brak.ini")), copy).ok());
+    // A settings file that cannot be read leaves the earlier copy byte for byte.
+    const QByteArray earlier = read(copy);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.ini")));
+    EXPECT_FALSE(CopySettingsFileTo(folder.filePath(QStringLiteral("folder.ini")), copy).ok());
+    EXPECT_EQ(read(copy), earlier);
     const Status refused =
         CopySettingsFileTo(settings, folder.filePath(QStringLiteral("brak/kopia.ini")));
     ASSERT_FALSE(refused.ok());

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <cmath>
 
 namespace lomira {
@@ -20,7 +21,8 @@ QDateTime readDate(const QString& text) {
     if (written.isValid())
         return written;
     bool isNumber = false;
-    const double days = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&isNumber);
+    const double days =
+        QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&isNumber);
     if (!isNumber || days <= 0)
         return {};
     const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
@@ -63,9 +65,9 @@ QString LastBackupText(const QDateTime& lastBackup, const QDateTime& now) {
         return QString();
     const double days = static_cast<double>(lastBackup.msecsTo(now)) / 86400000.0;
     // Halves go to the even number, as the label has always counted.
-    const QString age = days < 1.0
-                            ? QString::number(std::nearbyint(days * 24.0)) + QStringLiteral(" godzin ")
-                            : QString::number(std::nearbyint(days)) + QStringLiteral(" dni");
+    const QString age =
+        days < 1.0 ? QString::number(std::nearbyint(days * 24.0)) + QStringLiteral(" godzin ")
+                   : QString::number(std::nearbyint(days)) + QStringLiteral(" dni");
     return QStringLiteral("Ostatnia archiwizacja: ") + age + QStringLiteral(" temu (") +
            lastBackup.toString(QStringLiteral("yyyy-MM-dd hh:mm")) + QStringLiteral(").");
 }
@@ -89,7 +91,14 @@ Status CopySettingsFileTo(const QString& settingsFile, const QString& target) {
     // Removing the target first would remove the only copy.
     if (QFileInfo(target).canonicalFilePath() == source)
         return success();
-    if ((QFile::exists(target) && !QFile::remove(target)) || !QFile::copy(source, target))
+    // Written beside the target and moved over it once whole, so that a copy that fails
+    // leaves an earlier copy as it was.
+    QFile in(source);
+    QSaveFile out(target);
+    const bool copied = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
+    const QByteArray content = copied ? in.readAll() : QByteArray();
+    if (!copied || in.error() != QFileDevice::NoError || out.write(content) != content.size() ||
+        !out.commit())
         return Status::failure(
             QStringLiteral("Nie można skopiować pliku konfiguracji do %1").arg(target));
     return success();
