@@ -11,6 +11,7 @@
 #include "app/ui/StudyListModel.h"
 #include "app/ui/TfrmLomira.h"
 #include "charts/TRGraph.h"
+#include "charts/ui/TfrmEditGraph.h"
 #include "charts/ui/TfrmWykresEd.h"
 #include "db/SqlStatement.h"
 #include "db/TDataM.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -308,6 +310,40 @@ TEST_F(ChartMenuFixture, AViewersChartLeavesTheStoredStudyAlone) {
     ASSERT_TRUE(seen.shown);
     EXPECT_FALSE(scaleColumn("KON_X", 48, 0).isValid());
     EXPECT_TRUE(prompt.shown().empty()) << "not even asked to keep the titles";
+}
+
+// An axis title typed in the chart editor goes back to the study no longer than the study's
+// column holds: 120 characters on the main chart, 180 on the second (the recovery chart).
+TEST_F(ChartMenuFixture, AxisTitlesTypedInTheEditorKeepToWhatTheStudyStores) {
+    const struct {
+        const char* command;
+        std::function<void(TLomiraV&)> sample;
+        int stored;
+        QString TLomiraV::*title;
+    } cases[] = {
+        {"Y = a + b * X", lomira::test::SampleCurve, 120, &TLomiraV::Ftytul_osi_Y},
+        {"Wykres regresji odzysku", lomira::test::SampleRecovery, 180, &TLomiraV::Ftytul_osi_Y2},
+    };
+    int id = 60;
+    for (const auto& c : cases) {
+        ++id;
+        ASSERT_NO_FATAL_FAILURE(open(id, c.sample));
+        prompt.answer(true); // "Zapisać zmienione tytuły wykresu/osi"
+        const ShownChart seen =
+            trigger(actionNamed(*window, QString::fromUtf8(c.command)), [&c](TfrmWykresEd& w) {
+                TfrmEditGraph& editor = *w.editor();
+                editor.selectAxis(axLeft);
+                auto* axisTitle = editor.findChild<QLineEdit*>(QStringLiteral("axisTitle"));
+                axisTitle->setText(QString(300, QLatin1Char('y')));
+                // The field itself takes no more, so nothing is cut unseen at storing.
+                EXPECT_EQ(axisTitle->text().size(), c.stored);
+                Q_EMIT axisTitle->editingFinished();
+            });
+        ASSERT_TRUE(seen.shown) << c.command;
+        EXPECT_TRUE(prompt.allAnswersUsed()) << c.command;
+        window->reopenStudy(id);
+        EXPECT_EQ((context.study()->*c.title), QString(c.stored, QLatin1Char('y'))) << c.command;
+    }
 }
 
 // A card with options of its own gets back what the chart was left with, stored with it;
