@@ -406,7 +406,7 @@ double TLomiraV::oblicz_X(double Y) {
     }
     const double power = std::pow(10.0, x);
     if (!std::isfinite(power)) {
-        errorstr = QStringLiteral("błąd w czasie obliczeń");
+        errorstr = BladObliczenRegresji();
         return 0;
     }
     return power;
