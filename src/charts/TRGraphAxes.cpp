@@ -33,9 +33,6 @@ bool TRGraph::tickVisible(int side, double value) const {
 void TRGraph::DrawAxis() {
     Axis[axRight].FollowScale(Axis[axLeft]);
     Axis[axTop].FollowScale(Axis[axBottom]);
-    using Step = void (TRGraph::*)();
-    const Step steps[4] = {&TRGraph::drawLeftAxis, &TRGraph::drawRightAxis, &TRGraph::drawTopAxis,
-                           &TRGraph::drawBottomAxis};
     for (int side = axLeft; side <= axBottom; ++side) {
         const TRAxis& axis = Axis[static_cast<std::size_t>(side)];
         if (!axis.visible)
@@ -44,7 +41,22 @@ void TRGraph::DrawAxis() {
             noteRecordingFailure(QString::fromUtf8(kAxisFailures[side]));
             continue;
         }
-        (this->*steps[side])();
+        // A switch rather than a table of member pointers: GCC's bounds sanitizer misreads
+        // an index into such a table as out of range.
+        switch (side) {
+        case axLeft:
+            drawLeftAxis();
+            break;
+        case axRight:
+            drawRightAxis();
+            break;
+        case axTop:
+            drawTopAxis();
+            break;
+        default:
+            drawBottomAxis();
+            break;
+        }
     }
 }
 
