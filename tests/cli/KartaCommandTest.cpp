@@ -1,5 +1,6 @@
 #include "../app/StoredCurveFixture.h"
 #include "RunCommand.h"
+#include "TempUserFolders.h"
 #include "app/cli/CliDispatcher.h"
 
 #include <QDir>
@@ -313,14 +314,12 @@ TEST_F(StoredCard, WithoutTypeTheStoredCardsOwnTypeHolds) {
         EXPECT_TRUE(o.out.isEmpty());
     }
     // The document's settings are those of an empty configuration folder.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const lomira::test::TempUserFolders userFolders;
     const QString html = QDir(database.folder()).filePath(QStringLiteral("karta.html"));
     const Outcome document =
         RunCommand(QStringLiteral("raport"),
                    {QStringLiteral("karta"), QStringLiteral("--baza"), database.path(),
                     QStringLiteral("--id"), QStringLiteral("15"), QStringLiteral("--html"), html});
-    qunsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(document.code, 0) << document.err.toStdString();
     EXPECT_TRUE(QFile::exists(html));
 }
@@ -328,9 +327,6 @@ TEST_F(StoredCard, WithoutTypeTheStoredCardsOwnTypeHolds) {
 // The card documents of `raport`, saved with the settings of an empty configuration folder.
 class CardDocuments : public ::testing::Test {
 protected:
-    CardDocuments() { qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8()); }
-    ~CardDocuments() override { qunsetenv("XDG_CONFIG_HOME"); }
-
     // Runs "raport ARGS --html FILE -" and gives the HTML saved, empty when none was.
     QString Html(const QStringList& args, const QString& values, Outcome& outcome) {
         const QString path = m_out.filePath(QStringLiteral("raport.html"));
@@ -352,7 +348,7 @@ protected:
     }
 
 private:
-    QTemporaryDir m_config;
+    lomira::test::TempUserFolders m_userFolders;
     QTemporaryDir m_out;
 };
 

@@ -1,6 +1,7 @@
 #include "RunCommand.h"
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
+#include "TempUserFolders.h"
 #include "TestCurveStore.h"
 #include "app/cli/CliDispatcher.h"
 
@@ -34,9 +35,6 @@ QString DataFile(const char* name) {
 // header and options of whoever runs the tests never reach the documents.
 class RaportCommand : public ::testing::Test {
 protected:
-    RaportCommand() { qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8()); }
-    ~RaportCommand() override { qunsetenv("XDG_CONFIG_HOME"); }
-
     Outcome Raport(QStringList args, const QString& input = QString()) {
         return lomira::test::RunCommand(QStringLiteral("raport"), std::move(args), input);
     }
@@ -46,7 +44,7 @@ protected:
     }
 
 private:
-    QTemporaryDir m_config;
+    lomira::test::TempUserFolders m_userFolders;
     QTemporaryDir m_output;
 };
 
