@@ -420,7 +420,9 @@ TEST(ListWindow, LinesAreSavedToAFileOrTheFailureIsTold) {
     const QString nowhere = dir.filePath(QStringLiteral("brak/lista.txt"));
     prompt.answer(nowhere);
     window.ZapiszDoPliku();
-    EXPECT_EQ(prompt.messages(), QStringList{QStringLiteral("Nie można zapisać pliku ") + nowhere});
+    EXPECT_EQ(prompt.messages(),
+              QStringList{QStringLiteral("Nie można zapisać pliku %1:\nfolder %2 nie istnieje")
+                              .arg(nowhere, dir.filePath(QStringLiteral("brak")))});
     EXPECT_FALSE(QFile::exists(nowhere));
 }
 

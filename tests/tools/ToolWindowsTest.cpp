@@ -71,6 +71,31 @@ TEST_F(ExpressionWindow, ReportWritesTheHistoryAndOpensIt) {
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(window.reportPath())});
 }
 
+// A report that cannot be written is told once, and no file is opened as if it had been.
+TEST(ExpressionWindowReport, AMissingFolderIsToldAndNothingIsOpened) {
+    ResultFormat format;
+    ScriptedPrompt prompt;
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("brak"));
+    bool opened = false;
+    TfrmParser window{format, prompt, missing,
+                      [&opened](const QUrl&) {
+                          opened = true;
+                          return true;
+                      },
+                      {}};
+    window.setExpressionText(QStringLiteral("2+2"));
+    window.Oblicz();
+    window.Raport();
+    ASSERT_EQ(prompt.shown().size(), 1u);
+    EXPECT_EQ(prompt.shown().front().caption, QStringLiteral("Błąd zapisu raportu"));
+    EXPECT_EQ(prompt.messages(),
+              QStringList{QStringLiteral("Nie można zapisać pliku %1:\nfolder %2 nie istnieje")
+                              .arg(window.reportPath(), missing)});
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(QFile::exists(window.reportPath()));
+}
+
 TEST(MolarMassWindow, ShowsMassAndReport) {
     TfrmMolecCalc window(false, false, QStringLiteral("CuSO4*5H2O"), QLatin1Char(','), {});
     EXPECT_EQ(window.massText(), QStringLiteral("249,686"));

@@ -1,6 +1,7 @@
 #include "reports/ui/TfrmPrintMem.h"
 
 #include "base/Prompt.h"
+#include "base/TextLinesFile.h"
 #include "reports/preview/TextLines.h"
 
 #include <QAction>
@@ -13,9 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
-#include <QTextStream>
 #include <QVBoxLayout>
 
 namespace lomira {
@@ -161,20 +160,10 @@ bool TfrmPrintMem::Zapisz() {
                                                 kFilter, QStringLiteral("txt"));
     if (!chosen || chosen->isEmpty())
         return false;
-    QSaveFile file(*chosen);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Text);
-    if (ok) {
-        QTextStream out(&file);
-        for (const QString& line : lines())
-            out << line << '\n';
-        out.flush();
-        ok = file.commit();
-    }
-    if (!ok)
-        m_prompt.error(
-            QStringLiteral("Błąd zapisu"),
-            QStringLiteral("Nie można zapisać pliku %1:\n%2").arg(*chosen, file.errorString()));
-    return ok;
+    const Status saved = SaveTextLines(*chosen, lines());
+    if (!saved)
+        m_prompt.error(QStringLiteral("Błąd zapisu"), saved.error());
+    return saved.ok();
 }
 
 bool TfrmPrintMem::Odczytaj() {

@@ -1,6 +1,7 @@
 #include "reports/ui/TfrmTLista.h"
 
 #include "base/Prompt.h"
+#include "base/TextLinesFile.h"
 #include "reports/ui/ScaleWindow.h"
 
 #include <QAction>
@@ -10,8 +11,6 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QTextStream>
 #include <QVBoxLayout>
 
 namespace lomira {
@@ -240,18 +239,9 @@ void TfrmTLista::ZapiszDoPliku() {
     if (!path)
         return;
     // Saved whole or not at all: a file the user chose to overwrite survives a failed write.
-    QSaveFile file(*path);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Text);
-    if (written) {
-        QTextStream out(&file);
-        for (const QString& line : lines())
-            out << line << '\n';
-        out.flush();
-        written = out.status() == QTextStream::Ok && file.commit();
-    }
-    if (!written)
-        m_prompt.error(QStringLiteral("Błąd zapisu pliku"),
-                       QStringLiteral("Nie można zapisać pliku ") + *path);
+    const Status saved = SaveTextLines(*path, lines());
+    if (!saved)
+        m_prompt.error(QStringLiteral("Błąd zapisu pliku"), saved.error());
 }
 
 bool WyborZListy(Prompt& prompt, QWidget* parent, const QString& title, const QStringList& lines,

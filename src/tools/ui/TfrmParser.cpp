@@ -1,19 +1,18 @@
 #include "tools/ui/TfrmParser.h"
 
 #include "base/Prompt.h"
+#include "base/TextLinesFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QTextStream>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -25,8 +24,8 @@ const QString kReportFile = QStringLiteral("raport_z_obliczeń.txt");
 
 } // namespace
 
-TfrmParser::TfrmParser(ResultFormat& format, Prompt& prompt, QString reportFolder,
-                       UrlOpener open, HelpOpener showHelp, QWidget* parent)
+TfrmParser::TfrmParser(ResultFormat& format, Prompt& prompt, QString reportFolder, UrlOpener open,
+                       HelpOpener showHelp, QWidget* parent)
     : QDialog(parent)
     , m_format(format)
     , m_prompt(prompt)
@@ -119,18 +118,11 @@ QString TfrmParser::reportPath() const {
 }
 
 void TfrmParser::Raport() {
-    QFile file(reportPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        m_prompt.error(QStringLiteral("Błąd tworzenia pliku"),
-                       QStringLiteral("Plik: ") + reportPath() + QStringLiteral("\r\r") +
-                           file.errorString());
+    const Status saved = SaveTextLines(reportPath(), m_sheet.history());
+    if (!saved) {
+        m_prompt.error(QStringLiteral("Błąd zapisu raportu"), saved.error());
         return;
     }
-    QTextStream out(&file);
-    for (const QString& line : m_sheet.history())
-        out << line << '\n';
-    out.flush();
-    file.close();
     OpenWithAssociatedApplication(reportPath(), m_prompt, m_open);
 }
 
