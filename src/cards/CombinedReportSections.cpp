@@ -4,7 +4,6 @@
 #include "model/TLomiraVD.h"
 
 #include <QString>
-#include <array>
 
 namespace lomira {
 
@@ -12,36 +11,23 @@ namespace {
 
 const QString kSekcjaRaportuLaczonego = QStringLiteral("ZBIORCZY RAPORT DLA KARTY");
 
-struct KluczSekcji {
-    const char16_t* nazwa;
-    bool SekcjeRaportuLaczonego::*pole;
-};
-
-constexpr std::array<KluczSekcji, 6> kKluczeSekcji{{
-    {u"Karta", &SekcjeRaportuLaczonego::karta},
-    {u"Dixon", &SekcjeRaportuLaczonego::dixon},
-    {u"Grubbs", &SekcjeRaportuLaczonego::grubbs},
-    {u"Test T", &SekcjeRaportuLaczonego::testT},
-    {u"Test F", &SekcjeRaportuLaczonego::testF},
-    {u"Sygnały ostrzegawcze", &SekcjeRaportuLaczonego::sygnaly},
-}};
-
 } // namespace
 
 SekcjeRaportuLaczonego ReadSekcjeRaportuLaczonego(const IniFile& userSettings) {
     SekcjeRaportuLaczonego sekcje;
-    for (const KluczSekcji& klucz : kKluczeSekcji)
-        sekcje.*klucz.pole =
-            userSettings.readBool(kSekcjaRaportuLaczonego, QString::fromUtf16(klucz.nazwa), true);
+    for (const OpisSekcjiRaportuLaczonego& opis : kOpisySekcjiRaportuLaczonego)
+        sekcje.*opis.pole = userSettings.readBool(kSekcjaRaportuLaczonego,
+                                                  QString::fromUtf16(opis.kluczUstawien), true);
     return sekcje;
 }
 
 bool WriteSekcjeRaportuLaczonego(IniFile& userSettings, const SekcjeRaportuLaczonego& sekcje) {
     bool zapisane = true;
-    for (const KluczSekcji& klucz : kKluczeSekcji)
-        zapisane = userSettings.writeBool(kSekcjaRaportuLaczonego, QString::fromUtf16(klucz.nazwa),
-                                          sekcje.*klucz.pole) &&
-                   zapisane;
+    for (const OpisSekcjiRaportuLaczonego& opis : kOpisySekcjiRaportuLaczonego)
+        zapisane =
+            userSettings.writeBool(kSekcjaRaportuLaczonego, QString::fromUtf16(opis.kluczUstawien),
+                                   sekcje.*opis.pole) &&
+            zapisane;
     return zapisane;
 }
 

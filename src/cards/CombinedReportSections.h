@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace lomira {
 
 class IniFile;
@@ -15,6 +17,23 @@ struct SekcjeRaportuLaczonego {
     bool sygnaly = true;
     bool operator==(const SekcjeRaportuLaczonego&) const = default;
 };
+
+// One section as the user settings and the command line name it, with the flag it stands for.
+struct OpisSekcjiRaportuLaczonego {
+    const char16_t* kluczUstawien;
+    const char* nazwaWPoleceniu;
+    bool SekcjeRaportuLaczonego::*pole;
+};
+
+// Every section, in the order the report prints them.
+inline constexpr std::array<OpisSekcjiRaportuLaczonego, 6> kOpisySekcjiRaportuLaczonego{{
+    {u"Karta", "karta", &SekcjeRaportuLaczonego::karta},
+    {u"Dixon", "dixon", &SekcjeRaportuLaczonego::dixon},
+    {u"Grubbs", "grubbs", &SekcjeRaportuLaczonego::grubbs},
+    {u"Test T", "t", &SekcjeRaportuLaczonego::testT},
+    {u"Test F", "f", &SekcjeRaportuLaczonego::testF},
+    {u"Sygnały ostrzegawcze", "sygnaly", &SekcjeRaportuLaczonego::sygnaly},
+}};
 
 // "ZBIORCZY RAPORT DLA KARTY" of the user settings; every section is ticked by default.
 SekcjeRaportuLaczonego ReadSekcjeRaportuLaczonego(const IniFile& userSettings);

@@ -5,27 +5,13 @@
 #include "cards/CardComputation.h"
 #include "reports/cards/CombinedCardReport.h"
 
-#include <array>
+#include <algorithm>
 
 namespace lomira::cli {
 
 namespace {
 
 const QString kSekcje = QStringLiteral("--sekcje");
-
-struct NazwaSekcji {
-    const char* nazwa;
-    bool SekcjeRaportuLaczonego::*pole;
-};
-
-constexpr std::array<NazwaSekcji, 6> kNazwySekcji{{
-    {"karta", &SekcjeRaportuLaczonego::karta},
-    {"dixon", &SekcjeRaportuLaczonego::dixon},
-    {"grubbs", &SekcjeRaportuLaczonego::grubbs},
-    {"t", &SekcjeRaportuLaczonego::testT},
-    {"f", &SekcjeRaportuLaczonego::testF},
-    {"sygnaly", &SekcjeRaportuLaczonego::sygnaly},
-}};
 
 Result<SekcjeRaportuLaczonego> parseSections(const CliArguments& args) {
     const std::optional<QString> lista = args.value(kSekcje);
@@ -34,10 +20,11 @@ Result<SekcjeRaportuLaczonego> parseSections(const CliArguments& args) {
     SekcjeRaportuLaczonego sekcje{false, false, false, false, false, false};
     for (const QString& nazwa : lista->split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const auto znana =
-            std::find_if(kNazwySekcji.begin(), kNazwySekcji.end(), [&nazwa](const NazwaSekcji& s) {
-                return nazwa.trimmed() == QLatin1String(s.nazwa);
-            });
-        if (znana == kNazwySekcji.end())
+            std::find_if(kOpisySekcjiRaportuLaczonego.begin(), kOpisySekcjiRaportuLaczonego.end(),
+                         [&nazwa](const OpisSekcjiRaportuLaczonego& s) {
+                             return nazwa.trimmed() == QLatin1String(s.nazwaWPoleceniu);
+                         });
+        if (znana == kOpisySekcjiRaportuLaczonego.end())
             return Result<SekcjeRaportuLaczonego>::failure(
                 QStringLiteral("Nieznana część raportu: %1 (dozwolone: karta, dixon, grubbs, t, "
                                "f, sygnaly)")
