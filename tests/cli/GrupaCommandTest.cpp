@@ -31,6 +31,18 @@ protected:
         ASSERT_TRUE(stored) << stored.error().toStdString();
     }
 
+    // Stores the group for the fixture's substance and method with the given member cards.
+    void storeGroup(TGrupaKart& group, const std::vector<int>& cards) {
+        group.idWsk = 3;
+        group.idMetody = 4;
+        GroupStore store(*db);
+        ASSERT_TRUE(store.Create(group).ok());
+        std::vector<TSkladnikGrupy> members;
+        for (const int card : cards)
+            members.push_back({card, {}, {}, 0, false, false, {}});
+        ASSERT_TRUE(store.SaveMembers(group, members).ok());
+    }
+
     CommandOutcome grupa(QStringList args) {
         return RunCommand(QStringLiteral("grupa"),
                           QStringList{QStringLiteral("--baza"), database.path()} + args);
@@ -68,25 +80,17 @@ TEST_F(StoredGroup, StartFromTheFirstCardOrFromGivenValuesOrFromAStoredGroup) {
     EXPECT_TRUE(text.out.contains(QStringLiteral("(s odrzucone)")));
     EXPECT_TRUE(text.out.contains(QStringLiteral("Nie wszystkie karty zostały przyjęte")));
 
-    GroupStore store(*db);
     TGrupaKart g;
     g.typ = cShewhart;
-    g.idWsk = 3;
-    g.idMetody = 4;
     g.srednia = 10;
     g.sd = 0.8165;
     g.nPocz = 10;
     g.P = 99;
-    ASSERT_TRUE(store.Create(g).ok());
-    ASSERT_TRUE(store
-                    .SaveMembers(g, {{22, {}, {}, 0, false, false, {}},
-                                     {23, {}, {}, 0, false, false, {}},
-                                     {24, {}, {}, 0, false, false, {}}})
-                    .ok());
+    storeGroup(g, {22, 23, 24});
     const CommandOutcome stored = grupa({QStringLiteral("--grupa"), QString::number(g.id)});
     ASSERT_EQ(stored.code, 0) << stored.err.toStdString();
     EXPECT_EQ(stored.out, text.out);
-    EXPECT_FALSE((*store.Read(g.id))->wyliczSr.has_value());
+    EXPECT_FALSE((*GroupStore(*db).Read(g.id))->wyliczSr.has_value());
 }
 
 TEST_F(StoredGroup, RefusesWhatItCannotCompute) {
@@ -157,20 +161,14 @@ TEST_F(StoredGroup, AStoredGroupOfRangeCardsGivesBothRanges) {
             krzywa->Punkt(i).wart_y = 9 * krzywa->Punkt(i).wart_x;
         ASSERT_TRUE(krzywa->Zapis_bad(id).ok());
     }
-    GroupStore store(*db);
     TGrupaKart g;
     g.typ = cKartaZakresu;
-    g.idWsk = 3;
-    g.idMetody = 4;
     g.srednia = 10;
     g.sd = 1;
     g.sredniaG = 90;
     g.sdG = 9;
     g.nPocz = 10;
-    ASSERT_TRUE(store.Create(g).ok());
-    ASSERT_TRUE(
-        store.SaveMembers(g, {{31, {}, {}, 0, false, false, {}}, {32, {}, {}, 0, false, false, {}}})
-            .ok());
+    storeGroup(g, {31, 32});
     const CommandOutcome json =
         grupa({QStringLiteral("--grupa"), QString::number(g.id), QStringLiteral("--json")});
     ASSERT_EQ(json.code, 0) << json.err.toStdString();
