@@ -12,9 +12,7 @@
 #include "app/settings/ControlCardColumnOptions.h"
 #include "app/settings/StartupSettings.h"
 #include "base/IniFile.h"
-#include "db/SqlStatement.h"
 #include "db/TDataM.h"
-#include "db/WriteTransaction.h"
 #include "db/study/ListaOsobPersons.h"
 #include "db/study/TLomira.h"
 #include "db/ui/TfrmPorown.h"
@@ -648,9 +646,7 @@ TEST_F(DataEntryStoredValues, ARefusedWriteLosesNeitherTheStoredNorTheTypedStudy
          [](TfrmDane& w) { w.symbolEdit().setText(QStringLiteral("K-l")); }},
         {"method deleted on another workstation",
          [&](TfrmDane& w) {
-             WriteTransaction write(*db);
-             db->execute(SqlStatement(QStringLiteral("DELETE FROM METODYKI WHERE ID = 7")));
-             write.commit();
+             executeAll({"DELETE FROM METODYKI WHERE ID = 7"});
              choose(w, 5, 7);
          },
          [&](TfrmDane& w) { choose(w, 5, 6); }},
@@ -981,12 +977,7 @@ TEST_F(DataEntryStoredValues, AMethodAddedOnAnotherWorkstationIsKept) {
 // The same for a person added on another workstation: the card's responsible person
 // and the analyst of its measurement stay when the card is edited here.
 TEST_F(DataEntryStoredValues, APersonAddedOnAnotherWorkstationIsKept) {
-    {
-        WriteTransaction write(*db);
-        db->execute(SqlStatement(QStringLiteral(
-            "INSERT INTO OSOBY (ID, IMIE, NAZWISKO) VALUES (3, 'Anna', 'Wiśniewska')")));
-        write.commit();
-    }
+    executeAll({"INSERT INTO OSOBY (ID, IMIE, NAZWISKO) VALUES (3, 'Anna', 'Wiśniewska')"});
     auto stored = study(cShewhart, 150);
     stored->id_osoby = 3;
     stored->WpisAnalitykow = true;
