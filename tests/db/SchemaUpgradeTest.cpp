@@ -4,14 +4,15 @@
 #include "ScriptedPrompt.h"
 #include "TempDatabase.h"
 #include "db/SchemaResources.h"
+#include "db/SqlStatement.h"
 #include "db/TDataM.h"
-#include "db/WriteTransaction.h"
 
 #include <QSqlQuery>
 #include <cmath>
 #include <gtest/gtest.h>
 
 using namespace lomira;
+using lomira::test::executeCommitted;
 using lomira::test::firstInteger;
 using lomira::test::ScriptedPrompt;
 using lomira::test::TempDatabase;
@@ -20,11 +21,8 @@ namespace {
 
 // Turns a fresh file into one an older edition of the program left behind.
 void makeOlder(TDataM& db, const QStringList& statements) {
-    for (const QString& sql : statements) {
-        WriteTransaction write(db);
-        db.execute(SqlStatement(sql));
-        write.commit();
-    }
+    for (const QString& sql : statements)
+        executeCommitted(db, sql);
 }
 
 // Readings of saved calculations as an older edition kept them: a floating column.
