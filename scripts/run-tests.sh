@@ -28,7 +28,8 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 user=nobody
-home=$(mktemp -d)
+# Not under TMPDIR: the run's folder in memory is root's own, which the user could not enter.
+home=$(mktemp -d -p /tmp)
 chown "$user" "$home"
 for test in "${unprivileged_tests[@]}"; do
   binary=
