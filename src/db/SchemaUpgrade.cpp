@@ -66,8 +66,6 @@ struct SchemaUpgrade::Step {
     QString failureDump = {}; // the file that receives the failed statement
 };
 
-namespace {} // namespace
-
 QString normaliseDefinitionLine(const QString& line) {
     QString text = line;
     const qsizetype commentStart = text.indexOf(QStringLiteral("/*"));
