@@ -3,6 +3,7 @@
 #include "db/AdministratorSession.h"
 #include "db/DatabaseError.h"
 #include "db/DatabaseSettings.h"
+#include "db/WriteTransaction.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -72,6 +73,8 @@ Status makeDatabaseUser(const QString& path, const DatabaseAccount& administrato
         return connected;
     TDataM& dataModule = session.dataModule();
     try {
+        // One transaction: a grant that fails leaves no user with half its rights.
+        WriteTransaction write(dataModule);
         dataModule.execute(SqlStatement(QStringLiteral("CREATE OR ALTER USER %1 SET PASSWORD %2")
                                             .arg(name, literal(user.password))));
         const QStringList tables =
@@ -87,6 +90,7 @@ Status makeDatabaseUser(const QString& path, const DatabaseAccount& administrato
         for (const QString& generator : generators)
             dataModule.execute(SqlStatement(QStringLiteral("GRANT USAGE ON GENERATOR %1 TO USER %2")
                                                 .arg(quotedName(generator), name)));
+        write.commit();
     } catch (const DatabaseError& error) {
         return Status::failure(QStringLiteral("Nie można utworzyć użytkownika bazy %1 w %2:\n%3")
                                    .arg(name, path, error.message()));
