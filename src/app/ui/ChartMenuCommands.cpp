@@ -213,9 +213,7 @@ void ChartMenuCommands::editMeanChartOptions() {
 
 void ChartMenuCommands::saveMeanChartOptions(const TopcjeWykrShew& options) {
     if (!ZapiszOpcjeWykrShew(m_userSettings(), options))
-        m_context.prompt().error(
-            QStringLiteral("Błąd zapisu ustawień"),
-            QStringLiteral("Nie można zapisać ustawień w pliku %1").arg(m_userSettings().path()));
+        m_context.prompt().settingsNotWritten(m_userSettings().path());
 }
 
 bool ChartMenuCommands::keepMeanChartOptions(TLomira& study, const TopcjeWykrShew& options) {

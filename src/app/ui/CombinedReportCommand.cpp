@@ -52,9 +52,7 @@ void CombinedReportCommand::run() {
         return;
     const SekcjeRaportuLaczonego sekcje = window.sekcje();
     if (!WriteSekcjeRaportuLaczonego(userSettings, sekcje))
-        prompt.error(
-            QStringLiteral("Błąd zapisu ustawień"),
-            QStringLiteral("Nie można zapisać ustawień w pliku %1").arg(userSettings.path()));
+        prompt.settingsNotWritten(userSettings.path());
     CombinedReportContext report{
         CardReportSettingsZUstawien(m_context.startupSettings(), ReadProgramFonts(userSettings)),
         m_context.startupSettings().probabilities, prompt, m_comparedCard};
