@@ -388,6 +388,18 @@ TEST_F(GroupWindowFixture, AGroupOfRangeCardsComputesTheUpperRangeToo) {
     EXPECT_EQ(window.normyNowejKarty()->sredniaG, window.grupa().wyliczSrG);
     EXPECT_EQ(window.normyNowejKarty()->odchylG, window.grupa().wyliczSdG);
 
+    // Typed upper-range start values are stored with the group and shown again on reopening.
+    upperMean->setText(QStringLiteral("91,5"));
+    upperSd->setText(QStringLiteral("8,25"));
+    Q_EMIT upperSd->editingFinished();
+    TfrmGrupowanie reopened(context, *reports, g.id);
+    EXPECT_EQ(reopened.grupa().sredniaG, 91.5);
+    EXPECT_EQ(reopened.grupa().sdG, 8.25);
+    EXPECT_EQ(reopened.findChild<QLineEdit*>(QStringLiteral("sredniaGorna"))->text(),
+              upperMean->text());
+    EXPECT_EQ(reopened.findChild<QLineEdit*>(QStringLiteral("odchylenieGorne"))->text(),
+              upperSd->text());
+
     // The mean card groups have no upper range.
     TfrmGrupowanie meanCards(context, *reports, groupId);
     EXPECT_FALSE(
