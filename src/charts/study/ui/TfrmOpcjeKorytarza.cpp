@@ -89,9 +89,7 @@ bool EdytujParyKorytarza(IniFile& ustawienia, Prompt& prompt, QWidget* parent) {
     if (okno.exec() != QDialog::Accepted)
         return false;
     if (!ZapiszParyKorytarza(ustawienia, okno.pary()))
-        prompt.error(
-            QStringLiteral("Błąd"),
-            QStringLiteral("Nie można zapisać ustawień w pliku %1").arg(ustawienia.path()));
+        prompt.settingsNotWritten(ustawienia.path());
     return true;
 }
 
